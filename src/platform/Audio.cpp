@@ -1,0 +1,114 @@
+#include "platform/Audio.h"
+
+#include <map>
+
+#include "platform/Statics.h"
+#include "platform/Time.h"
+
+namespace engine {
+
+namespace {
+struct AudioState {
+    AudioDevice* device = nullptr;
+    std::vector<std::string> history;
+    std::map<std::string, std::shared_ptr<const AudioClip>> clips;
+};
+AudioState& State() {
+    static AudioState state;
+    ENGINE_REGISTER_STATIC_RESET([] {
+        State().history.clear();
+        State().clips.clear();
+    });
+    return state;
+}
+}  // namespace
+
+void Audio::SetDevice(AudioDevice* device) { State().device = device; }
+AudioDevice* Audio::device() { return State().device; }
+const std::vector<std::string>& Audio::history() { return State().history; }
+void Audio::ClearHistory() { State().history.clear(); }
+
+void Audio::Record(const std::string& clipName) {
+    auto& h = State().history;
+    if (h.size() >= 512) h.erase(h.begin(), h.begin() + 256);
+    h.push_back(clipName);
+}
+
+void Audio::RegisterClip(std::shared_ptr<const AudioClip> clip) {
+    if (clip) State().clips[clip->name] = std::move(clip);
+}
+
+std::shared_ptr<const AudioClip> Audio::GetClip(const std::string& name) {
+    auto it = State().clips.find(name);
+    return it == State().clips.end() ? nullptr : it->second;
+}
+
+void AudioSource::Awake() {
+    if (playOnAwake) Play();
+}
+
+void AudioSource::Play() {
+    Stop();
+    if (!clip) return;
+    mPlaying = true;
+    mPaused = false;
+    mTime = 0.0f;
+    Audio::Record(clip->name);
+    if (AudioDevice* d = Audio::device()) mVoice = d->Play(clip, mute ? 0.0f : volume, loop);
+}
+
+void AudioSource::Stop() {
+    if (mVoice != 0)
+        if (AudioDevice* d = Audio::device()) d->Stop(mVoice);
+    mVoice = 0;
+    mPlaying = false;
+    mPaused = false;
+    mTime = 0.0f;
+}
+
+void AudioSource::Pause() {
+    if (!mPlaying || mPaused) return;
+    mPaused = true;
+    if (mVoice != 0)
+        if (AudioDevice* d = Audio::device()) d->SetPaused(mVoice, true);
+}
+
+void AudioSource::UnPause() {
+    if (!mPlaying || !mPaused) return;
+    mPaused = false;
+    if (mVoice != 0)
+        if (AudioDevice* d = Audio::device()) d->SetPaused(mVoice, false);
+}
+
+bool AudioSource::isPlaying() const { return mPlaying && !mPaused; }
+
+void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale) {
+    if (!oneShot) return;
+    Audio::Record(oneShot->name);
+    if (AudioDevice* d = Audio::device()) d->Play(oneShot, mute ? 0.0f : volume * volumeScale, false);
+}
+
+void AudioSource::ApplyVolume() {
+    if (mVoice != 0)
+        if (AudioDevice* d = Audio::device()) d->SetVolume(mVoice, mute ? 0.0f : volume);
+}
+
+void AudioSource::Update() {
+    if (!mPlaying || mPaused || !clip) return;
+    // The clock runs on real time: sound keeps going while the game is frozen.
+    mTime += Time::unscaledDeltaTime();
+    float len = clip->length();
+    if (mTime >= len) {
+        if (loop && len > 0.0f) {
+            while (mTime >= len) mTime -= len;
+        } else {
+            mPlaying = false;
+            mVoice = 0;
+        }
+    }
+}
+
+void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDestroy() { Stop(); }
+
+}  // namespace engine

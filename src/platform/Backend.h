@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class Scene;
+
+// What the frame loop needs from a backend: system events in, pictures out.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual const char* name() const = 0;
+    // Reads the system's events into Input; false when the player closed the game.
+    virtual bool PumpEvents() = 0;
+    // Draws the scene (nothing for headless).
+    virtual void Render(const Scene& scene) = 0;
+    // Saves what the screen shows as PNG; false (with an error line) when it cannot.
+    virtual bool SaveScreenshot(const Scene& scene, const std::string& path) = 0;
+    // Waits until the next frame is due (real time); headless returns at once.
+    virtual void WaitFrame(double seconds) { (void)seconds; }
+};
+
+}  // namespace engine

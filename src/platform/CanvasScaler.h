@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace engine {
+
+// Sits on the root of a user-interface tree: sizes the root to the screen and scales it so that a layout made
+// for `referenceResolution` fits any screen, matching width (0) or height (1) or a blend of both.
+class CanvasScaler : public Component {
+public:
+    Vec2 referenceResolution() const { return mReference; }
+    void referenceResolution(Vec2 value) { mReference = value; }
+    float matchWidthOrHeight = 0.5f;
+    // The scale applied on the last frame.
+    float scaleFactor() const { return mScale; }
+    // Applies the current screen size now (also done every frame).
+    void Refresh();
+
+protected:
+    void Awake() override { Refresh(); }
+    void LateUpdate() override { Refresh(); }
+
+private:
+    Vec2 mReference{1080.0f, 1920.0f};
+    float mScale = 1.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Routine;
+
+// A piece of behaviour on a scene object. The engine calls the hooks with the usual timing: Awake when the object
+// is first active, OnEnable on each activation, Start once before the first Update, Update and LateUpdate every
+// frame while active and enabled, OnDisable on deactivation, OnDestroy when destroyed (at the end of a frame).
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *mGameObject; }
+    const std::string& name() const;
+
+    bool enabled() const { return mEnabled; }
+    void enabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Delayed and repeating calls, counted in scaled seconds (real seconds when `realtime`); they are dropped
+    // when this component is destroyed.
+    void Invoke(std::function<void()> fn, float delaySeconds, bool realtime = false);
+    void InvokeRepeating(std::function<void()> fn, float delaySeconds, float intervalSeconds, bool realtime = false);
+    void CancelInvoke();
+    // A routine that waits (co_await engine::WaitForSeconds{...}); it runs while this component's object is
+    // active and stops when the object is deactivated or destroyed.
+    void StartRoutine(Routine routine);
+    void StopAllRoutines();
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* mGameObject = nullptr;
+    bool mEnabled = true;
+    bool mAwake = false;
+    bool mStarted = false;
+    bool mEnableCalled = false;
+    bool mStartQueued = false;
+    bool mPendingDestroy = false;
+    bool mWantsUpdate = false;
+    bool mWantsLateUpdate = false;
+};
+
+}  // namespace engine

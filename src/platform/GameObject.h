@@ -1,0 +1,226 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Object.h"
+#include "platform/RectTransform.h"
+
+namespace engine {
+
+class Scene;
+
+// A scene object: a name, an own active flag, a layer, a parent and ordered children, a transform (local
+// position, rotation in degrees about the axis perpendicular to the screen, local scale) and, for
+// user-interface objects, a rectangle. It owns its components and its children.
+class GameObject : public Object {
+public:
+    // Builds an object's content (components, children, their fields). A copy of the object runs it again.
+    using Builder = std::function<void(GameObject&)>;
+
+    ~GameObject() override;
+
+    const std::string& name() const { return mName; }
+    void name(std::string value) { mName = std::move(value); }
+    int layer() const { return mLayer; }
+    void layer(int value) { mLayer = value; }
+
+    bool activeSelf() const { return mActiveSelf; }
+    bool activeInHierarchy() const { return mActiveInHierarchy; }
+    void SetActive(bool value);
+
+    // Hierarchy.
+    GameObject* parent() const { return mParent; }
+    void SetParent(GameObject* newParent, bool worldPositionStays = true);
+    size_t childCount() const { return mChildren.size(); }
+    GameObject* GetChild(size_t index) const;
+    // A snapshot of the children, safe to iterate while the hierarchy changes.
+    std::vector<GameObject*> children() const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+    // The first direct child of that name, or a path of names separated by "/".
+    GameObject* Find(std::string_view path) const;
+    bool IsChildOf(const GameObject* ancestor) const;
+
+    // Transform.
+    Vec3 localPosition() const;
+    void localPosition(Vec3 value);
+    float localRotation() const { return mLocalRotation; }
+    void localRotation(float degrees);
+    Vec3 localScale() const { return mLocalScale; }
+    void localScale(Vec3 value);
+    Vec3 position() const;
+    void position(Vec3 world);
+    float rotation() const;
+    void rotation(float worldDegrees);
+    Vec3 lossyScale() const;
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+
+    // User-interface rectangle; only meaningful when isUI().
+    bool isUI() const { return mIsUI; }
+    void MakeUI();
+    const RectTransform& rectTransform() const { return mRect; }
+    Vec2 sizeDelta() const { return mRect.sizeDelta; }
+    void sizeDelta(Vec2 value);
+    Vec2 pivot() const { return mRect.pivot; }
+    void pivot(Vec2 value);
+    Vec2 anchorMin() const { return mRect.anchorMin; }
+    Vec2 anchorMax() const { return mRect.anchorMax; }
+    void anchors(Vec2 min, Vec2 max);
+    Vec2 anchoredPosition() const { return mRect.anchoredPosition; }
+    void anchoredPosition(Vec2 value);
+    Vec2 offsetMin() const;
+    Vec2 offsetMax() const;
+    void offsetMin(Vec2 value);
+    void offsetMax(Vec2 value);
+    // Stretch to fill the parent's rectangle with the given edge insets.
+    void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
+    // The rectangle in local space, relative to the pivot.
+    Rect rect() const;
+    // The rectangle in world space (ignores rotation).
+    Rect worldRect() const;
+
+    // Components.
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    size_t componentCount() const { return mComponents.size(); }
+    Component* componentAt(size_t i) const { return mComponents[i].get(); }
+
+    Scene& scene() const { return *mScene; }
+    // The builder that made this object, shared with every copy of it; may be empty.
+    const std::shared_ptr<const Builder>& builder() const { return mBuilder; }
+    // A stored template: never active, never found, only copied.
+    bool isTemplate() const;
+    // Kept when the scene is reloaded.
+    bool dontDestroyOnLoad() const { return mDontDestroyOnLoad; }
+
+private:
+    friend class Scene;
+    friend class Component;
+    explicit GameObject(Scene& scene, std::string name);
+
+    void AttachComponent(std::unique_ptr<Component> c, bool wantsUpdate, bool wantsLateUpdate);
+    void RefreshActive();
+    void ActivateComponent(Component* c);
+    void DeactivateComponent(Component* c);
+    void MarkWorldDirty();
+    void UpdateWorld() const;
+    Rect ParentRect() const;
+    Vec2 AnchorReference() const;
+    void MarkChildrenLayoutDirty();
+
+    Scene* mScene;
+    std::string mName;
+    int mLayer = 0;
+    bool mActiveSelf = true;
+    bool mActiveInHierarchy = false;
+    bool mBuilding = false;
+    bool mTemplateRoot = false;
+    bool mPendingDestroy = false;
+    bool mDontDestroyOnLoad = false;
+    bool mIsUI = false;
+    GameObject* mParent = nullptr;
+    std::vector<std::unique_ptr<GameObject>> mChildren;
+    std::vector<std::unique_ptr<Component>> mComponents;
+    std::shared_ptr<const Builder> mBuilder;
+
+    Vec3 mLocalPosition;
+    float mLocalRotation = 0.0f;
+    Vec3 mLocalScale{1.0f, 1.0f, 1.0f};
+    RectTransform mRect;
+
+    mutable bool mWorldDirty = true;
+    mutable Vec3 mWorldPosition;
+    mutable float mWorldRotation = 0.0f;
+    mutable Vec3 mWorldScale{1.0f, 1.0f, 1.0f};
+};
+
+namespace detail {
+// The hooks are protected; a derived helper makes their addresses nameable for the tests above.
+template <class T>
+struct HookProbe : T {
+    using T::LateUpdate;
+    using T::Update;
+};
+}  // namespace detail
+
+template <class T, class... Args>
+T* GameObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = owned.get();
+    // Only components that override Update or LateUpdate are stepped every frame.
+    constexpr bool wantsUpdate = !std::is_same_v<decltype(&detail::HookProbe<T>::Update), void (Component::*)()>;
+    constexpr bool wantsLate = !std::is_same_v<decltype(&detail::HookProbe<T>::LateUpdate), void (Component::*)()>;
+    AttachComponent(std::move(owned), wantsUpdate, wantsLate);
+    return raw;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (const auto& c : mComponents) {
+        if (c->mPendingDestroy) continue;
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+void GameObject::GetComponents(std::vector<T*>& out) const {
+    for (const auto& c : mComponents) {
+        if (c->mPendingDestroy) continue;
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !mActiveInHierarchy && !isTemplate()) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (const auto& child : mChildren) {
+        if (!includeInactive && !child->mActiveSelf) continue;
+        if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !mActiveSelf) return;
+    GetComponents<T>(out);
+    for (const auto& child : mChildren) child->GetComponentsInChildren<T>(out, includeInactive);
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const GameObject* go = this; go; go = go->mParent)
+        if (T* t = go->GetComponent<T>()) return t;
+    return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return mGameObject->GetComponent<T>();
+}
+
+}  // namespace engine

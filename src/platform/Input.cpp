@@ -1,0 +1,79 @@
+#include "platform/Input.h"
+
+#include <array>
+
+#include "platform/Statics.h"
+
+namespace engine {
+
+namespace {
+struct InputState {
+    std::array<bool, static_cast<size_t>(KeyCode::Count)> down{};
+    std::array<bool, static_cast<size_t>(KeyCode::Count)> held{};
+    std::vector<Touch> touches;
+    float dpi = 0.0f;
+    Vec2 pointer;
+};
+
+InputState& State() {
+    static InputState state;
+    ENGINE_REGISTER_STATIC_RESET([] { State() = InputState{}; });
+    return state;
+}
+
+size_t Index(KeyCode key) { return static_cast<size_t>(key); }
+}  // namespace
+
+bool Input::GetKeyDown(KeyCode key) { return key < KeyCode::Count && State().down[Index(key)]; }
+bool Input::GetKey(KeyCode key) { return key < KeyCode::Count && State().held[Index(key)]; }
+int Input::touchCount() { return static_cast<int>(State().touches.size()); }
+const Touch& Input::GetTouch(int index) { return State().touches.at(static_cast<size_t>(index)); }
+const std::vector<Touch>& Input::touches() { return State().touches; }
+
+float Input::pixelsPerCentimetre() {
+    float d = State().dpi;
+    return d > 0.0f ? d / 2.54f : 160.0f / 2.54f;
+}
+float Input::dpi() { return State().dpi; }
+void Input::dpi(float value) { State().dpi = value; }
+Vec2 Input::pointerPosition() { return State().pointer; }
+
+void Input::PressKey(KeyCode key) {
+    if (key >= KeyCode::Count) return;
+    State().down[Index(key)] = true;
+    State().held[Index(key)] = true;
+}
+void Input::ReleaseKey(KeyCode key) {
+    if (key >= KeyCode::Count) return;
+    State().held[Index(key)] = false;
+}
+void Input::SetTouches(const std::vector<Touch>& touches) {
+    State().touches = touches;
+    if (!touches.empty()) State().pointer = touches.front().position;
+}
+void Input::SetPointer(Vec2 position) { State().pointer = position; }
+
+void Input::EndFrame() {
+    InputState& s = State();
+    s.down.fill(false);
+    // Touches that ended are gone next frame; the others rest until the backend reports movement.
+    size_t kept = 0;
+    for (auto& t : s.touches) {
+        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = {};
+        s.touches[kept++] = t;
+    }
+    s.touches.resize(kept);
+}
+
+const char* KeyName(KeyCode key) {
+    static const char* names[] = {"None", "W", "A", "S", "D", "Up", "Down", "Left", "Right", "Escape", "Space",
+                                  "Return", "Backspace", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9",
+                                  "F10", "F11", "F12", "Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4",
+                                  "Alpha5", "Alpha6", "Alpha7", "Alpha8", "Alpha9"};
+    auto i = static_cast<size_t>(key);
+    return i < sizeof names / sizeof names[0] ? names[i] : "None";
+}
+
+}  // namespace engine

@@ -1,0 +1,369 @@
+#include "platform/Scene.h"
+
+#include <algorithm>
+
+#include "platform/Log.h"
+#include "platform/Statics.h"
+#include "platform/Time.h"
+
+namespace engine {
+
+namespace {
+std::map<std::string, Scene::SceneBuilder>& SceneBuilders() {
+    static std::map<std::string, Scene::SceneBuilder> builders;
+    return builders;
+}
+}  // namespace
+
+Scene::Scene() = default;
+
+Scene& Scene::Active() {
+    static Scene scene;
+    ENGINE_REGISTER_STATIC_RESET([] { Active().Clear(); });
+    return scene;
+}
+
+GameObject* Scene::NewObject(std::string name, GameObject* parent, bool ui) {
+    std::unique_ptr<GameObject> owned(new GameObject(*this, std::move(name)));
+    GameObject* go = owned.get();
+    go->mIsUI = ui;
+    go->mParent = parent;
+    if (parent)
+        parent->mChildren.push_back(std::move(owned));
+    else
+        mRoots.push_back(std::move(owned));
+    BumpStructure();
+    return go;
+}
+
+GameObject* Scene::Create(std::string name, GameObject* parent, GameObject::Builder builder) {
+    GameObject* go = NewObject(std::move(name), parent, false);
+    if (builder) {
+        go->mBuilder = std::make_shared<const GameObject::Builder>(std::move(builder));
+        go->mBuilding = true;
+        (*go->mBuilder)(*go);
+        go->mBuilding = false;
+    }
+    go->RefreshActive();
+    return go;
+}
+
+GameObject* Scene::CreateUI(std::string name, GameObject* parent, GameObject::Builder builder) {
+    GameObject* go = NewObject(std::move(name), parent, true);
+    if (builder) {
+        go->mBuilder = std::make_shared<const GameObject::Builder>(std::move(builder));
+        go->mBuilding = true;
+        (*go->mBuilder)(*go);
+        go->mBuilding = false;
+    }
+    go->RefreshActive();
+    return go;
+}
+
+GameObject* Scene::CreateTemplate(std::string name, GameObject::Builder builder, bool ui) {
+    std::unique_ptr<GameObject> owned(new GameObject(*this, std::move(name)));
+    GameObject* go = owned.get();
+    go->mIsUI = ui;
+    go->mTemplateRoot = true;
+    mTemplates.push_back(std::move(owned));
+    if (builder) {
+        go->mBuilder = std::make_shared<const GameObject::Builder>(std::move(builder));
+        (*go->mBuilder)(*go);
+    }
+    return go;
+}
+
+GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent) {
+    GameObject* go = NewObject(original.mName, parent, original.mIsUI);
+    go->mBuilding = true;
+    if (original.mBuilder) {
+        go->mBuilder = original.mBuilder;
+        (*go->mBuilder)(*go);
+    } else {
+        Log::Warning("copy of an object without a builder has no content: " + original.mName);
+    }
+    go->mName = original.mName;
+    go->mLayer = original.mLayer;
+    go->mIsUI = original.mIsUI;
+    go->mRect = original.mRect;
+    go->mLocalPosition = original.mLocalPosition;
+    go->mLocalRotation = original.mLocalRotation;
+    go->mLocalScale = original.mLocalScale;
+    go->mActiveSelf = original.mActiveSelf;
+    go->MarkWorldDirty();
+    go->mBuilding = false;
+    go->RefreshActive();
+    return go;
+}
+
+std::vector<std::unique_ptr<GameObject>>& Scene::ContainerOf(GameObject* go) {
+    if (go->mParent) return go->mParent->mChildren;
+    if (go->mTemplateRoot) return mTemplates;
+    return mRoots;
+}
+
+std::unique_ptr<GameObject> Scene::Detach(GameObject* go) {
+    auto& list = ContainerOf(go);
+    auto it = std::find_if(list.begin(), list.end(), [go](const auto& p) { return p.get() == go; });
+    if (it == list.end()) return nullptr;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    list.erase(it);
+    go->mParent = nullptr;
+    return owned;
+}
+
+void Scene::Register(Component* c, bool wantsUpdate, bool wantsLateUpdate) {
+    if (wantsUpdate) mUpdateList.push_back(c);
+    if (wantsLateUpdate) mLateUpdateList.push_back(c);
+}
+
+void Scene::QueueStart(Component* c) {
+    if (c->mStartQueued || c->mStarted) return;
+    c->mStartQueued = true;
+    mStartQueue.push_back(c);
+}
+
+void Scene::Destroy(GameObject* go) {
+    if (!go || go->mPendingDestroy) return;
+    mDestroyQueue.push_back(go);
+}
+
+void Scene::Destroy(Component* c) {
+    if (!c || c->mPendingDestroy) return;
+    mComponentDestroyQueue.push_back(c);
+}
+
+void Scene::DontDestroyOnLoad(GameObject* go) {
+    if (!go) return;
+    while (go->mParent) go = go->mParent;
+    go->mDontDestroyOnLoad = true;
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+    const GameObject* found = nullptr;
+    Walk(
+        [&](const GameObject* go) {
+            if (go->mName != name) return false;
+            found = go;
+            return true;
+        },
+        false);
+    return const_cast<GameObject*>(found);
+}
+
+GameObject* Scene::FindIncludingInactive(std::string_view name) const {
+    const GameObject* found = nullptr;
+    Walk(
+        [&](const GameObject* go) {
+            if (go->mName != name) return false;
+            found = go;
+            return true;
+        },
+        true);
+    return const_cast<GameObject*>(found);
+}
+
+// ---- frame ----
+
+void Scene::RunStarts() {
+    // Starts may enable further components; those start in the same pass.
+    for (size_t i = 0; i < mStartQueue.size(); ++i) {
+        Component* c = mStartQueue[i];
+        if (!c) continue;
+        c->mStartQueued = false;
+        if (c->mStarted || c->mPendingDestroy || !c->isActiveAndEnabled()) continue;
+        c->mStarted = true;
+        c->Start();
+    }
+    mStartQueue.clear();
+}
+
+void Scene::RunFrame() {
+    RunStarts();
+    // Components added during the frame are appended; they start next frame.
+    const size_t n = mUpdateList.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = mUpdateList[i];
+        if (c && c->mStarted && c->mEnableCalled && !c->mPendingDestroy) c->Update();
+    }
+    RunScheduler();
+    const size_t m = mLateUpdateList.size();
+    for (size_t i = 0; i < m; ++i) {
+        Component* c = mLateUpdateList[i];
+        if (c && c->mStarted && c->mEnableCalled && !c->mPendingDestroy) c->LateUpdate();
+    }
+    EndOfFrame();
+}
+
+void Scene::AddInvoke(Component* owner, std::function<void()> fn, float delay, float interval, bool realtime) {
+    mInvokes.push_back(Invoke{Ref<Component>(owner), std::move(fn), delay, interval, realtime, false});
+}
+
+void Scene::CancelInvokes(const Component* owner) {
+    for (auto& inv : mInvokes)
+        if (inv.owner.get() == owner) inv.cancelled = true;
+}
+
+void Scene::AddRoutine(Component* owner, Routine routine) {
+    if (routine.done()) return;
+    mRoutines.push_back(RunningRoutine{Ref<Component>(owner), std::move(routine)});
+}
+
+void Scene::StopRoutines(const Component* owner) {
+    for (auto& r : mRoutines)
+        if (r.owner.get() == owner) r.routine = Routine();
+}
+
+void Scene::RunScheduler() {
+    const float scaled = Time::deltaTime();
+    const float real = Time::unscaledDeltaTime();
+    const size_t n = mInvokes.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (mInvokes[i].cancelled || !mInvokes[i].owner) continue;
+        mInvokes[i].remaining -= mInvokes[i].realtime ? real : scaled;
+        if (mInvokes[i].remaining > 0.0f) continue;
+        if (mInvokes[i].interval >= 0.0f)
+            mInvokes[i].remaining += std::max(mInvokes[i].interval, 1e-6f);
+        else
+            mInvokes[i].cancelled = true;
+        // The call may add invokes (reallocating the list): copy the function first.
+        std::function<void()> fn = mInvokes[i].fn;
+        fn();
+    }
+    std::erase_if(mInvokes, [](const Invoke& inv) { return inv.cancelled || !inv.owner; });
+
+    const size_t m = mRoutines.size();
+    for (size_t i = 0; i < m; ++i) {
+        Component* owner = mRoutines[i].owner.get();
+        if (!owner || !owner->gameObject().activeInHierarchy()) {
+            mRoutines[i].routine = Routine();
+            continue;
+        }
+        // Step through a local so that a routine starting another one cannot invalidate it.
+        Routine local = std::move(mRoutines[i].routine);
+        local.Step(scaled, real);
+        mRoutines[i].routine = std::move(local);
+    }
+    std::erase_if(mRoutines, [](const RunningRoutine& r) { return r.routine.done(); });
+}
+
+void Scene::ForgetComponent(Component* c) {
+    auto clear = [c](std::vector<Component*>& list) {
+        for (auto& p : list)
+            if (p == c) p = nullptr;
+    };
+    clear(mUpdateList);
+    clear(mLateUpdateList);
+    clear(mStartQueue);
+    mListsDirty = true;
+}
+
+void Scene::FreeSubtree(GameObject* go, bool callHooks) {
+    for (auto& child : go->mChildren) FreeSubtree(child.get(), callHooks);
+    for (auto& c : go->mComponents) {
+        if (callHooks && c->mAwake) c->OnDestroy();
+        ForgetComponent(c.get());
+        c->MarkDestroyed();
+    }
+    go->MarkDestroyed();
+}
+
+void Scene::EndOfFrame() {
+    // Components first, then objects; hooks run before anything is freed.
+    while (!mComponentDestroyQueue.empty()) {
+        std::vector<Component*> queue;
+        queue.swap(mComponentDestroyQueue);
+        for (Component* c : queue) {
+            if (c->mPendingDestroy) continue;
+            c->mPendingDestroy = true;
+            if (c->mEnableCalled) {
+                c->mEnableCalled = false;
+                c->OnDisable();
+            }
+            if (c->mAwake) c->OnDestroy();
+            ForgetComponent(c);
+            CancelInvokes(c);
+            StopRoutines(c);
+            GameObject* go = c->mGameObject;
+            auto& list = go->mComponents;
+            auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+            if (it != list.end()) list.erase(it);
+        }
+    }
+    while (!mDestroyQueue.empty()) {
+        std::vector<GameObject*> queue;
+        queue.swap(mDestroyQueue);
+        for (GameObject* go : queue) {
+            if (go->mPendingDestroy) continue;
+            // Skip objects whose ancestor is also queued: the ancestor frees them.
+            bool ancestorQueued = false;
+            for (GameObject* p = go->mParent; p; p = p->mParent)
+                if (std::find(queue.begin(), queue.end(), p) != queue.end() || p->mPendingDestroy)
+                    ancestorQueued = true;
+            if (ancestorQueued) continue;
+            go->mPendingDestroy = true;
+            go->RefreshActive();  // runs OnDisable down the subtree
+            FreeSubtree(go, true);
+            std::unique_ptr<GameObject> owned = Detach(go);
+            owned.reset();
+        }
+        BumpStructure();
+    }
+    if (mListsDirty) {
+        std::erase(mUpdateList, nullptr);
+        std::erase(mLateUpdateList, nullptr);
+        mListsDirty = false;
+    }
+    if (!mPendingScene.empty()) {
+        std::string name;
+        name.swap(mPendingScene);
+        BuildScene(name);
+    }
+}
+
+void Scene::RegisterScene(std::string name, SceneBuilder builder) { SceneBuilders()[std::move(name)] = std::move(builder); }
+
+void Scene::LoadScene(std::string name) { mPendingScene = std::move(name); }
+
+bool Scene::BuildScene(const std::string& name) {
+    auto it = SceneBuilders().find(name);
+    if (it == SceneBuilders().end()) {
+        Log::Error("no scene named " + name);
+        return false;
+    }
+    // Objects kept across loads stay; everything else goes, with its hooks.
+    for (size_t i = mRoots.size(); i-- > 0;) {
+        GameObject* go = mRoots[i].get();
+        if (go->mDontDestroyOnLoad) continue;
+        go->mPendingDestroy = true;
+        go->RefreshActive();
+        FreeSubtree(go, true);
+        mRoots.erase(mRoots.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    std::erase(mUpdateList, nullptr);
+    std::erase(mLateUpdateList, nullptr);
+    mTemplates.clear();
+    mSceneName = name;
+    it->second(*this);
+    return true;
+}
+
+void Scene::Clear() {
+    for (auto& go : mRoots) FreeSubtree(go.get(), false);
+    for (auto& go : mTemplates) FreeSubtree(go.get(), false);
+    mRoots.clear();
+    mTemplates.clear();
+    mUpdateList.clear();
+    mLateUpdateList.clear();
+    mStartQueue.clear();
+    mDestroyQueue.clear();
+    mComponentDestroyQueue.clear();
+    mInvokes.clear();
+    mRoutines.clear();
+    mListsDirty = false;
+    mPendingScene.clear();
+    mSceneName.clear();
+    ++mStructureVersion;
+}
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Routine.h"
+
+namespace engine {
+
+// The one scene: owns every scene object and every stored template, steps their components frame by frame,
+// defers destruction to the end of the frame, and runs delayed calls and routines.
+class Scene {
+public:
+    using SceneBuilder = std::function<void(Scene&)>;
+
+    static Scene& Active();
+
+    // A new object under `parent` (or at the root). The builder, if any, fills it; nothing on it or below it
+    // wakes up until the builder has finished.
+    GameObject* Create(std::string name, GameObject* parent = nullptr, GameObject::Builder builder = {});
+    // The same for a user-interface object (one with a rectangle).
+    GameObject* CreateUI(std::string name, GameObject* parent = nullptr, GameObject::Builder builder = {});
+    // A stored template: built now, never active, never found by searches; copied with Instantiate.
+    GameObject* CreateTemplate(std::string name, GameObject::Builder builder, bool ui = false);
+    // A copy of `original`: its builder runs again, then the original's name, layer, transform, rectangle and
+    // active flag are applied. The copy is placed under `parent` with the original's local transform.
+    GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
+
+    // Destruction happens at the end of the frame; handles test as absent from then on.
+    void Destroy(GameObject* go);
+    void Destroy(Component* c);
+    void DontDestroyOnLoad(GameObject* go);
+
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // The first active object of that name, searched depth-first from the roots.
+    GameObject* Find(std::string_view name) const;
+    GameObject* FindIncludingInactive(std::string_view name) const;
+    size_t rootCount() const { return mRoots.size(); }
+    GameObject* GetRoot(size_t i) const { return mRoots[i].get(); }
+
+    // One frame: pending Starts, Update, delayed calls and routines, LateUpdate, then end-of-frame work
+    // (destruction, scene switch). The caller has advanced Time and filled Input.
+    void RunFrame();
+
+    // Scene switching by name: builders are registered once; a load happens at the end of the frame.
+    static void RegisterScene(std::string name, SceneBuilder builder);
+    void LoadScene(std::string name);
+    // Builds a registered scene at once (start-up).
+    bool BuildScene(const std::string& name);
+    const std::string& sceneName() const { return mSceneName; }
+
+    // Destroys everything at once without calling any hook (the reset point).
+    void Clear();
+
+    // Scheduler, used by Component.
+    void AddInvoke(Component* owner, std::function<void()> fn, float delay, float interval, bool realtime);
+    void CancelInvokes(const Component* owner);
+    void AddRoutine(Component* owner, Routine routine);
+    void StopRoutines(const Component* owner);
+
+    // Change notifications: the drawing order changed or a rectangle changed (backends cache layout).
+    int structureVersion() const { return mStructureVersion; }
+    void BumpStructure() { ++mStructureVersion; }
+
+private:
+    friend class GameObject;
+    Scene();
+
+    GameObject* NewObject(std::string name, GameObject* parent, bool ui);
+    std::unique_ptr<GameObject> Detach(GameObject* go);
+    std::vector<std::unique_ptr<GameObject>>& ContainerOf(GameObject* go);
+    void Register(Component* c, bool wantsUpdate, bool wantsLateUpdate);
+    void QueueStart(Component* c);
+    void RunStarts();
+    void RunScheduler();
+    void EndOfFrame();
+    void FreeSubtree(GameObject* go, bool callHooks);
+    void ForgetComponent(Component* c);
+    template <class Fn>
+    void Walk(Fn&& fn, bool includeInactive) const;
+
+    struct Invoke {
+        Ref<Component> owner;
+        std::function<void()> fn;
+        float remaining = 0.0f;
+        float interval = -1.0f;
+        bool realtime = false;
+        bool cancelled = false;
+    };
+    struct RunningRoutine {
+        Ref<Component> owner;
+        Routine routine;
+    };
+
+    std::vector<std::unique_ptr<GameObject>> mRoots;
+    std::vector<std::unique_ptr<GameObject>> mTemplates;
+    std::vector<Component*> mUpdateList;
+    std::vector<Component*> mLateUpdateList;
+    std::vector<Component*> mStartQueue;
+    std::vector<GameObject*> mDestroyQueue;
+    std::vector<Component*> mComponentDestroyQueue;
+    std::vector<Invoke> mInvokes;
+    std::vector<RunningRoutine> mRoutines;
+    bool mListsDirty = false;
+    std::string mPendingScene;
+    std::string mSceneName;
+    int mStructureVersion = 0;
+};
+
+template <class Fn>
+void Scene::Walk(Fn&& fn, bool includeInactive) const {
+    std::vector<const GameObject*> stack;
+    for (size_t i = mRoots.size(); i-- > 0;) stack.push_back(mRoots[i].get());
+    while (!stack.empty()) {
+        const GameObject* go = stack.back();
+        stack.pop_back();
+        if (go->mPendingDestroy) continue;
+        if (!includeInactive && !go->activeInHierarchy()) continue;
+        if (fn(go)) return;
+        for (size_t i = go->mChildren.size(); i-- > 0;) stack.push_back(go->mChildren[i].get());
+    }
+}
+
+template <class T>
+T* Scene::FindObjectOfType(bool includeInactive) const {
+    T* found = nullptr;
+    Walk(
+        [&](const GameObject* go) {
+            found = go->GetComponent<T>();
+            return found != nullptr;
+        },
+        includeInactive);
+    return found;
+}
+
+template <class T>
+std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    Walk(
+        [&](const GameObject* go) {
+            go->GetComponents<T>(out);
+            return false;
+        },
+        includeInactive);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace engine {
+
+// An RGBA picture in memory, row 0 at the top; what sprite painters draw into.
+struct PixelCanvas {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;  // 0xAARRGGBB
+
+    PixelCanvas() = default;
+    PixelCanvas(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * static_cast<size_t>(h), 0) {}
+    uint32_t Get(int x, int y) const;
+    void Set(int x, int y, Color c);
+    // Alpha-blends `c` over the pixel.
+    void Blend(int x, int y, Color c);
+};
+
+uint32_t PackColor(Color c);
+Color UnpackColor(uint32_t argb);
+
+// A named picture. Pictures are drawn by code: `paint` fills a canvas of the sprite's pixel size once, when a
+// backend first needs it. `border` gives nine-slice insets in pixels (left, bottom, right, top) or zeros.
+struct Sprite {
+    std::string name;
+    int width = 128;
+    int height = 128;
+    float border[4] = {0, 0, 0, 0};
+    std::function<void(PixelCanvas&)> paint;
+};
+
+// The registry of pictures by name.
+class Sprites {
+public:
+    static const Sprite* Register(Sprite sprite);
+    static const Sprite* Get(const std::string& name);
+    static size_t Count();
+};
+
+}  // namespace engine
