@@ -123,7 +123,9 @@ void Scene::Walk(Fn&& fn, bool includeInactive) const {
         const GameObject* go = stack.back();
         stack.pop_back();
         if (go->mPendingDestroy) continue;
-        if (!includeInactive && !go->activeInHierarchy()) continue;
+        // "Active" here is the objects' own flags along the path, so that objects of a scene still being built
+        // (not yet awake) are found, as they are by managers looking for each other while waking up.
+        if (!includeInactive && (!go->mActiveSelf || go->mTemplateRoot)) continue;
         if (fn(go)) return;
         for (size_t i = go->mChildren.size(); i-- > 0;) stack.push_back(go->mChildren[i].get());
     }

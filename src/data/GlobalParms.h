@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "data/ParmTables.h"
+
+// The registry of tuning numbers, read by name at the moment of use. It is the content asset
+// "GlobalParms/GlobalParms": three lists of parameter tables in priority order (the first table in a list and
+// the first row within a table win for a name), merged into three maps by Init.
+class GlobalParms {
+public:
+    static constexpr const char* PATH = "GlobalParms/GlobalParms";
+
+    std::vector<std::shared_ptr<QxTool::IntParmsAsset>> intParmAssets;
+    std::vector<std::shared_ptr<QxTool::FloatParmsAsset>> floatParmAssets;
+    std::vector<std::shared_ptr<QxTool::StringParmsAsset>> stringParmAssets;
+    std::unordered_map<std::string, float> floatParms;
+    std::unordered_map<std::string, int> intParms;
+    std::unordered_map<std::string, std::string> stringParms;
+
+    // The registry, loaded and initialised on first use; null while the asset cannot be loaded (the load is
+    // tried again on the next request).
+    static GlobalParms* instance();
+    static int GetInt(const std::string& name);
+    static float GetFloat(const std::string& name);
+    static std::string GetString(const std::string& name);
+    static double GetDouble(const std::string& name);
+    static void AddIntObj(const std::shared_ptr<QxTool::IntParmsAsset>& asset);
+    static void AddFloatObj(const std::shared_ptr<QxTool::FloatParmsAsset>& asset);
+    static void AddStringObj(const std::shared_ptr<QxTool::StringParmsAsset>& asset);
+    static void RemoveIntObj(const std::shared_ptr<QxTool::IntParmsAsset>& asset);
+    static void RemoveFloatObj(const std::shared_ptr<QxTool::FloatParmsAsset>& asset);
+    static void RemoveStringObj(const std::shared_ptr<QxTool::StringParmsAsset>& asset);
+    static void RefreshRes();
+
+    void Init();
+    int GetIntParm(const std::string& name) const;
+    float GetFloatParm(const std::string& name) const;
+    std::string GetStringParm(const std::string& name) const;
+    void AddIntFile(const std::shared_ptr<QxTool::IntParmsAsset>& asset);
+    void AddFloatFile(const std::shared_ptr<QxTool::FloatParmsAsset>& asset);
+    void AddStringFile(const std::shared_ptr<QxTool::StringParmsAsset>& asset);
+    void RemoveIntFile(const std::shared_ptr<QxTool::IntParmsAsset>& asset);
+    void RemoveFloatFile(const std::shared_ptr<QxTool::FloatParmsAsset>& asset);
+    void RemoveStringFile(const std::shared_ptr<QxTool::StringParmsAsset>& asset);
+    void Refresh();
+
+    // Reads the registry's stored form; nothing (with `error` naming the file and the field) when it is broken.
+    static std::unique_ptr<GlobalParms> Parse(const std::string& text, const std::string& source, std::string& error);
+    // Loads the asset at PATH without keeping it; for checking a file given on the command line.
+    static std::unique_ptr<GlobalParms> LoadAsset(std::string& error);
+};

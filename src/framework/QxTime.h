@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace QxTool {
+
+// The framework's own clock: the engine's unscaled frame time times a time scale of its own, so that sound
+// fades, some effects and tweens keep running while play is frozen. Also runs countdowns that call back every
+// frame with their progress.
+class QxTime : public engine::Component {
+public:
+    using DelTimeCount = std::function<void(float curTime, float sumTime)>;
+
+    struct QxTimeCount {
+        float timeSum = 0.0f;
+        float timeParam = 0.0f;
+        DelTimeCount eventTimeCount;
+        int id = 0;
+    };
+
+    // The instance; made on first use on an object "_QxTime" that survives scene changes.
+    static QxTime* mInst();
+    static float timeScale();
+    // Negative values are stored as 0 with an error line.
+    static void timeScale(float value);
+    static float deltaTime();
+    static float time();
+    // Appends a countdown of `time` seconds; returns its id for RemoveTimeCount.
+    static int AddTimeCount(float time, DelTimeCount method);
+    // Removes the countdown added under `id`; false when there is none.
+    static bool RemoveTimeCount(int id);
+
+    float mRealTime = 0.0f;
+    std::vector<QxTimeCount> listTimeCount;
+
+protected:
+    void Update() override;
+
+private:
+    int mNextId = 1;
+};
+
+}  // namespace QxTool
