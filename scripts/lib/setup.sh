@@ -4,6 +4,9 @@
 # Messages go to stderr so that the game's own output (such as --report) stays clean on stdout.
 
 SNAKE_ROOT="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/../.." && pwd)"
+# Where the caller stood: relative paths among the arguments (--level-file, --data-dir ...) are theirs.
+# shellcheck disable=SC2034 # read by the scripts that source this file
+SNAKE_CALLER_DIR="$PWD"
 
 # Everything the game, its tests and its benchmarks need, as Debian packages.
 SNAKE_PACKAGES=(
