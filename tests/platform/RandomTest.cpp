@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/Random.h"
+#include "support/TestWorld.h"
+
+class RandomTest : public testing_support::TestWorld {};
+
+TEST_F(RandomTest, TheSameSeedReplaysTheSameNumbers) {
+    auto draw = [] {
+        std::vector<int> v;
+        for (int i = 0; i < 50; ++i) v.push_back(engine::Random::Range(0, 1000));
+        return v;
+    };
+    engine::Random::InitState(42);
+    auto a = draw();
+    engine::Random::InitState(42);
+    EXPECT_EQ(draw(), a);
+    engine::Random::InitState(43);
+    EXPECT_NE(draw(), a);
+}
+
+TEST_F(RandomTest, RangesStayInsideTheirBounds) {
+    engine::Random::InitState(7);
+    bool sawLow = false, sawHigh = false;
+    for (int i = 0; i < 2000; ++i) {
+        int v = engine::Random::Range(1, 3);
+        ASSERT_TRUE(v == 1 || v == 2);
+        sawLow |= v == 1;
+        sawHigh |= v == 2;
+        float f = engine::Random::Range(6.0f, 8.0f);
+        ASSERT_GE(f, 6.0f);
+        ASSERT_LE(f, 8.0f);
+    }
+    EXPECT_TRUE(sawLow && sawHigh);
+    EXPECT_EQ(engine::Random::Range(5, 5), 5) << "an empty range gives its lower bound";
+}

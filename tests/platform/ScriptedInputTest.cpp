@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/headless/ScriptedInput.h"
+#include "support/TestWorld.h"
+
+using engine::Input;
+using engine::KeyCode;
+using engine::ScriptedInput;
+
+class ScriptedInputTest : public testing_support::TestWorld {};
+
+TEST_F(ScriptedInputTest, BadTokensAreNamed) {
+    const char* bad[] = {"W", "0:W", "x:W", "3:Q", "3:SWIPE_X", "3:TAP:", "-2:A"};
+    for (const char* script : bad) {
+        ScriptedInput in;
+        std::string error;
+        EXPECT_FALSE(in.Parse(script, error)) << script;
+        EXPECT_NE(error.find(script), std::string::npos) << error;
+    }
+}
+
+TEST_F(ScriptedInputTest, KeysActOnTheirFrameOnly) {
+    ScriptedInput in;
+    std::string error;
+    ASSERT_TRUE(in.Parse("2:W 2:D\n4:ESC", error)) << error;
+    in.Apply(1, scene());
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::W));
+    Input::EndFrame();
+    in.Apply(2, scene());
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::W));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::D));
+    Input::EndFrame();
+    in.Apply(3, scene());
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::W));
+    EXPECT_FALSE(Input::GetKey(KeyCode::W));
+    EXPECT_EQ(in.lastFrame(), 4);
+}
+
+TEST_F(ScriptedInputTest, ASwipeIsATouchThatMovesThenLifts) {
+    ScriptedInput in;
+    std::string error;
+    ASSERT_TRUE(in.Parse("1:SWIPE_L", error));
+    const float cm = Input::pixelsPerCentimetre();
+    in.Apply(1, scene());
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, engine::TouchPhase::Began);
+    float startX = Input::GetTouch(0).position.x;
+    Input::EndFrame();
+    for (int f = 2; f <= 4; ++f) {
+        in.Apply(f, scene());
+        EXPECT_EQ(Input::GetTouch(0).phase, engine::TouchPhase::Moved);
+        EXPECT_FLOAT_EQ(Input::GetTouch(0).deltaPosition.x, -1.25f * cm);
+        Input::EndFrame();
+    }
+    in.Apply(5, scene());
+    EXPECT_EQ(Input::GetTouch(0).phase, engine::TouchPhase::Ended);
+    EXPECT_FLOAT_EQ(startX - Input::GetTouch(0).position.x, 3.75f * cm);
+    Input::EndFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(ScriptedInputTest, TapsClickButtonsByNameAndReportMisses) {
+    engine::GameObject* go = scene().CreateUI("BtnPause");
+    auto* button = go->AddComponent<engine::Button>();
+    int clicks = 0;
+    button->onClick.Add([&] { ++clicks; });
+    ScriptedInput in;
+    std::string error;
+    ASSERT_TRUE(in.Parse("1:TAP:BtnPause 2:TAP:Nothing 3:TAP:BtnPause", error));
+    in.Apply(1, scene());
+    in.Apply(2, scene());
+    button->interactable = false;
+    in.Apply(3, scene());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(in.missedTaps(), (std::vector<std::string>{"Nothing", "BtnPause"}));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+
+namespace testing_support {
+
+// Every test starts from a clean engine (no scene objects, no statics) and leaves one behind.
+class TestWorld : public ::testing::Test {
+protected:
+    void SetUp() override { engine::ResetAll(); }
+    void TearDown() override { engine::ResetAll(); }
+
+    engine::Scene& scene() { return engine::Scene::Active(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine::StepFrame();
+    }
+    static int Errors(const std::string& text) { return engine::Log::Count(engine::LogLevel::Error, text); }
+    static int Warnings(const std::string& text) { return engine::Log::Count(engine::LogLevel::Warning, text); }
+    static int Infos(const std::string& text) { return engine::Log::Count(engine::LogLevel::Info, text); }
+};
+
+// A fresh folder under the system's temporary folder, removed at the end of the scope.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return mPath; }
+    std::filesystem::path operator/(const std::string& name) const { return mPath / name; }
+    void Write(const std::string& name, const std::string& text) const;
+
+private:
+    std::filesystem::path mPath;
+};
+
+}  // namespace testing_support
