@@ -27,6 +27,7 @@ struct AssetState {
 AssetState& State() {
     static AssetState state;
     ENGINE_REGISTER_STATIC_RESET([] {
+        State().root = SNAKE_SOURCE_ASSETS;
         State().overrides.clear();
         State().objects.clear();
     });
