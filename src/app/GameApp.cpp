@@ -123,6 +123,8 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
     RegisterGameScene();
     engine::Scene& scene = engine::Scene::Active();
     scene.BuildScene(kGameSceneName);
+    // Everything that waits for its first frame sets itself up now, so a level can start before frame 1.
+    scene.RunPendingStarts();
     if (options.level || !options.levelFile.empty()) {
         if (FlowManager* flow = FlowManager::instance())
             flow->PlayGame((levelId - 1) / 10 + 1, (levelId - 1) % 10 + 1, false);

@@ -2,16 +2,42 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/Brick.h"
+#include "board/MapManager.h"
 #include "flow/FlowManager.h"
+#include "flow/GamePlayManager.h"
+#include "items/ItemCreater.h"
 #include "player/PlayerData.h"
+#include "snake/SnakeCtrl.h"
+#include "snake/SnakeHead.h"
 
 std::string BuildReport(int frame) {
     nlohmann::ordered_json r;
     FlowManager* flow = FlowManager::TryInstance();
+    MapManager* map = MapManager::instance();
+    SnakeHead* head = SnakeCtrl::instance ? SnakeCtrl::instance->head.get() : nullptr;
     r["state"] = flow ? ToString(flow->curState) : "none";
     r["level"] = PlayerData::instance()->CurLevelName();
     r["frame"] = frame;
+    r["head"] = {{"xPos", head ? head->curAxisPos.xPos : 0}, {"yPos", head ? head->curAxisPos.yPos : 0}};
+    r["curDir"] = head ? ToString(head->curDir) : "NONE";
+    r["bodyCount"] = head ? head->bodyCount : 0;
+    r["extendCount"] = head ? head->extendCount : 0;
     r["stars"] = flow ? flow->curStarCount() : 0;
+    r["collectCoin"] = GamePlayManager::TryCurCoin();
     r["coins"] = PlayerData::instance()->Coin();
+    int bricks = 0, life = 0;
+    if (map) {
+        for (const auto& [key, b] : map->dictBrick) {
+            ++bricks;
+            life += b->count;
+        }
+    }
+    r["bricks"] = bricks;
+    r["brickLife"] = life;
+    r["foods"] = map ? map->RandomFoodsOnBoard() : 0;
+    r["items"] = ItemCreater::instance ? static_cast<int>(ItemCreater::instance->curItems.size()) : 0;
+    r["freeCells"] = map ? static_cast<int>(map->emptyPosKey.size()) : 0;
+    r["enterFever"] = GamePlayManager::enterFever;
     return r.dump();
 }

@@ -39,6 +39,11 @@ int GamePlayManager::CurCoin() {
     return inst ? inst->collectCoin : 0;
 }
 
+int GamePlayManager::TryCurCoin() {
+    GamePlayManager* inst = Slot().get();
+    return inst ? inst->collectCoin : 0;
+}
+
 void GamePlayManager::AddCoin(int count) {
     if (GamePlayManager* inst = instance()) inst->_AddCoin(count);
 }

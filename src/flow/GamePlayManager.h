@@ -18,6 +18,8 @@ class GamePlayManager : public engine::Component {
     // The instance; logs "Game Play Manager is null! Please Editor" when there is none.
     static GamePlayManager* instance();
     static int CurCoin();
+    // CurCoin without the error line when there is no instance (reports).
+    static int TryCurCoin();
     static void AddCoin(int count);
     static void EnterFever();
     static void ResetGame();

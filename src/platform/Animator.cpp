@@ -20,18 +20,25 @@ void Animator::Play(const std::string& state, float normalizedTime) {
         Log::Warning("Animator has no state " + state, &gameObject());
         return;
     }
+    if (mState != state) ResetCurrent();
     mState = state;
     mTime = normalizedTime * it->second.length;
     mPlaying = true;
     if (it->second.sample) it->second.sample(gameObject(), mTime);
 }
 
+void Animator::ResetCurrent() {
+    auto it = mStates.find(mState);
+    if (it != mStates.end() && it->second.reset) it->second.reset(gameObject());
+}
+
 void Animator::Stop() {
     mPlaying = false;
+    ResetCurrent();
 }
 
 void Animator::OnDisable() {
-    mPlaying = false;
+    Stop();
 }
 
 void Animator::Update() {

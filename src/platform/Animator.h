@@ -13,6 +13,9 @@ struct AnimationClip {
     float length = 1.0f;
     bool loop = false;
     std::function<void(GameObject& target, float seconds)> sample;
+    // Puts the object back to rest when the state is left (another state plays, or the object is switched
+    // off).
+    std::function<void(GameObject& target)> reset;
 };
 
 // Plays one state at a time by name. States are scene content, added by the builder of the object.
@@ -22,6 +25,7 @@ class Animator : public Component {
     bool HasState(const std::string& name) const;
     // Plays `state` from `normalizedTime` (0 = its start); an unknown state is logged and ignored.
     void Play(const std::string& state, float normalizedTime = 0.0f);
+    // Stops and puts the object back to rest.
     void Stop();
     const std::string& currentState() const { return mState; }
     float stateTime() const { return mTime; }
@@ -36,6 +40,7 @@ class Animator : public Component {
     void OnDisable() override;
 
   private:
+    void ResetCurrent();
     std::map<std::string, AnimationClip> mStates;
     std::string mState;
     float mTime = 0.0f;

@@ -17,7 +17,8 @@ void CanvasScaler::Refresh() {
     // Logarithmic blend between matching width and matching height.
     float logW = std::log2(sw / rw);
     float logH = std::log2(sh / rh);
-    float scale = std::exp2(logW + (logH - logW) * Clamp01(matchWidthOrHeight));
+    float scale =
+        expand ? std::fmin(sw / rw, sh / rh) : std::exp2(logW + (logH - logW) * Clamp01(matchWidthOrHeight));
     if (!(scale > 0.0f)) scale = 1.0f;
     Vec2 size{sw / scale, sh / scale};
     if (scale != mScale || go.sizeDelta() != size) {

@@ -12,6 +12,8 @@ class CanvasScaler : public Component {
     Vec2 referenceResolution() const { return mReference; }
     void referenceResolution(Vec2 value) { mReference = value; }
     float matchWidthOrHeight = 0.5f;
+    // Fit the whole reference rectangle on the screen (the smaller of the two scales), ignoring the match.
+    bool expand = false;
     // The scale applied on the last frame.
     float scaleFactor() const { return mScale; }
     // Applies the current screen size now (also done every frame).

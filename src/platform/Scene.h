@@ -49,6 +49,8 @@ class Scene {
     // One frame: pending Starts, Update, delayed calls and routines, LateUpdate, then end-of-frame work
     // (destruction, scene switch). The caller has advanced Time and filled Input.
     void RunFrame();
+    // Runs the Start of every component waiting for it, now (before a level is started ahead of frame 1).
+    void RunPendingStarts() { RunStarts(); }
 
     // Scene switching by name: builders are registered once; a load happens at the end of the frame.
     static void RegisterScene(std::string name, SceneBuilder builder);

@@ -2,16 +2,35 @@
 
 #include "board/AxisManager.h"
 #include "board/MapManager.h"
+#include "flow/CamFollow.h"
+#include "flow/FeverManager.h"
 #include "flow/FlowManager.h"
+#include "flow/FxManager.h"
 #include "flow/GamePlayManager.h"
 #include "framework/ActivePoolManager.h"
 #include "framework/QxTime.h"
+#include "platform/CanvasScaler.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/Scene.h"
+#include "scene/BoardContent.h"
+#include "scene/Pictures.h"
+#include "scene/SceneKit.h"
+#include "snake/SObj_Char.h"
+#include "snake/SwipeTools.h"
 
 using engine::GameObject;
 
+namespace {
+void RegisterAllPictures() {
+    RegisterPictures();
+    RegisterCharacterPictures("char_snake_head", "char_snake_body", "char_snake_egg", 0.3f);
+}
+}  // namespace
+
 void BuildGameScene(engine::Scene& scene) {
+    RegisterAllPictures();
+    RegisterPictureLibrary(scene);
     // The whole scene is built under one root, so that nothing wakes before everything exists and managers
     // find each other however they are ordered.
     scene.Create("Game", nullptr, [](GameObject& root) {
@@ -21,8 +40,19 @@ void BuildGameScene(engine::Scene& scene) {
             m.AddComponent<GamePlayManager>();
             m.AddComponent<AxisManager>();
             m.AddComponent<QxTool::ActivePoolManager>();
+            m.AddComponent<FxManager>();
+            m.AddComponent<FeverManager>();
         });
-        s.Create("Board", &root, [](GameObject& b) { b.AddComponent<MapManager>(); });
+        s.Create("Camera", &root, [](GameObject& c) { c.AddComponent<CamFollow>(); });
+        s.Create("Swipe", &root, [](GameObject& g) { g.AddComponent<SwipeTools>(); });
+        s.CreateUI("GameCanvas", &root, [](GameObject& canvas) {
+            auto* scaler = canvas.AddComponent<engine::CanvasScaler>();
+            scaler->expand = true;
+            engine::Image* bg = kit::Picture(canvas, "Background", "bg_1", {0, 0}, {});
+            bg->gameObject().Stretch();
+            GameObject* board = BuildBoard(canvas);
+            board->GetComponent<MapManager>()->canvasScaler = engine::Ref<engine::CanvasScaler>(scaler);
+        });
     });
     QxTool::QxTime::mInst();
 }

@@ -1,0 +1,23 @@
+#include "board/Edge.h"
+
+#include "board/AxisManager.h"
+#include "flow/CamFollow.h"
+#include "snake/SnakeCtrl.h"
+#include "snake/SnakeHead.h"
+
+void Edge::Init(int w, int h) {
+    gameObject().MakeUI();
+    gameObject().sizeDelta(AxisManager::GetUnitSize(w, h));
+    width = w;
+    height = h;
+    engine::Vec3 center = camPos ? camPos->position() : gameObject().position();
+    if (CamFollow* cam = CamFollow::TryInstance()) cam->InitPos(center, gameObject().position());
+}
+
+bool Edge::IsOutRange(AxisPos axis) const {
+    return axis.xPos < 0 || axis.yPos < 0 || axis.xPos >= width || axis.yPos >= height;
+}
+
+void Edge::OnCollision() {
+    if (SnakeCtrl::instance && SnakeCtrl::instance->head) SnakeCtrl::instance->head->OnDead();
+}

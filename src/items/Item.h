@@ -1,0 +1,53 @@
+#pragma once
+
+#include "board/Element.h"
+#include "board/TimedLife.h"
+#include "platform/Animator.h"
+
+class ModelResItem;
+
+// A power-up on a free cell for a limited time; the snake takes it by entering its cell. The item objects are
+// a fixed set in the scene, one per type, reused every time an item of that type is placed.
+class Item : public Element {
+  public:
+    enum class Type : int {
+        CrossHair = 100001,
+        ForcePotion = 100002,
+        BombPotion = 100003,
+        Cross = 100004,
+        SuperFood = 100005,
+        Shiled = 100006,
+        Lightning = 100007,
+        GlobalCrash = 100008,
+        Magnet = 100009,
+        FoodEffectMultiple = 100010,
+        ItemLimitCount = 100011,
+        CollectAll = 100012,
+        BigCoin = 100013,
+    };
+
+    AxisPos curAxisPos{0, 0};
+    bool hasLiftTime = true;
+    Type iTp = Type::CrossHair;
+    TimedLife life;
+    ModelResItem* model = nullptr;
+
+    engine::Animator* anim();
+    void Init(AxisPos pos);
+    void Init(const ElementInfo& info) override { Init(info.pos); }
+    ResType ElementType() const override { return ResType::Item; }
+    AxisPos GetAxisPos() const override { return curAxisPos; }
+    // One frame of the item's life on the board.
+    void UpdateEvent();
+    void OnCollision() override;
+    // Off the board, back to the spawner.
+    void Pool();
+    void ShowTip(Type t);
+
+  private:
+    void ApplyEffect();
+    engine::Ref<engine::Animator> mAnimPlayer;
+    bool mAnimLooked = false;
+};
+
+const char* ToString(Item::Type t);

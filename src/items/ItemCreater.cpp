@@ -1,0 +1,93 @@
+#include "items/ItemCreater.h"
+
+#include <algorithm>
+
+#include "board/ElementInfo.h"
+#include "board/MapManager.h"
+#include "data/GlobalParms.h"
+#include "flow/FlowManager.h"
+#include "items/Item.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+
+void ItemCreater::Start() {
+    ResetTime();
+    if (FlowManager* flow = FlowManager::instance()) {
+        engine::Ref<ItemCreater> self(this);
+        flow->eventOnUpdate.Add([self] {
+            if (self) self->OnUpdate();
+        });
+    }
+}
+
+void ItemCreater::ResetTime() {
+    waitCteateItemTime = engine::Random::Range(GlobalParms::GetFloat("itemCreateMinTime"),
+                                               GlobalParms::GetFloat("itemCreateMaxTime"));
+}
+
+void ItemCreater::Reset() {
+    for (Item* item : std::vector<Item*>(curItems))
+        item->Pool();
+    currentCreateCount = 0;
+    ResetTime();
+}
+
+bool ItemCreater::extraCount() const {
+    return currentCreateCount >= GlobalParms::GetInt("extraItemCount");
+}
+
+void ItemCreater::OnUpdate() {
+    if (!autoCreate) return;
+    if (!curItems.empty()) {
+        for (size_t i = 0; i < curItems.size(); ++i)
+            curItems[i]->UpdateEvent();
+        return;
+    }
+    waitCteateItemTime -= engine::Time::deltaTime();
+    if (waitCteateItemTime >= 0.0f) return;
+    int count = GlobalParms::GetInt("ItemCount") + (extraCount() ? 1 : 0);
+    MapManager* map = MapManager::instance();
+    if (map && map->HasBrick())
+        for (int i = 0; i < count; ++i)
+            CreateItem();
+    currentCreateCount += 1;
+}
+
+void ItemCreater::CreateItem() {
+    MapManager* map = MapManager::instance();
+    if (!map || !map->HasEmptyPos()) return;
+    std::vector<Item*> candidates;
+    for (Item* item : allItem)
+        if (std::find(preCreateItems.begin(), preCreateItems.end(), item) == preCreateItems.end())
+            candidates.push_back(item);
+    AxisPos cell = map->GetAnEmptyPos();
+    if (candidates.empty()) return;
+    Item* item =
+        candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+    item->Init(cell);
+    map->DrawElement(item);
+    preCreateItems.push_back(item);
+    while (preCreateItems.size() > 4)
+        preCreateItems.erase(preCreateItems.begin());
+    curItems.push_back(item);
+}
+
+void ItemCreater::CreateItemByMap(const ElementInfo& info) {
+    for (Item* item : allItem) {
+        if (static_cast<int>(item->iTp) != info.parm) continue;
+        item->Init(info);
+        if (MapManager* map = MapManager::instance()) map->DrawElement(item);
+        curItems.push_back(item);
+        return;
+    }
+    engine::Log::Error("element itp is not found " + std::to_string(info.parm));
+}
+
+void ItemCreater::PoolItem(Item* item) {
+    if (MapManager* map = MapManager::instance()) map->AddOtherToPool(item);
+    auto it = std::find(curItems.begin(), curItems.end(), item);
+    if (it != curItems.end()) curItems.erase(it);
+    if (curItems.empty()) ResetTime();
+}

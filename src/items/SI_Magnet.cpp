@@ -1,0 +1,33 @@
+#include "items/SI_Magnet.h"
+
+#include "board/Element.h"
+#include "board/MapManager.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "snake/SObj_Char.h"
+#include "snake/SnakeCtrl.h"
+#include "snake/SnakeHead.h"
+
+void SI_Magnet::Init(float time) {
+    lifeTime = time + static_cast<float>(SnakeCtrl::GetCurCharInfo().GetMagnetTime());
+    gameObject().SetActive(true);
+}
+
+void SI_Magnet::OnUpdate() {
+    if (lifeTime <= 0.0f) return;
+    lifeTime -= engine::Time::deltaTime();
+    if (lifeTime < 0.0f) Hide();
+}
+
+void SI_Magnet::OnUse() {
+    MapManager* map = MapManager::instance();
+    if (!map || !SnakeCtrl::instance || !SnakeCtrl::instance->head) return;
+    auto cells = SnakeCtrl::instance->head->curAxisPos.GetAroundPlusPos();
+    for (Element* e : map->GetItemAndFood(cells))
+        e->OnPlayerCollion();
+}
+
+void SI_Magnet::Hide() {
+    lifeTime = 0.0f;
+    gameObject().SetActive(false);
+}

@@ -1,0 +1,71 @@
+#include "scene/EffectPools.h"
+
+#include "framework/ActivePool.h"
+#include "framework/DeactiveCountTime.h"
+#include "platform/Animator.h"
+#include "platform/Image.h"
+#include "platform/Scene.h"
+#include "platform/Text.h"
+#include "scene/Animations.h"
+#include "scene/PlayOnEnable.h"
+#include "scene/SceneKit.h"
+
+using engine::Color;
+using engine::GameObject;
+
+namespace {
+void Animate(GameObject& go, engine::AnimationClip clip, float life) {
+    auto* a = go.AddComponent<engine::Animator>();
+    a->AddState("Play", std::move(clip));
+    go.AddComponent<PlayOnEnable>()->state = "Play";
+    go.AddComponent<QxTool::DeactiveCountTime>()->activeTime = life;
+}
+
+void Pool(GameObject& parent, const std::string& name, int maxCount, GameObject::Builder build) {
+    GameObject* tpl = parent.scene().CreateTemplate(name, std::move(build), true);
+    parent.scene().Create("Pool_" + name, &parent, [name, maxCount, tpl](GameObject& p) {
+        auto* pool = p.AddComponent<QxTool::ActivePool>();
+        pool->poolName = name;
+        pool->maxCount = maxCount;
+        pool->templateObject = engine::Ref<GameObject>(tpl);
+    });
+}
+
+// A floating text on the first child: what Text_emerge and CoinCollect show.
+engine::Text* FloatingText(GameObject& go, Color color) {
+    engine::Text* t = kit::Label(go, "Text", {260, 90}, 54, color, {});
+    t->bold = true;
+    t->outline = true;
+    t->outlineColor = Color(0, 0, 0, 0.5f);
+    return t;
+}
+}  // namespace
+
+void BuildEffectPools(GameObject& parent) {
+    Pool(parent, "BrickBomb", 8, [](GameObject& go) {
+        kit::Picture(go, "Ring", "ring", {160, 160}, {}, Color(1, 1, 1, 0.9f));
+        kit::Picture(go, "Glow", "glow", {200, 200}, {}, Color(1.0f, 0.95f, 0.8f, 0.8f));
+        Animate(go, anim::Burst(0.35f, 1.5f), 0.4f);
+    });
+    Pool(parent, "Text_emerge", 8, [](GameObject& go) {
+        FloatingText(go, Color(1, 1, 1));
+        Animate(go, anim::RiseAndFade(0.8f, 90.0f), 0.85f);
+    });
+    Pool(parent, "LightningAttack", 12, [](GameObject& go) {
+        kit::Picture(go, "Bolt", "icon_lightning", {120, 120}, {}, Color(1.0f, 0.95f, 0.5f, 1.0f));
+        Animate(go, anim::Burst(0.3f, 1.3f), 0.35f);
+    });
+    Pool(parent, "CoinCollect", 6, [](GameObject& go) {
+        FloatingText(go, Color(1.0f, 0.85f, 0.25f));
+        kit::Picture(go, "Coin", "coin", {70, 70}, {-80, 0, 0});
+        Animate(go, anim::RiseAndFade(0.8f, 90.0f), 0.85f);
+    });
+    Pool(parent, "collectFood", 6, [](GameObject& go) {
+        kit::Picture(go, "Glow", "glow", {180, 180}, {}, Color(0.6f, 1.0f, 0.5f, 0.9f));
+        Animate(go, anim::Burst(0.3f, 1.4f), 0.35f);
+    });
+    Pool(parent, "Path", 4, [](GameObject& go) {
+        kit::Picture(go, "Puff", "glow", {140, 140}, {}, Color(1, 1, 1, 0.7f));
+        Animate(go, anim::Burst(0.3f, 1.2f), 0.35f);
+    });
+}

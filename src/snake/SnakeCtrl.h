@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "board/AxisPos.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Object.h"
+#include "snake/SObj_Char.h"
+#include "snake/SwipeTools.h"
+
+namespace engine {
+class Image;
+class VisualStateMachine;
+}  // namespace engine
+class SnakeBody;
+class SnakeHead;
+
+// Owns the snake of a level: the head, the pool of body segments, the keys and swipes that steer it, the
+// character being played, and the staging of the snake's death.
+class SnakeCtrl : public engine::Component {
+  public:
+    static inline engine::Ref<SnakeCtrl> instance;
+
+    engine::Ref<SnakeHead> head;
+    engine::Ref<SnakeBody> templateBody;
+    engine::Ref<engine::VisualStateMachine> fsm;
+    std::vector<SnakeBody*> curBodys;
+    std::vector<SnakeBody*> poolBody;
+    engine::KeyCode up = engine::KeyCode::W;
+    engine::KeyCode down = engine::KeyCode::S;
+    engine::KeyCode left = engine::KeyCode::A;
+    engine::KeyCode right = engine::KeyCode::D;
+    engine::Ref<engine::GameObject> ef_Dead;
+
+    void Init(AxisPos pos, int startLen);
+    void UpdateEvent();
+    void OnSwipe(SwipeDirection obj);
+    SnakeBody* GetNewBody();
+    void AddBodyToPool(SnakeBody* body);
+    void OnDead();
+    // The record of the character being played, looked up again at every call.
+    static _StructChar GetCurCharInfo();
+    static void SetCharBodySkin(engine::Image* img, engine::Image* imgBetween, const _StructChar& skin);
+    static void SetCharBodySkin(const std::vector<engine::Image*>& img,
+                                const std::vector<engine::Image*>& imgBetween, const _StructChar& skin);
+
+  protected:
+    void Awake() override { instance = engine::Ref<SnakeCtrl>(this); }
+    void Start() override;
+};

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <vector>
+
+#include "board/AxisPos.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Object.h"
+#include "snake/ISnakeScaleToDoor.h"
+
+namespace engine {
+class Image;
+}
+class SnakeBody;
+class SI_Lightning;
+class SI_Magnet;
+class SI_Shield;
+struct _StructChar;
+
+// The one moving actor of a level: its logical cell, its direction, the queue of turns asked for, the chain
+// of body segments, and the frame-counted pace from cell to cell. A cell takes maxFrame + 1 frames; the
+// logical cell changes on the check frame, ahead of the picture, which glides across the cell and snaps onto
+// it at each cell boundary.
+class SnakeHead : public engine::Component, public ISnakeScaleToDoor {
+  public:
+    static constexpr int MaxMutipleFoodEffect = 99;
+    static constexpr int MaxExtraLimitCount = 99;
+    static constexpr int MaxExtraAttack = 99;
+
+    engine::Ref<engine::Image> imgIcon;
+    SnakeBody* bodyBegin = nullptr;
+    SnakeBody* bodyEnd = nullptr;
+    AxisDir curDir = AxisDir::NONE;
+    AxisDir tmpDir = AxisDir::NONE;
+    std::vector<AxisDir> listNextDir;
+    int bodyCount = 0;
+    int extendCount = 0;
+    AxisPos preAxisPos;
+    AxisPos curAxisPos;
+    float nextRotate = 0.0f;
+    int frame = -1;
+    int curFrame = 0;
+    int maxFrame = 0;
+    bool isEnterDead = false;
+    float deadWaitTime = 0.0f;
+    int multipleFoodEffect = 0;
+    int extraLimitCount = 0;
+    int extraAtk = 0;
+    engine::Ref<SI_Lightning> lightning;
+    engine::Ref<SI_Magnet> magnet;
+    engine::Ref<SI_Shield> shield;
+
+    AxisDir nextDir() const;
+    float speed() const { return 128.0f / static_cast<float>(maxFrame); }
+    engine::Vec3 centerWorldPos() const;
+    static _StructChar CurCharInfo();
+    static int maxDefaultFrame();
+    static int minDefaultFrame();
+    static int checkFrame();
+    AxisPos lastPathPos() const;
+    int MutipleValue() const { return multipleFoodEffect; }
+
+    void Init(AxisPos pos, int len);
+    void UpdateEvent();
+    void SwitchNextDir(AxisDir d);
+    void Reset();
+    void SubCount();
+    void ToDoor();
+    void AddExtendBody(int count) { extendCount += count + multipleFoodEffect; }
+    void AddExtraAtk(int value);
+    void AddItemLightning(float time);
+    void AddItemMagnet(float time);
+    void AddFoodEffect(int count);
+    void AddItemLimitCount(int count);
+    void OnDead();
+    void ScaleToDoor(int cur, int max) override;
+    void ScaleToDoorByBetween(int, int) override {}
+    static SnakeBody* GetBody(SnakeBody* begin, int index);
+
+  protected:
+    void Start() override;
+
+  private:
+    void ChangeCurDir();
+    void RefreshSpeed();
+    bool CheckDead();
+    bool IsDeadCollisionByBrick(AxisPos p) const;
+    bool IsDeadCollisionBySelf(AxisPos p) const;
+    void UpdateAxisPos();
+    void OnCollision();
+    void ExtendBody();
+    void UpdateLocalPos(float step);
+    void OnItemUse();
+    void UpdateByItems();
+    void ResetItem();
+    void AddPath(AxisDir d);
+    void RemovePath();
+    void ClearPath();
+    engine::Vec3 IconWorldPos() const;
+};
