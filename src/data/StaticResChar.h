@@ -4,9 +4,9 @@
 
 #include "data/ModelBase.h"
 #include "data/StaticCodeTable.h"
+#include "snake/CharInfo.h"
 
 class StaticResChar;
-struct _StructChar;
 
 // A playable character's names. Its id is the character name used by the character configuration and the
 // profile.
