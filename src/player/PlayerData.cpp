@@ -196,8 +196,7 @@ void PlayerData::SetCurLevelStar(int star) {
 }
 
 int PlayerData::GetLevelStar(const std::string& name) const {
-    auto it = std::find_if(dictLevelStar.begin(), dictLevelStar.end(),
-                           [&](const auto& e) { return e.first == name; });
+    auto it = FindEntry(dictLevelStar, name);
     return it == dictLevelStar.end() ? -1 : it->second;
 }
 
@@ -238,15 +237,13 @@ void PlayerData::SetFeverForCurLevel() {
 bool PlayerData::HasFeverByCurLevel() const {
     auto id = CurLevelId();
     if (!id) return true;
-    auto it = std::find_if(dictFeverInfo.begin(), dictFeverInfo.end(),
-                           [&](const auto& e) { return e.first == *id; });
+    auto it = FindEntry(dictFeverInfo, *id);
     return it == dictFeverInfo.end() || !it->second;
 }
 
 bool PlayerData::IsClearLevel(int big, int small) const {
     const std::string id = LevelName(big, small);
-    auto it = std::find_if(dictFeverInfo.begin(), dictFeverInfo.end(),
-                           [&](const auto& e) { return e.first == id; });
+    auto it = FindEntry(dictFeverInfo, id);
     return it != dictFeverInfo.end() && it->second;
 }
 
@@ -278,7 +275,6 @@ void PlayerData::AddItemLevel(const std::string& id) {
 }
 
 int PlayerData::GetItemLevel(const std::string& id) const {
-    auto it = std::find_if(dictItemLevel.begin(), dictItemLevel.end(),
-                           [&](const auto& e) { return e.first == id; });
+    auto it = FindEntry(dictItemLevel, id);
     return it == dictItemLevel.end() ? 1 : it->second;
 }
