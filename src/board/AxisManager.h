@@ -6,7 +6,7 @@
 
 // The board's unit: one cell is 128 local units square. As a scene component it has no behaviour of its own.
 class AxisManager : public engine::Component {
-public:
+  public:
     static constexpr int Unit = 128;
 
     static engine::Vec3 GetUnitPos(int x, int y) {

@@ -7,22 +7,32 @@
 
 const char* ToString(AxisDir d) {
     switch (d) {
-        case AxisDir::NONE: return "NONE";
-        case AxisDir::NORTH: return "NORTH";
-        case AxisDir::WEST: return "WEST";
-        case AxisDir::EAST: return "EAST";
-        case AxisDir::SOUTH: return "SOUTH";
+        case AxisDir::NONE:
+            return "NONE";
+        case AxisDir::NORTH:
+            return "NORTH";
+        case AxisDir::WEST:
+            return "WEST";
+        case AxisDir::EAST:
+            return "EAST";
+        case AxisDir::SOUTH:
+            return "SOUTH";
     }
     return "NONE";
 }
 
 AxisPos StepOf(AxisDir dir) {
     switch (dir) {
-        case AxisDir::NORTH: return {0, 1};
-        case AxisDir::SOUTH: return {0, -1};
-        case AxisDir::WEST: return {-1, 0};
-        case AxisDir::EAST: return {1, 0};
-        default: return {0, 0};
+        case AxisDir::NORTH:
+            return {0, 1};
+        case AxisDir::SOUTH:
+            return {0, -1};
+        case AxisDir::WEST:
+            return {-1, 0};
+        case AxisDir::EAST:
+            return {1, 0};
+        default:
+            return {0, 0};
     }
 }
 
@@ -46,7 +56,9 @@ bool AxisPos::TryParse(std::string_view key, AxisPos& out) {
     return true;
 }
 
-AxisPos::AxisPos(std::string_view key) { TryParse(key, *this); }
+AxisPos::AxisPos(std::string_view key) {
+    TryParse(key, *this);
+}
 
 std::string AxisPos::GetKey(int x, int y) {
     // Short enough for the small-string buffer: building a key does not allocate.
@@ -85,38 +97,53 @@ std::array<AxisPos, 8> AxisPos::GetAroundPos() const {
 
 std::array<AxisPos, 12> AxisPos::GetAroundPlusPos() const {
     auto a = GetAroundPos();
-    return {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[1].Up(), a[3].Left(), a[4].Right(), a[6].Down()};
+    return {a[0], a[1], a[2],      a[3],        a[4],         a[5],
+            a[6], a[7], a[1].Up(), a[3].Left(), a[4].Right(), a[6].Down()};
 }
 
-engine::Vec3 AxisPos::GetPos(int x, int y) { return AxisManager::GetUnitPos(x, y); }
+engine::Vec3 AxisPos::GetPos(int x, int y) {
+    return AxisManager::GetUnitPos(x, y);
+}
 
 engine::Vec3 AxisPos::GetPos(std::string_view key) {
     AxisPos p(key);
     return p.GetPos();
 }
 
-void AxisPos::Adjust(engine::GameObject& target) const { target.localPosition(GetPos()); }
+void AxisPos::Adjust(engine::GameObject& target) const {
+    target.localPosition(GetPos());
+}
 
 float AxisPos::GetRotate(AxisDir dir) {
     switch (dir) {
-        case AxisDir::WEST: return 90.0f;
-        case AxisDir::EAST: return 270.0f;
-        case AxisDir::SOUTH: return 180.0f;
-        default: return 0.0f;
+        case AxisDir::WEST:
+            return 90.0f;
+        case AxisDir::EAST:
+            return 270.0f;
+        case AxisDir::SOUTH:
+            return 180.0f;
+        default:
+            return 0.0f;
     }
 }
 
 engine::Vec3 AxisPos::GetBackDis(AxisDir dir) {
     const float u = static_cast<float>(AxisManager::Unit);
     switch (dir) {
-        case AxisDir::NORTH: return {0, -u, 0};
-        case AxisDir::SOUTH: return {0, u, 0};
-        case AxisDir::WEST: return {u, 0, 0};
-        case AxisDir::EAST: return {-u, 0, 0};
-        default: return {0, 0, 0};
+        case AxisDir::NORTH:
+            return {0, -u, 0};
+        case AxisDir::SOUTH:
+            return {0, u, 0};
+        case AxisDir::WEST:
+            return {u, 0, 0};
+        case AxisDir::EAST:
+            return {-u, 0, 0};
+        default:
+            return {0, 0, 0};
     }
 }
 
 std::string AxisPos::GetLog() const {
-    return "Axis x: " + std::to_string(xPos) + " Axis y: " + std::to_string(yPos) + " \t" + GetPos().ToString();
+    return "Axis x: " + std::to_string(xPos) + " Axis y: " + std::to_string(yPos) + " \t" +
+           GetPos().ToString();
 }

@@ -64,7 +64,8 @@ struct Reader {
 
 int LevelInfo::GetBrickLife() const {
     int life = 0;
-    for (const auto& b : bricks) life += b.parm;
+    for (const auto& b : bricks)
+        life += b.parm;
     return life;
 }
 
@@ -84,7 +85,8 @@ ElementInfo LevelInfo::CreateTarget(ResType tp, int parm, int x, int y) {
     return e;
 }
 
-std::optional<LevelInfo> LevelInfo::Parse(const std::string& text, const std::string& source, std::string& error) {
+std::optional<LevelInfo> LevelInfo::Parse(const std::string& text, const std::string& source,
+                                          std::string& error) {
     json root = json::parse(text, nullptr, false);
     if (root.is_discarded()) {
         error = "level " + source + ": the text is not JSON";
@@ -96,7 +98,8 @@ std::optional<LevelInfo> LevelInfo::Parse(const std::string& text, const std::st
     }
     Reader r{source, error};
     LevelInfo level;
-    if (!r.Int(root, "width", "", level.width) || !r.Int(root, "height", "", level.height)) return std::nullopt;
+    if (!r.Int(root, "width", "", level.width) || !r.Int(root, "height", "", level.height))
+        return std::nullopt;
     if (level.width < 1 || level.width > kMaxSide) {
         r.Fail("width", "must lie from 1 to " + std::to_string(kMaxSide));
         return std::nullopt;
@@ -114,7 +117,9 @@ std::optional<LevelInfo> LevelInfo::Parse(const std::string& text, const std::st
         r.Fail("charLen", "must not be negative");
         return std::nullopt;
     }
-    auto onBoard = [&](AxisPos p) { return p.xPos >= 0 && p.yPos >= 0 && p.xPos < level.width && p.yPos < level.height; };
+    auto onBoard = [&](AxisPos p) {
+        return p.xPos >= 0 && p.yPos >= 0 && p.xPos < level.width && p.yPos < level.height;
+    };
     const std::pair<const char*, AxisPos> cells[] = {{"charPos", level.charPos},
                                                      {"doorPos", level.doorPos},
                                                      {"star01", level.star01},
@@ -122,15 +127,16 @@ std::optional<LevelInfo> LevelInfo::Parse(const std::string& text, const std::st
                                                      {"star03", level.star03}};
     for (const auto& [name, p] : cells) {
         if (!onBoard(p)) {
-            r.Fail(name, "lies outside the " + std::to_string(level.width) + " x " + std::to_string(level.height) +
-                             " board");
+            r.Fail(name, "lies outside the " + std::to_string(level.width) + " x " +
+                             std::to_string(level.height) + " board");
             return std::nullopt;
         }
     }
     for (auto* list : {&level.bricks, &level.others}) {
         for (size_t i = 0; i < list->size(); ++i) {
             if (!onBoard((*list)[i].pos)) {
-                r.Fail(std::string(list == &level.bricks ? "bricks" : "others") + "[" + std::to_string(i) + "].pos",
+                r.Fail(std::string(list == &level.bricks ? "bricks" : "others") + "[" + std::to_string(i) +
+                           "].pos",
                        "lies outside the board");
                 return std::nullopt;
             }
@@ -164,9 +170,10 @@ std::string LevelInfo::ToJsonText() const {
             arr.push_back({{"pos", pos(e.pos)}, {"resType", ToString(e.resType)}, {"parm", e.parm}});
         return arr;
     };
-    nlohmann::ordered_json root = {{"width", width},       {"height", height},       {"charPos", pos(charPos)},
-                                   {"charLen", charLen},   {"doorPos", pos(doorPos)}, {"star01", pos(star01)},
-                                   {"star02", pos(star02)}, {"star03", pos(star03)},   {"bricks", list(bricks)},
-                                   {"others", list(others)}};
+    nlohmann::ordered_json root = {{"width", width},          {"height", height},
+                                   {"charPos", pos(charPos)}, {"charLen", charLen},
+                                   {"doorPos", pos(doorPos)}, {"star01", pos(star01)},
+                                   {"star02", pos(star02)},   {"star03", pos(star03)},
+                                   {"bricks", list(bricks)},  {"others", list(others)}};
     return root.dump(2);
 }

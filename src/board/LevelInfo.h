@@ -36,7 +36,8 @@ struct LevelInfo {
     // the field) when the asset is missing, is not JSON or has a missing or mistyped field.
     static std::shared_ptr<const LevelInfo> Load(std::string_view assetPath);
     // Parses level text; `source` names the file in errors.
-    static std::optional<LevelInfo> Parse(const std::string& text, const std::string& source, std::string& error);
+    static std::optional<LevelInfo> Parse(const std::string& text, const std::string& source,
+                                          std::string& error);
     // The stored form, as Parse reads it.
     std::string ToJsonText() const;
 };

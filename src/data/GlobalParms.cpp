@@ -107,39 +107,40 @@ std::unique_ptr<GlobalParms> GlobalParms::Parse(const std::string& text, const s
         return nullptr;
     }
     auto parms = std::make_unique<GlobalParms>();
-    bool ok = ReadList<IntParmsAsset, ParmsInt>(root, "intParmAssets", source, error, parms->intParmAssets,
-                                                [](const json& v, int& out, std::string& what) {
-                                                    if (!v.is_number_integer()) {
-                                                        what = "must be an integer";
+    bool ok =
+        ReadList<IntParmsAsset, ParmsInt>(root, "intParmAssets", source, error, parms->intParmAssets,
+                                          [](const json& v, int& out, std::string& what) {
+                                              if (!v.is_number_integer()) {
+                                                  what = "must be an integer";
+                                                  return false;
+                                              }
+                                              auto i = v.get<int64_t>();
+                                              if (i < INT32_MIN || i > INT32_MAX) {
+                                                  what = "is out of range";
+                                                  return false;
+                                              }
+                                              out = static_cast<int>(i);
+                                              return true;
+                                          }) &&
+        ReadList<FloatParmsAsset, ParmsFloat>(root, "floatParmAssets", source, error, parms->floatParmAssets,
+                                              [](const json& v, float& out, std::string& what) {
+                                                  if (!v.is_number()) {
+                                                      what = "must be a number";
+                                                      return false;
+                                                  }
+                                                  out = v.get<float>();
+                                                  return true;
+                                              }) &&
+        ReadList<StringParmsAsset, ParmsString>(root, "stringParmAssets", source, error,
+                                                parms->stringParmAssets,
+                                                [](const json& v, std::string& out, std::string& what) {
+                                                    if (!v.is_string()) {
+                                                        what = "must be a text";
                                                         return false;
                                                     }
-                                                    auto i = v.get<int64_t>();
-                                                    if (i < INT32_MIN || i > INT32_MAX) {
-                                                        what = "is out of range";
-                                                        return false;
-                                                    }
-                                                    out = static_cast<int>(i);
+                                                    out = v.get<std::string>();
                                                     return true;
-                                                }) &&
-              ReadList<FloatParmsAsset, ParmsFloat>(root, "floatParmAssets", source, error, parms->floatParmAssets,
-                                                    [](const json& v, float& out, std::string& what) {
-                                                        if (!v.is_number()) {
-                                                            what = "must be a number";
-                                                            return false;
-                                                        }
-                                                        out = v.get<float>();
-                                                        return true;
-                                                    }) &&
-              ReadList<StringParmsAsset, ParmsString>(root, "stringParmAssets", source, error,
-                                                      parms->stringParmAssets,
-                                                      [](const json& v, std::string& out, std::string& what) {
-                                                          if (!v.is_string()) {
-                                                              what = "must be a text";
-                                                              return false;
-                                                          }
-                                                          out = v.get<std::string>();
-                                                          return true;
-                                                      });
+                                                });
     if (!ok) return nullptr;
     return parms;
 }
@@ -243,15 +244,25 @@ void GlobalParms::RefreshRes() {
     if (auto* p = instance()) p->Refresh();
 }
 
-void GlobalParms::AddIntFile(const std::shared_ptr<IntParmsAsset>& a) { AddOnce(intParmAssets, a); }
-void GlobalParms::AddFloatFile(const std::shared_ptr<FloatParmsAsset>& a) { AddOnce(floatParmAssets, a); }
-void GlobalParms::AddStringFile(const std::shared_ptr<StringParmsAsset>& a) { AddOnce(stringParmAssets, a); }
+void GlobalParms::AddIntFile(const std::shared_ptr<IntParmsAsset>& a) {
+    AddOnce(intParmAssets, a);
+}
+void GlobalParms::AddFloatFile(const std::shared_ptr<FloatParmsAsset>& a) {
+    AddOnce(floatParmAssets, a);
+}
+void GlobalParms::AddStringFile(const std::shared_ptr<StringParmsAsset>& a) {
+    AddOnce(stringParmAssets, a);
+}
 void GlobalParms::RemoveIntFile(const std::shared_ptr<IntParmsAsset>& a) {
     engine::Log::Info("remove");
     RemoveOne(intParmAssets, a);
 }
-void GlobalParms::RemoveFloatFile(const std::shared_ptr<FloatParmsAsset>& a) { RemoveOne(floatParmAssets, a); }
-void GlobalParms::RemoveStringFile(const std::shared_ptr<StringParmsAsset>& a) { RemoveOne(stringParmAssets, a); }
+void GlobalParms::RemoveFloatFile(const std::shared_ptr<FloatParmsAsset>& a) {
+    RemoveOne(floatParmAssets, a);
+}
+void GlobalParms::RemoveStringFile(const std::shared_ptr<StringParmsAsset>& a) {
+    RemoveOne(stringParmAssets, a);
+}
 
 void GlobalParms::Refresh() {
     std::erase(intParmAssets, nullptr);

@@ -11,7 +11,7 @@
 // "GlobalParms/GlobalParms": three lists of parameter tables in priority order (the first table in a list and
 // the first row within a table win for a name), merged into three maps by Init.
 class GlobalParms {
-public:
+  public:
     static constexpr const char* PATH = "GlobalParms/GlobalParms";
 
     std::vector<std::shared_ptr<QxTool::IntParmsAsset>> intParmAssets;
@@ -48,8 +48,10 @@ public:
     void RemoveStringFile(const std::shared_ptr<QxTool::StringParmsAsset>& asset);
     void Refresh();
 
-    // Reads the registry's stored form; nothing (with `error` naming the file and the field) when it is broken.
-    static std::unique_ptr<GlobalParms> Parse(const std::string& text, const std::string& source, std::string& error);
+    // Reads the registry's stored form; nothing (with `error` naming the file and the field) when it is
+    // broken.
+    static std::unique_ptr<GlobalParms> Parse(const std::string& text, const std::string& source,
+                                              std::string& error);
     // Loads the asset at PATH without keeping it; for checking a file given on the command line.
     static std::unique_ptr<GlobalParms> LoadAsset(std::string& error);
 };

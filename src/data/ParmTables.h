@@ -24,7 +24,7 @@ struct ParmsString {
 // A parameter table: rows of name and value, searched from the first row.
 template <class Row, class Value>
 class GlobalParmsTable : public DataTable<Row> {
-public:
+  public:
     using DataTable<Row>::DataTable;
 
     bool Contains(const std::string& name) const {
@@ -43,17 +43,17 @@ public:
 };
 
 class Table_GlobalIntParms : public GlobalParmsTable<ParmsInt, int> {
-public:
+  public:
     using GlobalParmsTable::GlobalParmsTable;
     int Get(const std::string& name) const { return GlobalParmsTable::Get(name, -1); }
 };
 class Table_GlobalFloatParms : public GlobalParmsTable<ParmsFloat, float> {
-public:
+  public:
     using GlobalParmsTable::GlobalParmsTable;
     float Get(const std::string& name) const { return GlobalParmsTable::Get(name, -1.0f); }
 };
 class Table_GlobalStringParms : public GlobalParmsTable<ParmsString, std::string> {
-public:
+  public:
     using GlobalParmsTable::GlobalParmsTable;
     std::string Get(const std::string& name) const { return GlobalParmsTable::Get(name, std::string()); }
 };

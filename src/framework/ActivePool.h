@@ -9,11 +9,11 @@
 
 namespace QxTool {
 
-// A named ring of at most `maxCount` copies of one template (explosions, floating texts, path marks). A spawned
-// copy is simply activated; it returns by deactivating itself. When the ring is full, spawning takes the oldest
-// copy again even if it is still showing.
+// A named ring of at most `maxCount` copies of one template (explosions, floating texts, path marks). A
+// spawned copy is simply activated; it returns by deactivating itself. When the ring is full, spawning takes
+// the oldest copy again even if it is still showing.
 class ActivePool : public engine::Component {
-public:
+  public:
     std::string poolName = "newPool";
     engine::Ref<engine::GameObject> defaultParent;
     engine::Ref<engine::GameObject> templateObject;
@@ -28,10 +28,10 @@ public:
     engine::GameObject* parent() const;
     engine::GameObject* Spawn();
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     engine::GameObject* MakeCopy();
     int mIndex = 0;
 };

@@ -11,7 +11,7 @@ namespace QxTool {
 
 // Named pools of short-lived objects; callers spawn by pool name.
 class ActivePoolManager : public Singleton<ActivePoolManager> {
-public:
+  public:
     // Registers `pool` under `name`; a taken name is reported and the new pool ignored.
     void AddPool(const std::string& name, ActivePool* pool);
     // The named pool's next object, or null when no pool has that name.

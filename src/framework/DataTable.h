@@ -10,7 +10,7 @@ namespace QxTool {
 // Conversions to and from a row array share the array; they do not copy it.
 template <class T>
 class DataTable {
-public:
+  public:
     DataTable() = default;
     // Wraps `rows` (shared, not copied).
     explicit DataTable(std::shared_ptr<std::vector<T>> rows) : Rows(std::move(rows)) {}

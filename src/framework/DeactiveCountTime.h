@@ -4,14 +4,15 @@
 
 namespace QxTool {
 
-// Switches its object off `activeTime` seconds after each activation (how pooled effects go back to their pool).
+// Switches its object off `activeTime` seconds after each activation (how pooled effects go back to their
+// pool).
 class DeactiveCountTime : public engine::Component {
-public:
+  public:
     float timeParam = 0.0f;
     bool ignoreTimeScale = false;
     float activeTime = 1.0f;
 
-protected:
+  protected:
     void OnEnable() override { timeParam = 0.0f; }
     void Update() override;
 };

@@ -17,7 +17,7 @@ template <class E>
 struct EnumInfo;
 
 class EnumTools {
-public:
+  public:
     // The description given to the member, or the empty text.
     template <class E>
     static std::string GetDescription(E value) {

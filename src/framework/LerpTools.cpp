@@ -48,10 +48,18 @@ void LerpTools::Element::Init(float minValue, float maxValue, engine::Color form
 
 void LerpTools::Element::Init(DelElementFinish finished) {
     switch (lerpType) {
-        case LerpType::Once: mStep = Step::Once; break;
-        case LerpType::PingPong: mStep = Step::PingPong; break;
-        case LerpType::ToggleLoop: mStep = Step::ToggleLoop; break;
-        default: mStep = Step::None; break;
+        case LerpType::Once:
+            mStep = Step::Once;
+            break;
+        case LerpType::PingPong:
+            mStep = Step::PingPong;
+            break;
+        case LerpType::ToggleLoop:
+            mStep = Step::ToggleLoop;
+            break;
+        default:
+            mStep = Step::None;
+            break;
     }
     if (finished) eventFinish = std::move(finished);
 }
@@ -72,7 +80,8 @@ bool LerpTools::Element::Update(float realTime, float gameTime) {
     if (mStep == Step::None) return false;
     const float dt = ignoreTimeScale ? realTime : gameTime;
     switch (mStep) {
-        case Step::None: return false;
+        case Step::None:
+            return false;
         case Step::Once:
             timeParam += dt;
             Compute();
@@ -110,7 +119,8 @@ LerpTools* LerpTools::instance() {
     return slot.get();
 }
 
-void LerpTools::AddElement(const std::shared_ptr<Element>& element, DelLerp method, DelElementFinish finished) {
+void LerpTools::AddElement(const std::shared_ptr<Element>& element, DelLerp method,
+                           DelElementFinish finished) {
     if (!element) return;
     if (!element->eventLerp) {
         element->eventLerp = std::move(method);

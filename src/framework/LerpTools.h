@@ -12,20 +12,20 @@ namespace QxTool {
 // Moves a number and a colour from one value to another over time (once, back and forth, or in a loop) and
 // reports every step to a callback.
 class LerpTools : public engine::Component {
-public:
+  public:
     enum class LerpType { Once = 0, PingPong = 1, ToggleLoop = 2 };
     using DelLerp = std::function<void(float curValue, engine::Color curColor)>;
     using DelElementFinish = std::function<void()>;
 
     class Element {
-    public:
-        Element(float fromValue, float toValue, engine::Color fromColor, engine::Color toColor, float timeOnce,
-                LerpType tp, bool ignoreTimeScale, DelLerp method);
+      public:
+        Element(float fromValue, float toValue, engine::Color fromColor, engine::Color toColor,
+                float timeOnce, LerpType tp, bool ignoreTimeScale, DelLerp method);
         // White to white and no callback: the element stays idle until AddElement gives it one.
         Element(float fromValue, float toValue, float timeOnce, bool ignoreTimeScale, LerpType tp);
 
-        void Init(float minValue, float maxValue, engine::Color formColor, engine::Color toColor, float timeOnce,
-                  LerpType tp, bool ignoreTimeScale, DelLerp method);
+        void Init(float minValue, float maxValue, engine::Color formColor, engine::Color toColor,
+                  float timeOnce, LerpType tp, bool ignoreTimeScale, DelLerp method);
         // Installs the step routine of the element's type and stores `finished` when given.
         void Init(DelElementFinish finished);
         bool hasStepRoutine() const { return mStep != Step::None; }
@@ -46,7 +46,7 @@ public:
         bool forward = true;
         DelElementFinish eventFinish;
 
-    private:
+      private:
         enum class Step { None, Once, PingPong, ToggleLoop };
         void Compute();
         void Finish();
@@ -62,7 +62,7 @@ public:
 
     std::vector<std::shared_ptr<Element>> elements;
 
-protected:
+  protected:
     void Update() override;
 };
 

@@ -13,6 +13,8 @@ engine::Routine WaitAndLoad(engine::Scene* scene, std::string name, float delay)
 }
 }  // namespace
 
-void LoadScene::Start() { StartRoutine(WaitAndLoad(&gameObject().scene(), sceneName, delayTime)); }
+void LoadScene::Start() {
+    StartRoutine(WaitAndLoad(&gameObject().scene(), sceneName, delayTime));
+}
 
 }  // namespace QxTool

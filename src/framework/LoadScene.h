@@ -8,11 +8,11 @@ namespace QxTool {
 
 // Moves on to another scene after a delay of scaled time (the splash screen goes to "Game").
 class LoadScene : public engine::Component {
-public:
+  public:
     std::string sceneName = "Game";
     float delayTime = 2.0f;
 
-protected:
+  protected:
     void Start() override;
 };
 

@@ -8,11 +8,11 @@ namespace QxTool {
 
 // Raises `action` on every frame on which `key` went down (the back key by default).
 class OnKeyDownEvent : public engine::Component {
-public:
+  public:
     engine::KeyCode key = engine::KeyCode::Escape;
     engine::Event<> action;
 
-protected:
+  protected:
     void Update() override {
         if (engine::Input::GetKeyDown(key)) action.Raise();
     }

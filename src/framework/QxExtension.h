@@ -12,13 +12,15 @@ namespace QxTool {
 
 // Small conversions and object helpers used all over the game.
 class QxExtension {
-public:
-    static engine::GameObject* AddSceneObject(engine::GameObject* parent, const engine::GameObject& templateObject,
+  public:
+    static engine::GameObject* AddSceneObject(engine::GameObject* parent,
+                                              const engine::GameObject& templateObject,
                                               bool isChangeLayer = true, bool isPreSize = false) {
         return QxTools::AddSceneObj(parent, templateObject, isChangeLayer, isPreSize);
     }
     // A copy of `obj` under `obj`'s parent.
-    static engine::GameObject* Clone(const engine::GameObject& obj, bool isChangeLayer = true, bool isPreSize = false) {
+    static engine::GameObject* Clone(const engine::GameObject& obj, bool isChangeLayer = true,
+                                     bool isPreSize = false) {
         return QxTools::AddSceneObj(obj.parent(), obj, isChangeLayer, isPreSize);
     }
     template <class T>

@@ -6,10 +6,10 @@
 #include "platform/Component.h"
 
 // A registry of named scene objects ("Bricks", "LeftButtom"): a component with a non-empty name registers its
-// object when created (the first of a name wins) and can switch the object off at once, so that an object can be
-// registered while hidden.
+// object when created (the first of a name wins) and can switch the object off at once, so that an object can
+// be registered while hidden.
 class QxFindObj : public engine::Component {
-public:
+  public:
     std::string findName;
     bool deactiveOnAwake = false;
 
@@ -17,7 +17,7 @@ public:
     static engine::GameObject* GetObj(const std::string& name);
     static std::map<std::string, engine::Ref<QxFindObj>>& list();
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 };

@@ -37,7 +37,9 @@ QxTime* QxTime::mInst() {
     return s.instance.get();
 }
 
-float QxTime::timeScale() { return State().timeScale; }
+float QxTime::timeScale() {
+    return State().timeScale;
+}
 
 void QxTime::timeScale(float value) {
     ClockState& s = State();
@@ -50,7 +52,9 @@ void QxTime::timeScale(float value) {
     s.timeScale = value;
 }
 
-float QxTime::deltaTime() { return engine::Time::unscaledDeltaTime() * State().timeScale; }
+float QxTime::deltaTime() {
+    return engine::Time::unscaledDeltaTime() * State().timeScale;
+}
 
 float QxTime::time() {
     QxTime* t = mInst();

@@ -11,7 +11,7 @@ namespace QxTool {
 // fades, some effects and tweens keep running while play is frozen. Also runs countdowns that call back every
 // frame with their progress.
 class QxTime : public engine::Component {
-public:
+  public:
     using DelTimeCount = std::function<void(float curTime, float sumTime)>;
 
     struct QxTimeCount {
@@ -36,10 +36,10 @@ public:
     float mRealTime = 0.0f;
     std::vector<QxTimeCount> listTimeCount;
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     int mNextId = 1;
 };
 

@@ -4,7 +4,8 @@ namespace QxTool {
 
 engine::GameObject* QxTools::AddSceneObj(engine::GameObject* parent) {
     engine::Scene& scene = parent ? parent->scene() : engine::Scene::Active();
-    engine::GameObject* go = parent && parent->isUI() ? scene.CreateUI("GameObject", parent) : scene.Create("GameObject", parent);
+    engine::GameObject* go =
+        parent && parent->isUI() ? scene.CreateUI("GameObject", parent) : scene.Create("GameObject", parent);
     if (parent) {
         go->localPosition({});
         go->localRotation(0.0f);
@@ -38,12 +39,15 @@ void QxTools::SetActive(engine::GameObject* obj, bool state) {
     if (obj) obj->SetActive(state);
 }
 
-bool QxTools::GetActive(const engine::GameObject* obj) { return obj && obj->activeInHierarchy(); }
+bool QxTools::GetActive(const engine::GameObject* obj) {
+    return obj && obj->activeInHierarchy();
+}
 
 void QxTools::SetLayer(engine::GameObject* obj, int layer) {
     if (!obj) return;
     obj->layer(layer);
-    for (size_t i = 0; i < obj->childCount(); ++i) SetLayer(obj->GetChild(i), layer);
+    for (size_t i = 0; i < obj->childCount(); ++i)
+        SetLayer(obj->GetChild(i), layer);
 }
 
 }  // namespace QxTool

@@ -12,18 +12,19 @@
 
 namespace QxTool {
 
-// A manager whose data sits on a stored template loaded by path when first needed. `instance()` is a live copy
-// in the scene; `templateInstance()` is the component on the template itself (no copy is made).
+// A manager whose data sits on a stored template loaded by path when first needed. `instance()` is a live
+// copy in the scene; `templateInstance()` is the component on the template itself (no copy is made).
 template <class T>
 class ResourcesInstance : public engine::Component {
-public:
+  public:
     static T* instance() {
         engine::Ref<T>& slot = Live();
         if (!slot) {
             T* found = engine::Scene::Active().FindObjectOfType<T>();
             if (!found) {
                 if (T* tpl = LoadTemplate()) {
-                    engine::GameObject* copy = engine::Scene::Active().Instantiate(tpl->gameObject(), nullptr);
+                    engine::GameObject* copy =
+                        engine::Scene::Active().Instantiate(tpl->gameObject(), nullptr);
                     copy->localPosition({});
                     copy->localRotation(0.0f);
                     copy->localScale({1, 1, 1});
@@ -33,7 +34,7 @@ public:
             // A copy registers itself (and initialises) when it wakes up; initialise only what did not.
             if (found && slot.get() != found) {
                 slot = engine::Ref<T>(found);
-                found->OnInit();
+                static_cast<ResourcesInstance<T>*>(found)->OnInit();
             }
         }
         return slot.get();
@@ -45,7 +46,7 @@ public:
         return slot.get();
     }
 
-protected:
+  protected:
     virtual void OnInit() {}
 
     void Awake() override {
@@ -60,7 +61,7 @@ protected:
         }
     }
 
-private:
+  private:
     static T* LoadTemplate() {
         std::string path = ResourcesManager::GetPath(FullTypeName<T>());
         engine::GameObject* go = engine::Assets::LoadObject(path);

@@ -10,7 +10,7 @@ namespace QxTool {
 // The registry of stored templates: maps a type's full name to the path its template loads from. It lives on
 // the stored template "QxPrefab/ResourcesManager".
 class ResourcesManager : public engine::Component {
-public:
+  public:
     struct TemplateItem {
         std::string name;
         std::string path;

@@ -12,7 +12,7 @@
 // first: its own creation or the first request. A second object of the same type is switched off.
 template <class T>
 class Singleton : public engine::Component {
-public:
+  public:
     static T* instance() {
         engine::Ref<T>& slot = Slot();
         bool justRegistered = false;
@@ -27,7 +27,7 @@ public:
         T* inst = slot.get();
         if (justRegistered && !inst->isInit) {
             inst->isInit = true;
-            inst->Init();
+            static_cast<Singleton<T>*>(inst)->Init();
         }
         return inst;
     }
@@ -37,7 +37,7 @@ public:
         return Slot().get();
     }
 
-protected:
+  protected:
     // One-time set-up of the instance.
     virtual void Init() {}
 
@@ -58,7 +58,7 @@ protected:
 
     bool isInit = false;
 
-private:
+  private:
     static engine::Ref<T>& Slot() {
         static engine::Ref<T> slot;
         ENGINE_REGISTER_STATIC_RESET([] { Slot() = engine::Ref<T>(); });

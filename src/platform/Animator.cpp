@@ -6,9 +6,13 @@
 
 namespace engine {
 
-void Animator::AddState(std::string name, AnimationClip clip) { mStates[std::move(name)] = std::move(clip); }
+void Animator::AddState(std::string name, AnimationClip clip) {
+    mStates[std::move(name)] = std::move(clip);
+}
 
-bool Animator::HasState(const std::string& name) const { return mStates.count(name) > 0; }
+bool Animator::HasState(const std::string& name) const {
+    return mStates.count(name) > 0;
+}
 
 void Animator::Play(const std::string& state, float normalizedTime) {
     auto it = mStates.find(state);
@@ -22,9 +26,13 @@ void Animator::Play(const std::string& state, float normalizedTime) {
     if (it->second.sample) it->second.sample(gameObject(), mTime);
 }
 
-void Animator::Stop() { mPlaying = false; }
+void Animator::Stop() {
+    mPlaying = false;
+}
 
-void Animator::OnDisable() { mPlaying = false; }
+void Animator::OnDisable() {
+    mPlaying = false;
+}
 
 void Animator::Update() {
     if (!mPlaying) return;
@@ -37,7 +45,8 @@ void Animator::Update() {
     mTime += (ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime()) * speed;
     if (mTime >= clip.length) {
         if (clip.loop && clip.length > 0.0f) {
-            while (mTime >= clip.length) mTime -= clip.length;
+            while (mTime >= clip.length)
+                mTime -= clip.length;
         } else {
             mTime = clip.length;
             mPlaying = false;

@@ -17,7 +17,7 @@ struct AnimationClip {
 
 // Plays one state at a time by name. States are scene content, added by the builder of the object.
 class Animator : public Component {
-public:
+  public:
     void AddState(std::string name, AnimationClip clip);
     bool HasState(const std::string& name) const;
     // Plays `state` from `normalizedTime` (0 = its start); an unknown state is logged and ignored.
@@ -31,11 +31,11 @@ public:
     bool ignoreTimeScale = false;
     float speed = 1.0f;
 
-protected:
+  protected:
     void Update() override;
     void OnDisable() override;
 
-private:
+  private:
     std::map<std::string, AnimationClip> mStates;
     std::string mState;
     float mTime = 0.0f;

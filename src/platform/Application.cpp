@@ -28,13 +28,27 @@ AppState& State() {
 }
 }  // namespace
 
-void Application::Quit() { State().quitting = true; }
-bool Application::isQuitting() { return State().quitting; }
-void Application::OpenURL(const std::string& url) { Log::Info("open url " + url); }
-const std::string& Application::systemLanguage() { return State().language; }
-void Application::systemLanguage(std::string locale) { State().language = std::move(locale); }
-Event<bool>& Application::onPause() { return State().onPause; }
-Event<>& Application::onQuit() { return State().onQuit; }
+void Application::Quit() {
+    State().quitting = true;
+}
+bool Application::isQuitting() {
+    return State().quitting;
+}
+void Application::OpenURL(const std::string& url) {
+    Log::Info("open url " + url);
+}
+const std::string& Application::systemLanguage() {
+    return State().language;
+}
+void Application::systemLanguage(std::string locale) {
+    State().language = std::move(locale);
+}
+Event<bool>& Application::onPause() {
+    return State().onPause;
+}
+Event<>& Application::onQuit() {
+    return State().onQuit;
+}
 
 void Analytics::CustomEvent(const std::string& name) {
     ++State().analytics[name];

@@ -8,7 +8,7 @@ namespace engine {
 
 // The app around the game: quitting, links, the device language, and lifecycle notices from the system.
 class Application {
-public:
+  public:
     static void Quit();
     static bool isQuitting();
     static void OpenURL(const std::string& url);
@@ -23,7 +23,7 @@ public:
 
 // The analytics service: custom events by name, recorded and written to the log.
 class Analytics {
-public:
+  public:
     static void CustomEvent(const std::string& name);
     static int Count(const std::string& name);
 };

@@ -27,6 +27,7 @@ struct AssetState {
 AssetState& State() {
     static AssetState state;
     ENGINE_REGISTER_STATIC_RESET([] {
+        State().root = SNAKE_SOURCE_ASSETS;
         State().overrides.clear();
         State().objects.clear();
     });
@@ -43,8 +44,12 @@ std::optional<std::string> ReadFileText(const fs::path& file) {
     return buf.str();
 }
 
-void Assets::SetRoot(const fs::path& root) { State().root = root; }
-const fs::path& Assets::Root() { return State().root; }
+void Assets::SetRoot(const fs::path& root) {
+    State().root = root;
+}
+const fs::path& Assets::Root() {
+    return State().root;
+}
 
 fs::path Assets::FindRoot(const fs::path& executableDir) {
     fs::path dir = executableDir;
@@ -65,7 +70,8 @@ bool Assets::IsSafePath(std::string_view path) {
     size_t start = 0;
     while (start <= path.size()) {
         size_t end = path.find_first_of("/\\", start);
-        std::string_view part = path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view part =
+            path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (part == "..") return false;
         if (end == std::string_view::npos) break;
         start = end + 1;
@@ -102,8 +108,12 @@ bool Assets::Exists(std::string_view path) {
     return file && fs::is_regular_file(*file, ec);
 }
 
-void Assets::Override(std::string path, fs::path file) { State().overrides[std::move(path)] = std::move(file); }
-void Assets::ClearOverrides() { State().overrides.clear(); }
+void Assets::Override(std::string path, fs::path file) {
+    State().overrides[std::move(path)] = std::move(file);
+}
+void Assets::ClearOverrides() {
+    State().overrides.clear();
+}
 
 void Assets::RegisterObject(std::string path, GameObject* object) {
     State().objects[std::move(path)] = Ref<GameObject>(object);

@@ -13,7 +13,7 @@ class GameObject;
 // relative: absolute paths and ".." are refused. A path without an extension names a ".json" file.
 // Stored templates (objects made by the scene) can be registered under a path too and are found the same way.
 class Assets {
-public:
+  public:
     static void SetRoot(const std::filesystem::path& root);
     static const std::filesystem::path& Root();
     // The assets folder next to the executable (or one or two levels above it), else the source tree's.

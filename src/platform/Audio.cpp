@@ -23,10 +23,18 @@ AudioState& State() {
 }
 }  // namespace
 
-void Audio::SetDevice(AudioDevice* device) { State().device = device; }
-AudioDevice* Audio::device() { return State().device; }
-const std::vector<std::string>& Audio::history() { return State().history; }
-void Audio::ClearHistory() { State().history.clear(); }
+void Audio::SetDevice(AudioDevice* device) {
+    State().device = device;
+}
+AudioDevice* Audio::device() {
+    return State().device;
+}
+const std::vector<std::string>& Audio::history() {
+    return State().history;
+}
+void Audio::ClearHistory() {
+    State().history.clear();
+}
 
 void Audio::Record(const std::string& clipName) {
     auto& h = State().history;
@@ -80,7 +88,9 @@ void AudioSource::UnPause() {
         if (AudioDevice* d = Audio::device()) d->SetPaused(mVoice, false);
 }
 
-bool AudioSource::isPlaying() const { return mPlaying && !mPaused; }
+bool AudioSource::isPlaying() const {
+    return mPlaying && !mPaused;
+}
 
 void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale) {
     if (!oneShot) return;
@@ -100,7 +110,8 @@ void AudioSource::Update() {
     float len = clip->length();
     if (mTime >= len) {
         if (loop && len > 0.0f) {
-            while (mTime >= len) mTime -= len;
+            while (mTime >= len)
+                mTime -= len;
         } else {
             mPlaying = false;
             mVoice = 0;
@@ -108,7 +119,11 @@ void AudioSource::Update() {
     }
 }
 
-void AudioSource::OnDisable() { Stop(); }
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 }  // namespace engine

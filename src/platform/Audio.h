@@ -18,7 +18,7 @@ struct AudioClip {
 
 // Where sound goes; the window backend mixes it, headless runs have none.
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
     // Starts a voice and returns its id (0 when nothing plays).
     virtual int Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) = 0;
@@ -32,7 +32,7 @@ public:
 
 // The audio service: the current device and a record of what was played (tests and reports read it).
 class Audio {
-public:
+  public:
     static void SetDevice(AudioDevice* device);
     static AudioDevice* device();
     // Names of clips started, oldest first (the most recent few hundred).
@@ -46,7 +46,7 @@ public:
 
 // Plays a clip on its object.
 class AudioSource : public Component {
-public:
+  public:
     std::shared_ptr<const AudioClip> clip;
     float volume = 1.0f;
     bool loop = false;
@@ -65,13 +65,13 @@ public:
     // Applies a changed volume or mute to the playing voice.
     void ApplyVolume();
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     int mVoice = 0;
     bool mPlaying = false;
     bool mPaused = false;

@@ -8,7 +8,7 @@ class Scene;
 
 // What the frame loop needs from a backend: system events in, pictures out.
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     virtual const char* name() const = 0;
     // Reads the system's events into Input; false when the player closed the game.

@@ -11,7 +11,7 @@ class Image;
 
 // A tappable control. A tap raises onClick when the button is interactable and active.
 class Button : public Component {
-public:
+  public:
     enum class Transition { None, ColorTint };
 
     Event<> onClick;

@@ -8,7 +8,7 @@ namespace engine {
 // Sits on the root of a user-interface tree: sizes the root to the screen and scales it so that a layout made
 // for `referenceResolution` fits any screen, matching width (0) or height (1) or a blend of both.
 class CanvasScaler : public Component {
-public:
+  public:
     Vec2 referenceResolution() const { return mReference; }
     void referenceResolution(Vec2 value) { mReference = value; }
     float matchWidthOrHeight = 0.5f;
@@ -17,11 +17,11 @@ public:
     // Applies the current screen size now (also done every frame).
     void Refresh();
 
-protected:
+  protected:
     void Awake() override { Refresh(); }
     void LateUpdate() override { Refresh(); }
 
-private:
+  private:
     Vec2 mReference{1080.0f, 1920.0f};
     float mScale = 1.0f;
 };

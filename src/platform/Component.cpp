@@ -5,9 +5,13 @@
 
 namespace engine {
 
-const std::string& Component::name() const { return mGameObject->name(); }
+const std::string& Component::name() const {
+    return mGameObject->name();
+}
 
-bool Component::isActiveAndEnabled() const { return mEnabled && mGameObject->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return mEnabled && mGameObject->activeInHierarchy();
+}
 
 void Component::enabled(bool value) {
     if (mEnabled == value) return;
@@ -25,14 +29,21 @@ void Component::Invoke(std::function<void()> fn, float delaySeconds, bool realti
     mGameObject->scene().AddInvoke(this, std::move(fn), delaySeconds, -1.0f, realtime);
 }
 
-void Component::InvokeRepeating(std::function<void()> fn, float delaySeconds, float intervalSeconds, bool realtime) {
+void Component::InvokeRepeating(std::function<void()> fn, float delaySeconds, float intervalSeconds,
+                                bool realtime) {
     mGameObject->scene().AddInvoke(this, std::move(fn), delaySeconds, intervalSeconds, realtime);
 }
 
-void Component::CancelInvoke() { mGameObject->scene().CancelInvokes(this); }
+void Component::CancelInvoke() {
+    mGameObject->scene().CancelInvokes(this);
+}
 
-void Component::StartRoutine(Routine routine) { mGameObject->scene().AddRoutine(this, std::move(routine)); }
+void Component::StartRoutine(Routine routine) {
+    mGameObject->scene().AddRoutine(this, std::move(routine));
+}
 
-void Component::StopAllRoutines() { mGameObject->scene().StopRoutines(this); }
+void Component::StopAllRoutines() {
+    mGameObject->scene().StopRoutines(this);
+}
 
 }  // namespace engine

@@ -10,11 +10,12 @@ namespace engine {
 class GameObject;
 class Routine;
 
-// A piece of behaviour on a scene object. The engine calls the hooks with the usual timing: Awake when the object
-// is first active, OnEnable on each activation, Start once before the first Update, Update and LateUpdate every
-// frame while active and enabled, OnDisable on deactivation, OnDestroy when destroyed (at the end of a frame).
+// A piece of behaviour on a scene object. The engine calls the hooks with the usual timing: Awake when the
+// object is first active, OnEnable on each activation, Start once before the first Update, Update and
+// LateUpdate every frame while active and enabled, OnDisable on deactivation, OnDestroy when destroyed (at
+// the end of a frame).
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override = default;
 
@@ -31,14 +32,15 @@ public:
     // Delayed and repeating calls, counted in scaled seconds (real seconds when `realtime`); they are dropped
     // when this component is destroyed.
     void Invoke(std::function<void()> fn, float delaySeconds, bool realtime = false);
-    void InvokeRepeating(std::function<void()> fn, float delaySeconds, float intervalSeconds, bool realtime = false);
+    void InvokeRepeating(std::function<void()> fn, float delaySeconds, float intervalSeconds,
+                         bool realtime = false);
     void CancelInvoke();
     // A routine that waits (co_await engine::WaitForSeconds{...}); it runs while this component's object is
     // active and stops when the object is deactivated or destroyed.
     void StartRoutine(Routine routine);
     void StopAllRoutines();
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -47,7 +49,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
 

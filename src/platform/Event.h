@@ -10,7 +10,7 @@ namespace engine {
 // subscriber added while the event is being raised runs from the next raise on. Raising allocates nothing.
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
     using Token = int;
 
@@ -57,12 +57,13 @@ public:
     }
     bool Empty() const { return Count() == 0; }
     void Clear() {
-        for (auto& slot : mSlots) slot.fn = nullptr;
+        for (auto& slot : mSlots)
+            slot.fn = nullptr;
         mDirty = true;
         Compact();
     }
 
-private:
+  private:
     struct Slot {
         Token id;
         Handler fn;

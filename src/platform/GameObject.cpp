@@ -99,7 +99,8 @@ GameObject* GameObject::GetChild(size_t index) const {
 std::vector<GameObject*> GameObject::children() const {
     std::vector<GameObject*> out;
     out.reserve(mChildren.size());
-    for (const auto& c : mChildren) out.push_back(c.get());
+    for (const auto& c : mChildren)
+        out.push_back(c.get());
     return out;
 }
 
@@ -212,7 +213,8 @@ void GameObject::MarkWorldDirty() {
     // Invariant: a dirty object has only dirty descendants, so an already dirty one needs no walk.
     if (mWorldDirty) return;
     mWorldDirty = true;
-    for (auto& c : mChildren) c->MarkWorldDirty();
+    for (auto& c : mChildren)
+        c->MarkWorldDirty();
 }
 
 void GameObject::UpdateWorld() const {
@@ -239,7 +241,9 @@ Vec3 GameObject::position() const {
     return mWorldPosition;
 }
 
-void GameObject::position(Vec3 world) { localPosition(mParent ? mParent->InverseTransformPoint(world) : world); }
+void GameObject::position(Vec3 world) {
+    localPosition(mParent ? mParent->InverseTransformPoint(world) : world);
+}
 
 float GameObject::rotation() const {
     UpdateWorld();
@@ -280,7 +284,8 @@ void GameObject::MakeUI() {
 }
 
 void GameObject::MarkChildrenLayoutDirty() {
-    for (auto& c : mChildren) c->MarkWorldDirty();
+    for (auto& c : mChildren)
+        c->MarkWorldDirty();
     mScene->BumpStructure();
 }
 

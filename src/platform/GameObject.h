@@ -21,7 +21,7 @@ class Scene;
 // position, rotation in degrees about the axis perpendicular to the screen, local scale) and, for
 // user-interface objects, a rectangle. It owns its components and its children.
 class GameObject : public Object {
-public:
+  public:
     // Builds an object's content (components, children, their fields). A copy of the object runs it again.
     using Builder = std::function<void(GameObject&)>;
 
@@ -114,7 +114,7 @@ public:
     // Kept when the scene is reloaded.
     bool dontDestroyOnLoad() const { return mDontDestroyOnLoad; }
 
-private:
+  private:
     friend class Scene;
     friend class Component;
     explicit GameObject(Scene& scene, std::string name);
@@ -170,8 +170,10 @@ T* GameObject::AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
     // Only components that override Update or LateUpdate are stepped every frame.
-    constexpr bool wantsUpdate = !std::is_same_v<decltype(&detail::HookProbe<T>::Update), void (Component::*)()>;
-    constexpr bool wantsLate = !std::is_same_v<decltype(&detail::HookProbe<T>::LateUpdate), void (Component::*)()>;
+    constexpr bool wantsUpdate =
+        !std::is_same_v<decltype(&detail::HookProbe<T>::Update), void (Component::*)()>;
+    constexpr bool wantsLate =
+        !std::is_same_v<decltype(&detail::HookProbe<T>::LateUpdate), void (Component::*)()>;
     AttachComponent(std::move(owned), wantsUpdate, wantsLate);
     return raw;
 }
@@ -208,7 +210,8 @@ template <class T>
 void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !mActiveSelf) return;
     GetComponents<T>(out);
-    for (const auto& child : mChildren) child->GetComponentsInChildren<T>(out, includeInactive);
+    for (const auto& child : mChildren)
+        child->GetComponentsInChildren<T>(out, includeInactive);
 }
 
 template <class T>

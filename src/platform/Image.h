@@ -9,7 +9,7 @@ struct Sprite;
 
 // A picture filling its object's rectangle, tinted by `color`.
 class Image : public Component {
-public:
+  public:
     const Sprite* sprite() const { return mSprite; }
     void sprite(const Sprite* value) { mSprite = value; }
     Color color() const { return mColor; }
@@ -22,7 +22,7 @@ public:
     // Fraction of the picture shown, filled from the left (progress bars); 1 shows it all.
     float fillAmount = 1.0f;
 
-private:
+  private:
     const Sprite* mSprite = nullptr;
     Color mColor = Color::White();
 };

@@ -21,22 +21,40 @@ InputState& State() {
     return state;
 }
 
-size_t Index(KeyCode key) { return static_cast<size_t>(key); }
+size_t Index(KeyCode key) {
+    return static_cast<size_t>(key);
+}
 }  // namespace
 
-bool Input::GetKeyDown(KeyCode key) { return key < KeyCode::Count && State().down[Index(key)]; }
-bool Input::GetKey(KeyCode key) { return key < KeyCode::Count && State().held[Index(key)]; }
-int Input::touchCount() { return static_cast<int>(State().touches.size()); }
-const Touch& Input::GetTouch(int index) { return State().touches.at(static_cast<size_t>(index)); }
-const std::vector<Touch>& Input::touches() { return State().touches; }
+bool Input::GetKeyDown(KeyCode key) {
+    return key < KeyCode::Count && State().down[Index(key)];
+}
+bool Input::GetKey(KeyCode key) {
+    return key < KeyCode::Count && State().held[Index(key)];
+}
+int Input::touchCount() {
+    return static_cast<int>(State().touches.size());
+}
+const Touch& Input::GetTouch(int index) {
+    return State().touches.at(static_cast<size_t>(index));
+}
+const std::vector<Touch>& Input::touches() {
+    return State().touches;
+}
 
 float Input::pixelsPerCentimetre() {
     float d = State().dpi;
     return d > 0.0f ? d / 2.54f : 160.0f / 2.54f;
 }
-float Input::dpi() { return State().dpi; }
-void Input::dpi(float value) { State().dpi = value; }
-Vec2 Input::pointerPosition() { return State().pointer; }
+float Input::dpi() {
+    return State().dpi;
+}
+void Input::dpi(float value) {
+    State().dpi = value;
+}
+Vec2 Input::pointerPosition() {
+    return State().pointer;
+}
 
 void Input::PressKey(KeyCode key) {
     if (key >= KeyCode::Count) return;
@@ -51,7 +69,9 @@ void Input::SetTouches(const std::vector<Touch>& touches) {
     State().touches = touches;
     if (!touches.empty()) State().pointer = touches.front().position;
 }
-void Input::SetPointer(Vec2 position) { State().pointer = position; }
+void Input::SetPointer(Vec2 position) {
+    State().pointer = position;
+}
 
 void Input::EndFrame() {
     InputState& s = State();
@@ -68,10 +88,11 @@ void Input::EndFrame() {
 }
 
 const char* KeyName(KeyCode key) {
-    static const char* names[] = {"None", "W", "A", "S", "D", "Up", "Down", "Left", "Right", "Escape", "Space",
-                                  "Return", "Backspace", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9",
-                                  "F10", "F11", "F12", "Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4",
-                                  "Alpha5", "Alpha6", "Alpha7", "Alpha8", "Alpha9"};
+    static const char* names[] = {"None",   "W",      "A",      "S",      "D",      "Up",        "Down",
+                                  "Left",   "Right",  "Escape", "Space",  "Return", "Backspace", "F1",
+                                  "F2",     "F3",     "F4",     "F5",     "F6",     "F7",        "F8",
+                                  "F9",     "F10",    "F11",    "F12",    "Alpha0", "Alpha1",    "Alpha2",
+                                  "Alpha3", "Alpha4", "Alpha5", "Alpha6", "Alpha7", "Alpha8",    "Alpha9"};
     auto i = static_cast<size_t>(key);
     return i < sizeof names / sizeof names[0] ? names[i] : "None";
 }

@@ -8,11 +8,40 @@ namespace engine {
 
 enum class KeyCode {
     None,
-    W, A, S, D,
-    Up, Down, Left, Right,
-    Escape, Space, Return, Backspace,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    W,
+    A,
+    S,
+    D,
+    Up,
+    Down,
+    Left,
+    Right,
+    Escape,
+    Space,
+    Return,
+    Backspace,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
     Count
 };
 
@@ -27,7 +56,7 @@ struct Touch {
 
 // What the player did this frame. Backends (window or script) feed it before a frame; the game polls it.
 class Input {
-public:
+  public:
     static bool GetKeyDown(KeyCode key);
     static bool GetKey(KeyCode key);
     static int touchCount();

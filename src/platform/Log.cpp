@@ -17,9 +17,7 @@ struct LogState {
 
 LogState& State() {
     static LogState state;
-    ENGINE_REGISTER_STATIC_RESET([] {
-        State().entries.clear();
-    });
+    ENGINE_REGISTER_STATIC_RESET([] { State().entries.clear(); });
     return state;
 }
 
@@ -33,16 +31,25 @@ std::string ContextName(const Object* context) {
 
 const char* ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
 
-void Log::Info(std::string_view message, const Object* context) { Write(LogLevel::Info, message, context); }
-void Log::Warning(std::string_view message, const Object* context) { Write(LogLevel::Warning, message, context); }
-void Log::Error(std::string_view message, const Object* context) { Write(LogLevel::Error, message, context); }
+void Log::Info(std::string_view message, const Object* context) {
+    Write(LogLevel::Info, message, context);
+}
+void Log::Warning(std::string_view message, const Object* context) {
+    Write(LogLevel::Warning, message, context);
+}
+void Log::Error(std::string_view message, const Object* context) {
+    Write(LogLevel::Error, message, context);
+}
 
 void Log::Write(LogLevel level, std::string_view message, const Object* context) {
     LogState& s = State();
@@ -51,14 +58,20 @@ void Log::Write(LogLevel level, std::string_view message, const Object* context)
         if (entry.context.empty())
             std::fprintf(stderr, "[%s] %s\n", ToString(level), entry.message.c_str());
         else
-            std::fprintf(stderr, "[%s] %s (%s)\n", ToString(level), entry.message.c_str(), entry.context.c_str());
+            std::fprintf(stderr, "[%s] %s (%s)\n", ToString(level), entry.message.c_str(),
+                         entry.context.c_str());
     }
-    if (s.entries.size() >= s.capacity) s.entries.erase(s.entries.begin(), s.entries.begin() + s.capacity / 2);
+    if (s.entries.size() >= s.capacity)
+        s.entries.erase(s.entries.begin(), s.entries.begin() + s.capacity / 2);
     s.entries.push_back(std::move(entry));
 }
 
-const std::vector<LogEntry>& Log::Entries() { return State().entries; }
-void Log::Clear() { State().entries.clear(); }
+const std::vector<LogEntry>& Log::Entries() {
+    return State().entries;
+}
+void Log::Clear() {
+    State().entries.clear();
+}
 
 int Log::Count(LogLevel level, std::string_view text) {
     int n = 0;
@@ -73,8 +86,14 @@ bool Log::Contains(std::string_view text) {
     return false;
 }
 
-void Log::SetEcho(bool echo) { State().echo = echo; }
-void Log::SetEchoLevel(LogLevel level) { State().echoLevel = level; }
-void Log::SetCapacity(size_t lines) { State().capacity = lines < 2 ? 2 : lines; }
+void Log::SetEcho(bool echo) {
+    State().echo = echo;
+}
+void Log::SetEchoLevel(LogLevel level) {
+    State().echoLevel = level;
+}
+void Log::SetCapacity(size_t lines) {
+    State().capacity = lines < 2 ? 2 : lines;
+}
 
 }  // namespace engine

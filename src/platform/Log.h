@@ -16,9 +16,10 @@ struct LogEntry {
     std::string context;  // name of the scene object the line is about, if any
 };
 
-// The engine's log. Every line is kept in memory (tests read it) and echoed to standard error when echo is on.
+// The engine's log. Every line is kept in memory (tests read it) and echoed to standard error when echo is
+// on.
 class Log {
-public:
+  public:
     static void Info(std::string_view message, const Object* context = nullptr);
     static void Warning(std::string_view message, const Object* context = nullptr);
     static void Error(std::string_view message, const Object* context = nullptr);

@@ -13,7 +13,7 @@ struct ObjectLife {
 
 // Base of everything a handle may name: scene objects and components.
 class Object {
-public:
+  public:
     Object() : mLife(std::make_shared<ObjectLife>(ObjectLife{this})) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -23,13 +23,13 @@ public:
     // True once the object has been marked for destruction; it is freed at the end of the frame.
     bool isDestroyed() const { return mDestroyed; }
 
-protected:
+  protected:
     void MarkDestroyed() {
         mDestroyed = true;
         mLife->ptr = nullptr;
     }
 
-private:
+  private:
     friend class Scene;
     std::shared_ptr<ObjectLife> mLife;
     bool mDestroyed = false;
@@ -38,7 +38,7 @@ private:
 // A weak handle: tests as absent once the object it names is destroyed, never dangles.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) {
@@ -54,7 +54,7 @@ public:
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }
 
-private:
+  private:
     std::shared_ptr<ObjectLife> mLife;
 };
 

@@ -158,12 +158,22 @@ void Preferences::Open(const fs::path& folder) {
                    aside.string() + "; starting with an empty store");
 }
 
-bool Preferences::isOpen() { return State().open; }
-fs::path Preferences::filePath() { return State().open ? State().folder / kFileName : fs::path{}; }
+bool Preferences::isOpen() {
+    return State().open;
+}
+fs::path Preferences::filePath() {
+    return State().open ? State().folder / kFileName : fs::path{};
+}
 
-bool Preferences::HasKey(const std::string& key) { return State().values.count(key) > 0; }
-void Preferences::DeleteKey(const std::string& key) { State().values.erase(key); }
-void Preferences::DeleteAll() { State().values.clear(); }
+bool Preferences::HasKey(const std::string& key) {
+    return State().values.count(key) > 0;
+}
+void Preferences::DeleteKey(const std::string& key) {
+    State().values.erase(key);
+}
+void Preferences::DeleteAll() {
+    State().values.clear();
+}
 
 std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) {
     auto it = State().values.find(key);
@@ -209,9 +219,15 @@ bool Preferences::Save() {
                                    {"floats", nlohmann::ordered_json::object()}};
     for (const auto& [key, v] : s.values) {
         switch (v.kind) {
-            case Kind::String: root["strings"][key] = v.text; break;
-            case Kind::Int: root["ints"][key] = v.integer; break;
-            case Kind::Float: root["floats"][key] = v.real; break;
+            case Kind::String:
+                root["strings"][key] = v.text;
+                break;
+            case Kind::Int:
+                root["ints"][key] = v.integer;
+                break;
+            case Kind::Float:
+                root["floats"][key] = v.real;
+                break;
         }
     }
     // Invalid UTF-8 in a stored text is replaced rather than failing the save.

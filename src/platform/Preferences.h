@@ -5,12 +5,13 @@
 
 namespace engine {
 
-// The persistent key-value store: texts, integers and floats under keys, kept in memory and written to one JSON
-// file by Save(). A key holds one value of one type. Writing is atomic (temporary file in the same folder,
-// flushed, renamed over the old file, folder flushed), so a crash never leaves a half-written or empty file.
-// A file that cannot be read is moved aside, never deleted, and the store starts empty with one error line.
+// The persistent key-value store: texts, integers and floats under keys, kept in memory and written to one
+// JSON file by Save(). A key holds one value of one type. Writing is atomic (temporary file in the same
+// folder, flushed, renamed over the old file, folder flushed), so a crash never leaves a half-written or
+// empty file. A file that cannot be read is moved aside, never deleted, and the store starts empty with one
+// error line.
 class Preferences {
-public:
+  public:
     // Opens the store in `folder` (created if missing) and reads its file. Without Open the store lives in
     // memory only and Save() writes nothing.
     static void Open(const std::filesystem::path& folder);

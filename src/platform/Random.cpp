@@ -39,9 +39,15 @@ Pcg32& Gen() {
 }
 }  // namespace
 
-void Random::InitState(uint64_t seed) { Gen().Seed(seed); }
-uint64_t Random::seed() { return Gen().seed; }
-uint32_t Random::NextUInt() { return Gen().Next(); }
+void Random::InitState(uint64_t seed) {
+    Gen().Seed(seed);
+}
+uint64_t Random::seed() {
+    return Gen().seed;
+}
+uint32_t Random::NextUInt() {
+    return Gen().Next();
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -51,7 +57,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<int64_t>(r));
 }
 
-float Random::value() { return static_cast<float>(Gen().Next() / 4294967295.0); }
+float Random::value() {
+    return static_cast<float>(Gen().Next() / 4294967295.0);
+}
 
 float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * value();

@@ -6,7 +6,7 @@ namespace engine {
 
 // The one random generator of the game. Seeded once (--seed), so that every run can be replayed exactly.
 class Random {
-public:
+  public:
     static void InitState(uint64_t seed);
     static uint64_t seed();
     // Uniform in [minInclusive, maxExclusive); returns minInclusive when the range is empty.

@@ -21,7 +21,8 @@ void Routine::Step(float scaled, float real) {
     if (done()) return;
     promise_type& p = mHandle.promise();
     switch (p.wait) {
-        case WaitKind::None: break;
+        case WaitKind::None:
+            break;
         case WaitKind::Frames:
             if (--p.frames > 0) return;
             break;

@@ -13,7 +13,7 @@ namespace engine {
 //   }
 //   component->StartRoutine(ShowLater(panel));
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -49,7 +49,7 @@ public:
     // Advances the routine by one frame of `scaled` and `real` seconds; resumes it when its wait is over.
     void Step(float scaled, float real);
 
-private:
+  private:
     void Destroy() {
         if (mHandle) mHandle.destroy();
         mHandle = {};

@@ -135,7 +135,8 @@ void Scene::Destroy(Component* c) {
 
 void Scene::DontDestroyOnLoad(GameObject* go) {
     if (!go) return;
-    while (go->mParent) go = go->mParent;
+    while (go->mParent)
+        go = go->mParent;
     go->mDontDestroyOnLoad = true;
 }
 
@@ -195,7 +196,8 @@ void Scene::RunFrame() {
     EndOfFrame();
 }
 
-void Scene::AddInvoke(Component* owner, std::function<void()> fn, float delay, float interval, bool realtime) {
+void Scene::AddInvoke(Component* owner, std::function<void()> fn, float delay, float interval,
+                      bool realtime) {
     mInvokes.push_back(Invoke{Ref<Component>(owner), std::move(fn), delay, interval, realtime, false});
 }
 
@@ -259,7 +261,8 @@ void Scene::ForgetComponent(Component* c) {
 }
 
 void Scene::FreeSubtree(GameObject* go, bool callHooks) {
-    for (auto& child : go->mChildren) FreeSubtree(child.get(), callHooks);
+    for (auto& child : go->mChildren)
+        FreeSubtree(child.get(), callHooks);
     for (auto& c : go->mComponents) {
         if (callHooks && c->mAwake) c->OnDestroy();
         ForgetComponent(c.get());
@@ -321,9 +324,13 @@ void Scene::EndOfFrame() {
     }
 }
 
-void Scene::RegisterScene(std::string name, SceneBuilder builder) { SceneBuilders()[std::move(name)] = std::move(builder); }
+void Scene::RegisterScene(std::string name, SceneBuilder builder) {
+    SceneBuilders()[std::move(name)] = std::move(builder);
+}
 
-void Scene::LoadScene(std::string name) { mPendingScene = std::move(name); }
+void Scene::LoadScene(std::string name) {
+    mPendingScene = std::move(name);
+}
 
 bool Scene::BuildScene(const std::string& name) {
     auto it = SceneBuilders().find(name);
@@ -349,8 +356,10 @@ bool Scene::BuildScene(const std::string& name) {
 }
 
 void Scene::Clear() {
-    for (auto& go : mRoots) FreeSubtree(go.get(), false);
-    for (auto& go : mTemplates) FreeSubtree(go.get(), false);
+    for (auto& go : mRoots)
+        FreeSubtree(go.get(), false);
+    for (auto& go : mTemplates)
+        FreeSubtree(go.get(), false);
     mRoots.clear();
     mTemplates.clear();
     mUpdateList.clear();

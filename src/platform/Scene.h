@@ -15,7 +15,7 @@ namespace engine {
 // The one scene: owns every scene object and every stored template, steps their components frame by frame,
 // defers destruction to the end of the frame, and runs delayed calls and routines.
 class Scene {
-public:
+  public:
     using SceneBuilder = std::function<void(Scene&)>;
 
     static Scene& Active();
@@ -70,7 +70,7 @@ public:
     int structureVersion() const { return mStructureVersion; }
     void BumpStructure() { ++mStructureVersion; }
 
-private:
+  private:
     friend class GameObject;
     Scene();
 
@@ -118,16 +118,18 @@ private:
 template <class Fn>
 void Scene::Walk(Fn&& fn, bool includeInactive) const {
     std::vector<const GameObject*> stack;
-    for (size_t i = mRoots.size(); i-- > 0;) stack.push_back(mRoots[i].get());
+    for (size_t i = mRoots.size(); i-- > 0;)
+        stack.push_back(mRoots[i].get());
     while (!stack.empty()) {
         const GameObject* go = stack.back();
         stack.pop_back();
         if (go->mPendingDestroy) continue;
-        // "Active" here is the objects' own flags along the path, so that objects of a scene still being built
-        // (not yet awake) are found, as they are by managers looking for each other while waking up.
+        // "Active" here is the objects' own flags along the path, so that objects of a scene still being
+        // built (not yet awake) are found, as they are by managers looking for each other while waking up.
         if (!includeInactive && (!go->mActiveSelf || go->mTemplateRoot)) continue;
         if (fn(go)) return;
-        for (size_t i = go->mChildren.size(); i-- > 0;) stack.push_back(go->mChildren[i].get());
+        for (size_t i = go->mChildren.size(); i-- > 0;)
+            stack.push_back(go->mChildren[i].get());
     }
 }
 

@@ -17,8 +17,12 @@ ScreenState& State() {
 }
 }  // namespace
 
-int Screen::width() { return State().width; }
-int Screen::height() { return State().height; }
+int Screen::width() {
+    return State().width;
+}
+int Screen::height() {
+    return State().height;
+}
 void Screen::SetSize(int width, int height) {
     State().width = width > 0 ? width : 1;
     State().height = height > 0 ? height : 1;

@@ -14,7 +14,9 @@ std::map<std::string, std::unique_ptr<Sprite>>& Registry() {
     return registry;
 }
 
-uint32_t Channel(float v) { return static_cast<uint32_t>(std::lround(Clamp01(v) * 255.0f)); }
+uint32_t Channel(float v) {
+    return static_cast<uint32_t>(std::lround(Clamp01(v) * 255.0f));
+}
 }  // namespace
 
 uint32_t PackColor(Color c) {
@@ -22,8 +24,9 @@ uint32_t PackColor(Color c) {
 }
 
 Color UnpackColor(uint32_t argb) {
-    return {static_cast<float>((argb >> 16u) & 0xffu) / 255.0f, static_cast<float>((argb >> 8u) & 0xffu) / 255.0f,
-            static_cast<float>(argb & 0xffu) / 255.0f, static_cast<float>((argb >> 24u) & 0xffu) / 255.0f};
+    return {static_cast<float>((argb >> 16u) & 0xffu) / 255.0f,
+            static_cast<float>((argb >> 8u) & 0xffu) / 255.0f, static_cast<float>(argb & 0xffu) / 255.0f,
+            static_cast<float>((argb >> 24u) & 0xffu) / 255.0f};
 }
 
 uint32_t PixelCanvas::Get(int x, int y) const {
@@ -63,6 +66,8 @@ const Sprite* Sprites::Get(const std::string& name) {
     return it == r.end() ? nullptr : it->second.get();
 }
 
-size_t Sprites::Count() { return Registry().size(); }
+size_t Sprites::Count() {
+    return Registry().size();
+}
 
 }  // namespace engine

@@ -17,7 +17,8 @@ struct PixelCanvas {
     std::vector<uint32_t> pixels;  // 0xAARRGGBB
 
     PixelCanvas() = default;
-    PixelCanvas(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * static_cast<size_t>(h), 0) {}
+    PixelCanvas(int w, int h)
+        : width(w), height(h), pixels(static_cast<size_t>(w) * static_cast<size_t>(h), 0) {}
     uint32_t Get(int x, int y) const;
     void Set(int x, int y, Color c);
     // Alpha-blends `c` over the pixel.
@@ -39,7 +40,7 @@ struct Sprite {
 
 // The registry of pictures by name.
 class Sprites {
-public:
+  public:
     static const Sprite* Register(Sprite sprite);
     static const Sprite* Get(const std::string& name);
     static size_t Count();

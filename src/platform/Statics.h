@@ -8,19 +8,19 @@ namespace engine {
 // engine's own services. Each registers a reset function once; ResetAll runs them all (newest first), so that
 // every test and every new scene starts clean.
 class Statics {
-public:
+  public:
     static void Register(std::function<void()> reset);
     static void ResetAll();
 };
 
 // Registers `reset` the first time this is reached for a given call site's static.
-#define ENGINE_REGISTER_STATIC_RESET(fn)                          \
-    do {                                                          \
-        static const bool engineRegistered_ = [] {                \
-            ::engine::Statics::Register(fn);                      \
-            return true;                                          \
-        }();                                                      \
-        (void)engineRegistered_;                                  \
+#define ENGINE_REGISTER_STATIC_RESET(fn)           \
+    do {                                           \
+        static const bool engineRegistered_ = [] { \
+            ::engine::Statics::Register(fn);       \
+            return true;                           \
+        }();                                       \
+        (void)engineRegistered_;                   \
     } while (false)
 
 }  // namespace engine

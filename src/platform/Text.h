@@ -7,11 +7,21 @@
 
 namespace engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 // A text drawn inside its object's rectangle.
 class Text : public Component {
-public:
+  public:
     const std::string& text() const { return mText; }
     void text(std::string value) { mText = std::move(value); }
     Color color() const { return mColor; }
@@ -25,7 +35,7 @@ public:
     // Shrink the font until the text fits the rectangle.
     bool bestFit = false;
 
-private:
+  private:
     std::string mText;
     Color mColor = Color::Black();
 };

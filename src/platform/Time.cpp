@@ -22,19 +22,41 @@ TimeState& State() {
 }
 }  // namespace
 
-float Time::deltaTime() { return State().delta; }
-float Time::unscaledDeltaTime() { return State().unscaledDelta; }
-float Time::time() { return static_cast<float>(State().time); }
-float Time::unscaledTime() { return static_cast<float>(State().unscaledTime); }
-float Time::realtimeSinceStartup() { return static_cast<float>(State().unscaledTime); }
-int Time::frameCount() { return State().frameCount; }
+float Time::deltaTime() {
+    return State().delta;
+}
+float Time::unscaledDeltaTime() {
+    return State().unscaledDelta;
+}
+float Time::time() {
+    return static_cast<float>(State().time);
+}
+float Time::unscaledTime() {
+    return static_cast<float>(State().unscaledTime);
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(State().unscaledTime);
+}
+int Time::frameCount() {
+    return State().frameCount;
+}
 
-float Time::timeScale() { return State().timeScale; }
-void Time::timeScale(float value) { State().timeScale = value < 0.0f ? 0.0f : value; }
+float Time::timeScale() {
+    return State().timeScale;
+}
+void Time::timeScale(float value) {
+    State().timeScale = value < 0.0f ? 0.0f : value;
+}
 
-int Time::targetFrameRate() { return State().targetFrameRate; }
-void Time::targetFrameRate(int fps) { State().targetFrameRate = fps < 1 ? 60 : fps; }
-float Time::fixedFrameTime() { return 1.0f / static_cast<float>(State().targetFrameRate); }
+int Time::targetFrameRate() {
+    return State().targetFrameRate;
+}
+void Time::targetFrameRate(int fps) {
+    State().targetFrameRate = fps < 1 ? 60 : fps;
+}
+float Time::fixedFrameTime() {
+    return 1.0f / static_cast<float>(State().targetFrameRate);
+}
 
 void Time::BeginFrame(float unscaledSeconds) {
     TimeState& s = State();

@@ -5,7 +5,7 @@ namespace engine {
 // Frame time of the game. The game runs fixed frames of 1 / targetFrameRate seconds (unscaled), whatever the
 // display does; the scaled frame time is that times the time scale (0 while an advert is open).
 class Time {
-public:
+  public:
     static float deltaTime();          // scaled seconds of this frame
     static float unscaledDeltaTime();  // seconds of this frame
     static float time();               // scaled seconds since start

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void VisualStateMachine::AddState(std::string name, VisualState state) { mStates[std::move(name)] = std::move(state); }
+void VisualStateMachine::AddState(std::string name, VisualState state) {
+    mStates[std::move(name)] = std::move(state);
+}
 
 void VisualStateMachine::SetState(const std::string& name) {
     auto old = mStates.find(mState);
@@ -33,12 +35,16 @@ int VisualStateMachine::GetInt(const std::string& name) const {
     auto it = mInts.find(name);
     return it == mInts.end() ? 0 : it->second;
 }
-void VisualStateMachine::SetInt(const std::string& name, int value) { mInts[name] = value; }
+void VisualStateMachine::SetInt(const std::string& name, int value) {
+    mInts[name] = value;
+}
 
 Vec3 VisualStateMachine::GetVector(const std::string& name) const {
     auto it = mVectors.find(name);
     return it == mVectors.end() ? Vec3{} : it->second;
 }
-void VisualStateMachine::SetVector(const std::string& name, Vec3 value) { mVectors[name] = value; }
+void VisualStateMachine::SetVector(const std::string& name, Vec3 value) {
+    mVectors[name] = value;
+}
 
 }  // namespace engine

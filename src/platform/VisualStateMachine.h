@@ -21,7 +21,7 @@ struct VisualState {
 // A state machine whose state is set by name and which holds integer and vector variables. Entering a state
 // runs its enter behaviour at once; its update runs every frame with the scaled frame time.
 class VisualStateMachine : public Component {
-public:
+  public:
     void AddState(std::string name, VisualState state);
     bool HasState(const std::string& name) const { return mStates.count(name) > 0; }
     // An unknown name is logged and leaves the machine in an idle state of that name.
@@ -37,10 +37,10 @@ public:
 
     bool ignoreTimeScale = false;
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     std::map<std::string, VisualState> mStates;
     std::map<std::string, int> mInts;
     std::map<std::string, Vec3> mVectors;

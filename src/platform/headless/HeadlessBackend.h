@@ -6,7 +6,7 @@ namespace engine {
 
 // No window and no sound: frames are stepped back to back by the caller with the fixed frame time.
 class HeadlessBackend : public Backend {
-public:
+  public:
     const char* name() const override { return "headless"; }
     bool PumpEvents() override { return true; }
     void Render(const Scene&) override {}

@@ -70,17 +70,21 @@ bool ScriptedInput::Parse(const std::string& script, std::string& error) {
             a.target = action.substr(4);
             mActions.emplace(frame, a);
         } else {
-            error = "input token \"" + token + "\": unknown action (W A S D ESC SWIPE_L SWIPE_R SWIPE_U SWIPE_D TAP:NAME)";
+            error = "input token \"" + token +
+                    "\": unknown action (W A S D ESC SWIPE_L SWIPE_R SWIPE_U SWIPE_D TAP:NAME)";
             return false;
         }
     }
     return true;
 }
 
-int ScriptedInput::lastFrame() const { return mActions.empty() ? 0 : mActions.rbegin()->first; }
+int ScriptedInput::lastFrame() const {
+    return mActions.empty() ? 0 : mActions.rbegin()->first;
+}
 
 void ScriptedInput::Apply(int frame, Scene& scene) {
-    for (KeyCode k : mHeld) Input::ReleaseKey(k);
+    for (KeyCode k : mHeld)
+        Input::ReleaseKey(k);
     mHeld.clear();
     auto [begin, end] = mActions.equal_range(frame);
     for (auto it = begin; it != end; ++it) {

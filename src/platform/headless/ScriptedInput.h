@@ -12,14 +12,14 @@ namespace engine {
 class Scene;
 
 // Scripted input for automation: tokens "FRAME:ACTION" separated by blanks. ACTION is W, A, S or D (a key
-// press), ESC, SWIPE_L, SWIPE_R, SWIPE_U, SWIPE_D, or TAP:OBJECT_NAME. Frames count from 1; an action acts at the
-// start of its frame, before the frame's updates.
+// press), ESC, SWIPE_L, SWIPE_R, SWIPE_U, SWIPE_D, or TAP:OBJECT_NAME. Frames count from 1; an action acts at
+// the start of its frame, before the frame's updates.
 //
 // A swipe is a synthetic touch: it goes down at the centre of the screen on its frame and moves 1.25 cm per
 // frame along its direction on the next three frames before it is lifted, so a swipe recogniser sees it
 // complete two frames after it starts. Swipes less than five frames apart overlap; the later one wins.
 class ScriptedInput {
-public:
+  public:
     // Parses a script; false with `error` naming the bad token.
     bool Parse(const std::string& script, std::string& error);
     // Applies what is due at `frame` to Input (and taps to buttons of `scene`).
@@ -28,7 +28,7 @@ public:
     const std::vector<std::string>& missedTaps() const { return mMissedTaps; }
     int lastFrame() const;
 
-private:
+  private:
     struct Action {
         enum class Kind { Key, Touch, Tap } kind = Kind::Key;
         KeyCode key = KeyCode::None;

@@ -1,0 +1,140 @@
+#include "flow/FlowManager.h"
+
+#include "board/LevelInfo.h"
+#include "board/MapManager.h"
+#include "data/StaticResLevel.h"
+#include "framework/QxExtension.h"
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "player/PlayerData.h"
+
+const char* ToString(E_FlowState state) {
+    switch (state) {
+        case E_FlowState::Play:
+            return "Play";
+        case E_FlowState::Pause:
+            return "Pause";
+        case E_FlowState::Reset:
+            return "Reset";
+        case E_FlowState::Failed:
+            return "Failed";
+        case E_FlowState::Success:
+            return "Success";
+        case E_FlowState::Menu:
+            return "Menu";
+    }
+    return "Menu";
+}
+
+void FlowManager::Start() {
+    engine::Analytics::CustomEvent("Start");
+}
+
+void FlowManager::Update() {
+    // The per-frame path: one state test, one read of the time scale, one raise.
+    if (curState == E_FlowState::Play && engine::Time::timeScale() > 0.0f) eventOnUpdate.Raise();
+}
+
+void FlowManager::curStarCount(int value) {
+    if (value == mStarCount) return;
+    mStarCount = value;
+    eventOnStarAdd.Raise(value);
+}
+
+std::shared_ptr<const LevelInfo> FlowManager::curLevelInfo() {
+    if (!modelLevel) return nullptr;
+    if (!mLevel || mLevelOf != modelLevel) {
+        mLevel = modelLevel->LevelInfo();
+        mLevelOf = modelLevel;
+    }
+    return mLevel;
+}
+
+void FlowManager::SetState(E_FlowState state) {
+    curState = state;
+    eventOnState.Raise(state);
+}
+
+void FlowManager::ClearStars() {
+    if (mStarCount != 0) {
+        mStarCount = 0;
+        eventOnStarAdd.Raise(0);
+    }
+}
+
+void FlowManager::PlayGame(int selectBigNum, int smallNum, bool isFsm) {
+    CurSmallNum = smallNum;
+    CurBigNum = selectBigNum;
+    PlayerData::instance()->CurLevelName(std::to_string(LevelId(selectBigNum, smallNum)));
+    BeginFlow(isFsm);
+    // Subscribers thus hear Reset, Play, Play; every handler tolerates the repeat.
+    SetState(E_FlowState::Play);
+}
+
+void FlowManager::PlayGame(ModelResLevel* model) {
+    if (!model) {
+        engine::Log::Error("FlowManager: no level row to play");
+        return;
+    }
+    int id = QxTool::QxExtension::ToInt(model->templateID());
+    PlayGame(id / 10 + 1, id % 10, false);
+}
+
+void FlowManager::PlayNextLevel() {
+    CurSmallNum += 1;
+    PlayGame(CurBigNum, CurSmallNum, true);
+}
+
+void FlowManager::BeginFlow(bool isFsm) {
+    ResetLevel();
+    const std::string name = PlayerData::instance()->CurLevelName();
+    modelLevel = StaticResLevel::GetModel(name);
+    if (!modelLevel) engine::Log::Error("FlowManager: the level table has no level " + name);
+    if (MapManager* map = MapManager::instance()) {
+        if (isFsm)
+            map->LoadMapByFsm(modelLevel);
+        else
+            map->LoadMap(modelLevel);
+    }
+    SetState(E_FlowState::Play);
+}
+
+void FlowManager::ReStart() {
+    if (MapManager* map = MapManager::instance()) map->LoadMapByFsm(modelLevel);
+    ResetLevel();
+    SetState(E_FlowState::Play);
+}
+
+void FlowManager::ResetLevel() {
+    ClearStars();
+    eventOnState.Raise(E_FlowState::Reset);
+}
+
+void FlowManager::Pause() {
+    SetState(E_FlowState::Pause);
+}
+void FlowManager::Continue() {
+    SetState(E_FlowState::Play);
+}
+
+void FlowManager::AddStar() {
+    mStarCount += 1;
+    eventOnStarAdd.Raise(mStarCount);
+}
+
+void FlowManager::Failed() {
+    SetState(E_FlowState::Failed);
+}
+
+void FlowManager::Success() {
+    PlayerData* profile = PlayerData::instance();
+    profile->SetCurLevelStar(mStarCount);
+    profile->SaveData();
+    SetState(E_FlowState::Success);
+}
+
+void FlowManager::BackToMenu() {
+    ClearStars();
+    SetState(E_FlowState::Menu);
+}

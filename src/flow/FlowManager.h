@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "flow/E_FlowState.h"
+#include "framework/Singleton.h"
+#include "platform/Event.h"
+
+struct LevelInfo;
+class ModelResLevel;
+
+// The flow of play: holds the state, the chosen level and the stars of the run; turns the engine's frames
+// into the game's per-frame event (only while a level is playing with time running), relays the per-cell
+// event, and tells every interested component when the state changes or a star is taken.
+class FlowManager : public Singleton<FlowManager> {
+  public:
+    using DelStarCount = std::function<void(int count)>;
+    using DelState = std::function<void(E_FlowState e)>;
+    using DelUpdate = std::function<void()>;
+
+    engine::Event<int> eventOnStarAdd;
+    engine::Event<E_FlowState> eventOnState;
+    engine::Event<> eventOnUpdate;
+    engine::Event<> eventOnMaxFrame;
+
+    E_FlowState curState = E_FlowState::Menu;
+    int CurSmallNum = 0;
+    int CurBigNum = 0;
+    ModelResLevel* modelLevel = nullptr;
+
+    int curStarCount() const { return mStarCount; }
+    void curStarCount(int value);
+    bool isPlaying() const { return curState == E_FlowState::Play; }
+    // The current level's asset, loaded on the first request for the current level row and kept until the
+    // row changes; null without a row or when the asset cannot be loaded.
+    std::shared_ptr<const LevelInfo> curLevelInfo();
+
+    void PlayGame(int selectBigNum, int smallNum, bool isFsm);
+    void PlayGame(ModelResLevel* model);
+    void PlayNextLevel();
+    void BeginFlow(bool isFsm);
+    void ReStart();
+    void ResetLevel();
+    void Pause();
+    void Continue();
+    void AddStar();
+    void Failed();
+    void Success();
+    void BackToMenu();
+    void OnMaxFrame() { eventOnMaxFrame.Raise(); }
+
+    // The level id of a big and a small level number: small + 10 x (big - 1).
+    static int LevelId(int bigNum, int smallNum) { return smallNum + bigNum * 10 - 10; }
+
+  protected:
+    void Start() override;
+    void Update() override;
+
+  private:
+    void SetState(E_FlowState state);
+    void ClearStars();
+
+    int mStarCount = 0;
+    std::shared_ptr<const LevelInfo> mLevel;
+    const ModelResLevel* mLevelOf = nullptr;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+inline constexpr const char* kGameSceneName = "Game";
+
+// Builds the game scene: every manager, template, panel and wiring, in code.
+void BuildGameScene(engine::Scene& scene);
+// Registers the builder under kGameSceneName (once).
+void RegisterGameScene();
