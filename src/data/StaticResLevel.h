@@ -1,25 +1,32 @@
 #pragma once
-// TEMPORARY STUB until the data branch lands.
-#include <map>
+
 #include <memory>
 #include <string>
+
 #include "board/LevelInfo.h"
-class ModelResLevel {
-public:
-    explicit ModelResLevel(std::string id, std::string res) : mId(std::move(id)), mRes(std::move(res)) {}
-    const std::string& templateID() const { return mId; }
-    std::string res() const { return mRes; }
-    std::shared_ptr<const ::LevelInfo> LevelInfo() const { return ::LevelInfo::Load("Levels/" + res()); }
-    bool IsLastLevel() const { return std::stoi(mId) % 10 == 0; }
-private:
-    std::string mId, mRes;
+#include "data/ModelBase.h"
+#include "data/StaticCodeTable.h"
+
+class StaticResLevel;
+
+// One level: its id is the level number 1 to 50 (small level s of big level b is s + 10 x (b - 1)); "res"
+// names its asset below "Levels/".
+class ModelResLevel : public ModelBase<StaticResLevel> {
+  public:
+    using ModelBase::ModelBase;
+
+    const std::string& Res() const { return GetStr("res"); }
+    // The same field as Res(), under the name the flow and the command line use.
+    const std::string& res() const { return Res(); }
+    // The last small level of its big level (the id is a multiple of 10).
+    bool IsLastLevel() const;
+    // The level asset, loaded on each call; null (with an error line) when it is missing or broken.
+    std::shared_ptr<const ::LevelInfo> LevelInfo() const;
 };
-class StaticResLevel {
-public:
-    static ModelResLevel* GetModel(const std::string& id) {
-        static std::map<std::string, ModelResLevel> rows;
-        if (rows.empty()) for (int i = 1; i <= 50; ++i) rows.emplace(std::to_string(i), ModelResLevel(std::to_string(i), "Level" + std::to_string(i)));
-        auto it = rows.find(id);
-        return it == rows.end() ? nullptr : &it->second;
-    }
+
+// The fifty levels, in the table's own row order.
+class StaticResLevel : public StaticCodeTable<StaticResLevel, ModelResLevel> {
+  public:
+    using StaticCodeTable::ReadData;
+    void ReadData() override;
 };

@@ -1,26 +1,125 @@
 #pragma once
-// TEMPORARY STUB until the data branch lands.
-#include <algorithm>
-#include <map>
+
+#include <array>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/EnumTools.h"
 #include "platform/Event.h"
-class PlayerData {
-public:
-    static PlayerData* instance() { static PlayerData p; return &p; }
-    std::string CurLevelName() const { return mLevel; }
-    void CurLevelName(std::string v) { mLevel = std::move(v); }
-    int Coin() const { return mCoin; }
-    void AddCoin(int i) { mCoin += i; eventOnCoin.Raise(mCoin); }
-    void SetCurLevelStar(int s) { stars[mLevel] = std::max(stars[mLevel], s); }
-    int GetLevelStar(const std::string& n) const { auto it = stars.find(n); return it == stars.end() ? -1 : it->second; }
-    std::string SaveData() { return {}; }
-    std::string CurCharName() const { return "snake"; }
-    bool HasFeverByCurLevel() const { return true; }
-    void SetFeverForCurLevel() {}
-    int GetItemLevel(const std::string&) const { return 1; }
+#include "player/LocalString.h"
+
+// The stored members of the profile, in stored order.
+enum class ED_Player {
+    CurLevelName,
+    LevelStars,
+    Coin,
+    CurCharName,
+    UnlockChar,
+    LastBigLevel,
+    ItemLevels,
+    FeverInfo,
+    ShowUICtrl
+};
+
+namespace QxTool {
+template <>
+struct EnumInfo<ED_Player> {
+    static constexpr std::array values = {
+        ED_Player::CurLevelName, ED_Player::LevelStars, ED_Player::Coin,
+        ED_Player::CurCharName,  ED_Player::UnlockChar, ED_Player::LastBigLevel,
+        ED_Player::ItemLevels,   ED_Player::FeverInfo,  ED_Player::ShowUICtrl};
+    static const char* Name(ED_Player e);
+};
+}  // namespace QxTool
+
+// The player's profile: coins, best stars per level, fever marks, the level being played, the last big level
+// viewed, bought characters and the selected one, item upgrade levels and the on-screen control switch.
+// Changes stay in memory until SaveData(), which stores the profile under "PlayerData" and writes the store
+// to disk.
+class PlayerData : public QxTool::LocalString<PlayerData, ED_Player> {
+  public:
+    // Called after every AddCoin with the new balance.
     engine::Event<int> eventOnCoin;
-    std::map<std::string, int> stars;
-private:
-    std::string mLevel = "Level1_1";
-    int mCoin = 0;
+    // Called after every change of IsShowUICtrl with the new value.
+    engine::Event<bool> eventOnUICtrl;
+
+    // The level id of small level `small` of big level `big`: small + 10 x (big - 1), in decimal.
+    static std::string LevelName(int big, int small);
+
+    const std::string& CurLevelName() const { return GetData(ED_Player::CurLevelName); }
+    void CurLevelName(std::string name) { SetData(ED_Player::CurLevelName, std::move(name)); }
+
+    int Coin() const { return GetInt(ED_Player::Coin); }
+    // Sets the balance without an event.
+    void Coin(int value) { SetData(ED_Player::Coin, std::to_string(value)); }
+    bool HasCoin(int i) const { return Coin() >= i; }
+    // Adds `i` (a negative `i` spends), then raises eventOnCoin with the new balance.
+    void AddCoin(int i);
+
+    const std::string& CurCharName() const { return GetData(ED_Player::CurCharName); }
+    void CurCharName(std::string name) { SetData(ED_Player::CurCharName, std::move(name)); }
+    void SetSelectChar(const std::string& name) { CurCharName(name); }
+
+    int LastBigLevel() const { return GetInt(ED_Player::LastBigLevel); }
+    void LastBigLevel(int n) { SetData(ED_Player::LastBigLevel, std::to_string(n)); }
+    void SetLastBigNum(int n) { LastBigLevel(n); }
+
+    bool IsShowUICtrl() const { return GetInt(ED_Player::ShowUICtrl) != 0; }
+    void IsShowUICtrl(bool show);
+
+    // Keeps the best result: a level's entry only rises.
+    void SetLevelStar(const std::string& levelName, int star);
+    // SetLevelStar for the level being played.
+    void SetCurLevelStar(int star);
+    // The level's best stars, or -1 when it was never finished.
+    int GetLevelStar(const std::string& name) const;
+    int GetLevelStar(int big, int small) const { return GetLevelStar(LevelName(big, small)); }
+    // The stars of the ten levels of a big level (unfinished ones count 0).
+    int GetBigLevelStar(int bigLevel) const;
+    int sumStarCount() const;
+    // Whether a level may be played: the previous level was finished, and a big level's first level also
+    // needs its group open.
+    bool IsUnlockSmall(int big, int small) const;
+
+    void SetFeverForCurLevel();
+    // True while the current level's fever has not been reached yet.
+    bool HasFeverByCurLevel() const;
+    // The level's fever was reached (its button shows a medal).
+    bool IsClearLevel(int big, int small) const;
+    // Debug: every level finished with 2 stars.
+    void GMUnlockAllLevels();
+
+    void UnlockChar(const std::string& name);
+    bool IsUnlockChar(const std::string& name) const;
+    // Only "snake" bought and selected; saved.
+    void ResetChar();
+
+    // A new item goes to level 2, then up by one per call.
+    void AddItemLevel(const std::string& id);
+    // The item's level, 1 until first upgraded.
+    int GetItemLevel(const std::string& id) const;
+
+    std::string GetDefaultValue(ED_Player e) const override;
+    using LocalString::LoadData;
+    void LoadData() override;
+    void ExternalLoad(const std::string& jsonText) override;
+    void CreateDefaultData() override;
+    // Brings the list members up to date, stores the profile and writes the store to disk; returns the text.
+    std::string SaveData() override;
+
+  private:
+    using Entries = std::vector<std::pair<std::string, int>>;
+    using Flags = std::vector<std::pair<std::string, bool>>;
+
+    // The list members parsed into their maps and list (done after every load).
+    void ReadStructures();
+    // The level being played as a level id, or nothing (with an error line) before any level started.
+    std::optional<std::string> CurLevelId() const;
+
+    Entries dictLevelStar;                 // level id -> best stars, in insertion order
+    Entries dictItemLevel;                 // item id -> upgrade level; an item without entry is at level 1
+    Flags dictFeverInfo;                   // level id -> fever reached
+    std::vector<std::string> unlockChars;  // bought characters, in order of purchase
 };

@@ -1,42 +1,31 @@
 #pragma once
-// TEMPORARY STUB until the data branch lands.
+
+#include <optional>
 #include <string>
-#include "platform/Math.h"
-struct _StructChar {
-    enum class Ability {
-        None = 0,
-        CrossHairPlus = 1,
-        Attack = 2,
-        LightningTime = 3,
-        CleaningEffect = 4,
-        MagnetTime = 5,
-        SkipSelf = 6
-    };
-    std::string name;
-    int bodyLength = 0;
-    int price = 0;
-    std::string head, body, egg;
-    int bodySize = 0;
-    engine::Color bodyCol01, bodyCol02;
-    std::string sound;
-    Ability abilityType = Ability::None;
-    int abilityValue = 0;
-    int GetAttack() const { return abilityType == Ability::Attack ? abilityValue : 0; }
-    int GetCrossHairCount() const { return abilityType == Ability::CrossHairPlus ? abilityValue : 0; }
-    int GetLightningTime() const { return abilityType == Ability::LightningTime ? abilityValue : 0; }
-    int GetCleaningEffect() const { return abilityType == Ability::CleaningEffect ? abilityValue : 0; }
-    int GetMagnetTime() const { return abilityType == Ability::MagnetTime ? abilityValue : 0; }
-};
+
+#include "snake/CharInfo.h"
+
+// The character content asset "Config/Char Config": every playable character's record, in content order.
 class SObj_Char {
   public:
-    static _StructChar GetCurrent() {
-        _StructChar c;
-        c.name = "snake";
-        c.bodySize = 100;
-        c.head = "char_snake_head";
-        c.body = "char_snake_body";
-        c.bodyCol01 = engine::Color(0.4f, 0.8f, 0.3f);
-        c.bodyCol02 = engine::Color(0.3f, 0.7f, 0.25f);
-        return c;
-    }
+    static constexpr const char* PATH = "Config/Char Config";
+
+    TableChar listParms;
+
+    // The asset, loaded on first use. A missing or broken asset gives one error line naming the file and the
+    // field, and an empty table.
+    static SObj_Char* instance();
+    // The record of the profile's current character (what the snake controller plays with).
+    static _StructChar GetCurrent();
+
+    // The first record named `name` (exact); an empty record with the error line "Don't find char :<name>"
+    // when there is none.
+    _StructChar GetChar(const std::string& name) const;
+    // Record `index` of the table; an empty record (with an error line) outside it.
+    _StructChar GetCharByIndex(int index) const;
+    int Count() const { return listParms.Count(); }
+
+    // Reads the asset's stored form; nothing (with `error` naming `source` and the field) when it is broken.
+    static std::optional<TableChar> Parse(const std::string& text, const std::string& source,
+                                          std::string& error);
 };

@@ -1,0 +1,11 @@
+#include "data/StaticResScene.h"
+
+#include "player/PlayerData.h"
+
+bool ModelResScene::IsUnlock() const {
+    return PlayerData::instance()->sumStarCount() >= Unlock();
+}
+
+void StaticResScene::ReadData() {
+    BuildRows({"unlock"}, {{"1", "0"}, {"2", "18"}, {"3", "45"}, {"4", "75"}, {"5", "100"}});
+}

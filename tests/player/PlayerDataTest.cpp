@@ -1,0 +1,267 @@
+#include "player/PlayerData.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "data/StaticResChar.h"
+#include "data/StaticResItem.h"
+#include "platform/Preferences.h"
+#include "player/LocalTools.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+class PlayerDataTest : public testing_support::TestWorld {
+  protected:
+    static PlayerData& Profile() { return *PlayerData::instance(); }
+    // Finishes each level id with the given stars.
+    static void Finish(std::initializer_list<std::pair<int, int>> levels) {
+        for (const auto& [id, stars] : levels)
+            Profile().SetLevelStar(std::to_string(id), stars);
+    }
+    // The game starts again on the same disk.
+    void Restart() {
+        engine::ResetAll();
+        engine::Preferences::Open(dir.path());
+    }
+    testing_support::TempDir dir;
+};
+
+const char* kExample =
+    R"({"CurLevelName":"1", "LevelStars":"1:2", "Coin":"35", "CurCharName":"snake", "UnlockChar":"snake", )"
+    R"("LastBigLevel":"1", "ItemLevels":"100005:2", "FeverInfo":"", "ShowUICtrl":""})";
+
+TEST_F(PlayerDataTest, TheFirstLevelWonIsStoredExactlyAsExpected) {
+    engine::Preferences::Open(dir.path());
+    PlayerData& p = Profile();
+    p.CurLevelName(PlayerData::LevelName(1, 1));
+    p.AddCoin(35);
+    p.SetCurLevelStar(2);
+    p.AddItemLevel("100005");
+    EXPECT_EQ(p.SaveData(), kExample);
+    EXPECT_EQ(engine::Preferences::GetString("PlayerData"), kExample);
+
+    Restart();
+    EXPECT_EQ(engine::Preferences::GetString("PlayerData"), kExample) << "the save reached the disk";
+    EXPECT_EQ(Profile().GetLevelStar("1"), 2);
+    EXPECT_EQ(Profile().GetItemLevel("100005"), 2);
+    EXPECT_EQ(Profile().Coin(), 35);
+    EXPECT_EQ(Profile().GetSaveString(), kExample);
+}
+
+TEST_F(PlayerDataTest, AFreshProfile) {
+    PlayerData& p = Profile();
+    EXPECT_EQ(p.Coin(), 0);
+    EXPECT_EQ(p.CurCharName(), "snake");
+    EXPECT_EQ(p.CurLevelName(), "Level1_1");
+    EXPECT_EQ(p.LastBigLevel(), 1);
+    EXPECT_FALSE(p.IsShowUICtrl());
+    EXPECT_EQ(p.sumStarCount(), 0);
+    for (const auto& c : StaticResChar::instance()->dictModel)
+        EXPECT_EQ(p.IsUnlockChar(c.templateID()), c.templateID() == "snake") << c.templateID();
+    for (const auto& item : StaticResItem::instance()->dictModel)
+        EXPECT_EQ(p.GetItemLevel(item.templateID()), 1);
+    for (int id = 1; id <= 50; ++id)
+        EXPECT_EQ(p.GetLevelStar(std::to_string(id)), -1);
+    EXPECT_FALSE(engine::Preferences::HasKey("PlayerData")) << "nothing is stored before the first save";
+}
+
+TEST_F(PlayerDataTest, StoredProfilesLoadWhateverTheirMembers) {
+    engine::Preferences::SetString(
+        "PlayerData", R"({"Coin":"80","LevelStars":"3:1,1:3","Skin":"gold","UnlockChar":"snake,fog"})");
+    PlayerData& p = Profile();
+    EXPECT_EQ(p.Coin(), 80);
+    EXPECT_EQ(p.CurCharName(), "snake") << "a missing member takes its default";
+    EXPECT_EQ(p.LastBigLevel(), 1);
+    EXPECT_EQ(p.GetLevelStar("3"), 1);
+    EXPECT_EQ(p.GetLevelStar("1"), 3);
+    EXPECT_TRUE(p.IsUnlockChar("fog"));
+    const std::string saved = p.SaveData();
+    EXPECT_NE(saved.find(R"("LevelStars":"3:1,1:3")"), std::string::npos) << "entries keep their order";
+    EXPECT_NE(saved.find(R"("UnlockChar":"snake,fog")"), std::string::npos);
+    EXPECT_EQ(saved.find("Skin"), std::string::npos);
+}
+
+TEST_F(PlayerDataTest, BrokenListEntriesAreLeftOutInsteadOfStoppingTheGame) {
+    engine::Preferences::SetString("PlayerData",
+                                   R"({"LevelStars":"1:2,,7,2:x","FeverInfo":"4:TRUE,5:false,6:maybe"})");
+    PlayerData& p = Profile();
+    EXPECT_EQ(p.GetLevelStar("1"), 2);
+    EXPECT_EQ(p.GetLevelStar("7"), -1);
+    EXPECT_EQ(p.GetLevelStar("2"), 0);
+    EXPECT_EQ(Errors("the list entry \"7\" has no \":\""), 1);
+    EXPECT_EQ(Errors("Parse error ! x"), 1);
+    EXPECT_TRUE(p.IsClearLevel(1, 4)) << "flags read in any letter case";
+    EXPECT_FALSE(p.IsClearLevel(1, 5));
+    EXPECT_FALSE(p.IsClearLevel(1, 6));
+}
+
+TEST_F(PlayerDataTest, TheBestStarsStay) {
+    PlayerData& p = Profile();
+    p.CurLevelName("7");
+    p.SetCurLevelStar(3);
+    p.SetCurLevelStar(1);
+    EXPECT_EQ(p.GetLevelStar("7"), 3);
+    EXPECT_EQ(p.GetLevelStar(1, 7), 3);
+    p.CurLevelName("08");
+    p.SetCurLevelStar(0);
+    EXPECT_EQ(p.GetLevelStar("8"), 0) << "the level number is written back in decimal";
+    p.SetLevelStar("12", 2);
+    p.SetLevelStar("12", 3);
+    EXPECT_EQ(p.GetBigLevelStar(1), 3);
+    EXPECT_EQ(p.GetBigLevelStar(2), 3);
+    EXPECT_EQ(p.GetBigLevelStar(3), 0);
+    EXPECT_EQ(p.sumStarCount(), 6);
+}
+
+TEST_F(PlayerDataTest, TheCurrentLevelMustBeANumberBeforeItsResultIsKept) {
+    PlayerData& p = Profile();
+    p.SetCurLevelStar(3);
+    p.SetFeverForCurLevel();
+    EXPECT_EQ(p.sumStarCount(), 0);
+    EXPECT_TRUE(p.HasFeverByCurLevel());
+    EXPECT_EQ(Errors("Parse error ! Level1_1"), 3);
+    EXPECT_EQ(p.GetSaveString().find("0:"), std::string::npos) << "no entry for a made-up level";
+}
+
+TEST_F(PlayerDataTest, LevelsOpenOneAfterAnother) {
+    PlayerData& p = Profile();
+    EXPECT_TRUE(p.IsUnlockSmall(1, 1));
+    EXPECT_FALSE(p.IsUnlockSmall(1, 2));
+    Finish({{1, 0}});
+    EXPECT_TRUE(p.IsUnlockSmall(1, 2)) << "a 0-star result counts";
+    EXPECT_FALSE(p.IsUnlockSmall(1, 3));
+    EXPECT_FALSE(p.IsUnlockSmall(2, 2));
+}
+
+TEST_F(PlayerDataTest, ABigLevelsFirstLevelNeedsItsStarsAndThePreviousLastLevel) {
+    PlayerData& p = Profile();
+    Finish({{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}});
+    EXPECT_FALSE(p.IsUnlockSmall(2, 1)) << "18 stars but level 10 not finished";
+    Finish({{10, 0}});
+    EXPECT_TRUE(p.IsUnlockSmall(2, 1));
+
+    PlayerData::instance()->ExternalLoad(R"({"LevelStars":"10:3,9:3,8:3,7:3,6:3"})");
+    EXPECT_EQ(p.sumStarCount(), 15);
+    EXPECT_FALSE(p.IsUnlockSmall(2, 1)) << "level 10 finished but only 15 stars";
+    EXPECT_FALSE(p.IsUnlockSmall(6, 1)) << "there is no sixth big level";
+    EXPECT_FALSE(p.IsUnlockSmall(0, 1));
+}
+
+TEST_F(PlayerDataTest, ItemsRiseOneLevelPerUpgrade) {
+    PlayerData& p = Profile();
+    p.AddItemLevel("100009");
+    p.AddItemLevel("100009");
+    p.AddItemLevel("100001");
+    EXPECT_EQ(p.GetItemLevel("100009"), 3);
+    EXPECT_EQ(p.GetItemLevel("100001"), 2);
+    EXPECT_EQ(p.GetItemLevel("100002"), 1);
+    EXPECT_NE(p.SaveData().find(R"("ItemLevels":"100009:3,100001:2")"), std::string::npos);
+}
+
+TEST_F(PlayerDataTest, CoinsAreSpentAndAnnounced) {
+    PlayerData& p = Profile();
+    std::vector<int> balances;
+    p.eventOnCoin += [&](int c) { balances.push_back(c); };
+    p.Coin(500);
+    EXPECT_TRUE(balances.empty()) << "setting the balance raises nothing";
+    p.AddCoin(-120);
+    EXPECT_EQ(p.GetData(ED_Player::Coin), "380");
+    EXPECT_EQ(balances, std::vector<int>{380});
+    EXPECT_TRUE(p.HasCoin(380));
+    EXPECT_FALSE(p.HasCoin(381));
+}
+
+TEST_F(PlayerDataTest, TheControlSwitchIsAnnouncedAndStoredAsOneOrZero) {
+    PlayerData& p = Profile();
+    std::vector<bool> states;
+    p.eventOnUICtrl += [&](bool s) { states.push_back(s); };
+    p.IsShowUICtrl(true);
+    EXPECT_TRUE(p.IsShowUICtrl());
+    EXPECT_EQ(p.GetData(ED_Player::ShowUICtrl), "1");
+    p.IsShowUICtrl(false);
+    EXPECT_EQ(p.GetData(ED_Player::ShowUICtrl), "0");
+    EXPECT_EQ(states, (std::vector<bool>{true, false}));
+}
+
+TEST_F(PlayerDataTest, AFeverMarkLastsAcrossARestart) {
+    engine::Preferences::Open(dir.path());
+    Profile().CurLevelName("23");
+    EXPECT_TRUE(Profile().HasFeverByCurLevel());
+    Profile().SetFeverForCurLevel();
+    EXPECT_FALSE(Profile().HasFeverByCurLevel());
+    EXPECT_TRUE(Profile().IsClearLevel(3, 3));
+    EXPECT_FALSE(Profile().IsClearLevel(3, 4));
+    Profile().SaveData();
+
+    Restart();
+    EXPECT_EQ(Profile().GetData(ED_Player::FeverInfo), "23:True");
+    EXPECT_FALSE(Profile().HasFeverByCurLevel());
+    Profile().CurLevelName("24");
+    EXPECT_TRUE(Profile().HasFeverByCurLevel());
+}
+
+TEST_F(PlayerDataTest, CharactersAreBoughtSelectedAndReset) {
+    engine::Preferences::SetString("PlayerData", R"({"UnlockChar":"snake,fog","CurCharName":"fog"})");
+    PlayerData& p = Profile();
+    EXPECT_TRUE(p.IsUnlockChar("fog"));
+    p.UnlockChar("owl");
+    p.SetSelectChar("owl");
+    p.SetLastBigNum(3);
+    EXPECT_NE(p.SaveData().find(R"("CurCharName":"owl", "UnlockChar":"snake,fog,owl", "LastBigLevel":"3")"),
+              std::string::npos);
+    p.ResetChar();
+    EXPECT_FALSE(p.IsUnlockChar("fog"));
+    EXPECT_TRUE(p.IsUnlockChar("snake"));
+    EXPECT_NE(
+        engine::Preferences::GetString("PlayerData").find(R"("CurCharName":"snake", "UnlockChar":"snake")"),
+        std::string::npos)
+        << "the reset is saved";
+}
+
+TEST_F(PlayerDataTest, ResettingAllDataReallyClearsTheProfile) {
+    PlayerData& p = Profile();
+    Finish({{1, 3}});
+    p.AddItemLevel("100002");
+    p.UnlockChar("cat");
+    p.AddCoin(90);
+    QxTool::LocalTools::ResetAllData();
+    EXPECT_EQ(p.GetLevelStar("1"), -1);
+    EXPECT_EQ(p.GetItemLevel("100002"), 1);
+    EXPECT_FALSE(p.IsUnlockChar("cat"));
+    EXPECT_EQ(p.Coin(), 0);
+    EXPECT_EQ(
+        engine::Preferences::GetString("PlayerData"),
+        R"({"CurLevelName":"Level1_1", "LevelStars":"", "Coin":"0", "CurCharName":"snake", )"
+        R"("UnlockChar":"snake", "LastBigLevel":"1", "ItemLevels":"", "FeverInfo":"", "ShowUICtrl":""})");
+}
+
+TEST_F(PlayerDataTest, TheDebugUnlockFinishesEveryLevel) {
+    Finish({{4, 3}});
+    Profile().GMUnlockAllLevels();
+    EXPECT_EQ(Profile().sumStarCount(), 49 * 2 + 3);
+    EXPECT_TRUE(Profile().IsUnlockSmall(5, 10));
+}
+
+TEST_F(PlayerDataTest, ADamagedProfileStartsFreshAndIsKeptNextToTheStore) {
+    const std::string damaged = "{\"Coin\":\"9000\", \"LevelSt";
+    engine::Preferences::Open(dir.path());
+    engine::Preferences::SetString("PlayerData", damaged);
+    ASSERT_TRUE(engine::Preferences::Save());
+
+    Restart();
+    EXPECT_EQ(Profile().Coin(), 0);
+    EXPECT_EQ(Errors("PlayerData: the stored record is not a JSON object"), 1);
+    Profile().AddCoin(5);
+    Profile().SaveData();
+
+    Restart();
+    EXPECT_EQ(Profile().Coin(), 5);
+    EXPECT_EQ(engine::Preferences::GetString("PlayerData.damaged"), damaged)
+        << "the damaged text is still in the store on disk";
+}
+
+}  // namespace
