@@ -19,6 +19,7 @@
 #include "platform/Scene.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/ScriptedInput.h"
+#include "player/PlayerData.h"
 #include "scene/GameScene.h"
 
 namespace fs = std::filesystem;
@@ -118,6 +119,12 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
         headless = true;
     }
     engine::HeadlessBackend backend;
+
+    // A phone gives the app only moments after it leaves the screen: save the profile at once, and on quit.
+    engine::Application::onPause().Add([](bool paused) {
+        if (paused) PlayerData::instance()->SaveData();
+    });
+    engine::Application::onQuit().Add([] { PlayerData::instance()->SaveData(); });
 
     // The scene, and the level started before the first frame.
     RegisterGameScene();

@@ -24,7 +24,14 @@ using engine::GameObject;
 namespace {
 void RegisterAllPictures() {
     RegisterPictures();
-    RegisterCharacterPictures("char_snake_head", "char_snake_body", "char_snake_egg", 0.3f);
+    // Every character is drawn in the hue of its body colour.
+    const SObj_Char* chars = SObj_Char::instance();
+    for (int i = 0; i < chars->Count(); ++i) {
+        _StructChar c = chars->GetCharByIndex(i);
+        float h, s, v;
+        engine::Color::RGBToHSV(c.bodyCol01, h, s, v);
+        RegisterCharacterPictures(c.head, c.body, c.egg, h);
+    }
 }
 }  // namespace
 

@@ -13,22 +13,25 @@ namespace testing_support {
 
 // Every test starts from a clean engine (no scene objects, no statics) and leaves one behind.
 class TestWorld : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { engine::ResetAll(); }
     void TearDown() override { engine::ResetAll(); }
 
     engine::Scene& scene() { return engine::Scene::Active(); }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine::StepFrame();
+        for (int i = 0; i < n; ++i)
+            engine::StepFrame();
     }
     static int Errors(const std::string& text) { return engine::Log::Count(engine::LogLevel::Error, text); }
-    static int Warnings(const std::string& text) { return engine::Log::Count(engine::LogLevel::Warning, text); }
+    static int Warnings(const std::string& text) {
+        return engine::Log::Count(engine::LogLevel::Warning, text);
+    }
     static int Infos(const std::string& text) { return engine::Log::Count(engine::LogLevel::Info, text); }
 };
 
 // A fresh folder under the system's temporary folder, removed at the end of the scope.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -37,7 +40,7 @@ public:
     std::filesystem::path operator/(const std::string& name) const { return mPath / name; }
     void Write(const std::string& name, const std::string& text) const;
 
-private:
+  private:
     std::filesystem::path mPath;
 };
 

@@ -1,0 +1,104 @@
+#include "support/GameWorld.h"
+
+#include <nlohmann/json.hpp>
+
+#include "board/MapManager.h"
+#include "data/GlobalParms.h"
+#include "data/StaticResLevel.h"
+#include "flow/FlowManager.h"
+#include "platform/Assets.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
+#include "scene/GameScene.h"
+#include "snake/SnakeCtrl.h"
+#include "snake/SnakeHead.h"
+
+namespace testing_support {
+
+void GameWorld::SetUp() {
+    TestWorld::SetUp();
+    engine::Random::InitState(1234);
+    RegisterGameScene();
+    scene().BuildScene(kGameSceneName);
+    scene().RunPendingStarts();
+}
+
+void GameWorld::UseParams(const std::string& json) {
+    dir.Write("params.json", json);
+    engine::Assets::Override(GlobalParms::PATH, dir / "params.json");
+}
+
+void GameWorld::PlayLevel(const std::string& levelJson, int levelId) {
+    ModelResLevel* row = StaticResLevel::GetModel(std::to_string(levelId));
+    ASSERT_NE(row, nullptr) << "no level " << levelId;
+    std::string name = "level" + std::to_string(mLevelFiles++) + ".json";
+    dir.Write(name, levelJson);
+    engine::Assets::Override("Levels/" + row->res(), dir / name);
+    flow().PlayGame((levelId - 1) / 10 + 1, (levelId - 1) % 10 + 1, false);
+}
+
+void GameWorld::Press(char key) {
+    engine::KeyCode k = key == 'W'   ? engine::KeyCode::W
+                        : key == 'A' ? engine::KeyCode::A
+                        : key == 'S' ? engine::KeyCode::S
+                                     : engine::KeyCode::D;
+    engine::Input::PressKey(k);
+    Frames(1);
+    engine::Input::ReleaseKey(k);
+}
+
+FlowManager& GameWorld::flow() {
+    return *FlowManager::instance();
+}
+MapManager& GameWorld::map() {
+    return *MapManager::instance();
+}
+SnakeCtrl& GameWorld::ctrl() {
+    return *SnakeCtrl::instance;
+}
+SnakeHead& GameWorld::head() {
+    return *SnakeCtrl::instance->head;
+}
+
+std::string LevelFromRows(const std::vector<std::string>& rows, int charLen) {
+    const int h = static_cast<int>(rows.size());
+    const int w = h > 0 ? static_cast<int>(rows[0].size()) : 0;
+    nlohmann::ordered_json level;
+    auto pos = [](int x, int y) { return nlohmann::ordered_json{{"xPos", x}, {"yPos", y}}; };
+    nlohmann::ordered_json bricks = nlohmann::ordered_json::array();
+    nlohmann::ordered_json others = nlohmann::ordered_json::array();
+    AxisPos head{0, 0}, door{w - 1, h - 1};
+    std::vector<AxisPos> stars;
+    for (int row = 0; row < h; ++row) {
+        for (int x = 0; x < w; ++x) {
+            const char c = rows[static_cast<size_t>(row)][static_cast<size_t>(x)];
+            const int y = h - 1 - row;
+            auto brick = [&](int n) {
+                bricks.push_back({{"pos", pos(x, y)}, {"resType", "Brick"}, {"parm", n}});
+            };
+            if (c == 'H') head = {x, y};
+            if (c == 'D') door = {x, y};
+            if (c == 'S') stars.push_back({x, y});
+            if (c >= '1' && c <= '9') brick(c - '0');
+            if (c == 'T') door = {x, y}, brick(9);
+            if (c == 'U') stars.push_back({x, y}), brick(9);
+            if (c == 'F') others.push_back({{"pos", pos(x, y)}, {"resType", "Food"}, {"parm", 3}});
+            if (c == 'L') others.push_back({{"pos", pos(x, y)}, {"resType", "Item"}, {"parm", 100007}});
+        }
+    }
+    while (stars.size() < 3)
+        stars.push_back({w - 1, h - 1 - static_cast<int>(stars.size())});
+    level["width"] = w;
+    level["height"] = h;
+    level["charPos"] = pos(head.xPos, head.yPos);
+    level["charLen"] = charLen;
+    level["doorPos"] = pos(door.xPos, door.yPos);
+    level["star01"] = pos(stars[0].xPos, stars[0].yPos);
+    level["star02"] = pos(stars[1].xPos, stars[1].yPos);
+    level["star03"] = pos(stars[2].xPos, stars[2].yPos);
+    level["bricks"] = bricks;
+    level["others"] = others;
+    return level.dump();
+}
+
+}  // namespace testing_support

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "board/AxisPos.h"
+#include "support/TestWorld.h"
+
+class FlowManager;
+class MapManager;
+class SnakeHead;
+class SnakeCtrl;
+
+namespace testing_support {
+
+// The real game scene, built headless, with levels given as JSON text. Frames are fixed steps of 1/60 s.
+class GameWorld : public TestWorld {
+  protected:
+    void SetUp() override;
+
+    // Replaces the parameter registry with `json` (before SetUp builds the scene, call from the test's own
+    // SetUp override before GameWorld::SetUp).
+    void UseParams(const std::string& json);
+    // Plays `levelJson` as level `levelId` (1 by default): the level starts at once, before the next frame.
+    void PlayLevel(const std::string& levelJson, int levelId = 1);
+    // One frame with `key` pressed (W, A, S or D).
+    void Press(char key);
+    // Runs frames until `done` or `limit` frames; returns the frames run.
+    template <class Fn>
+    int RunUntil(Fn done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return i;
+            Frames(1);
+        }
+        return limit;
+    }
+
+    FlowManager& flow();
+    MapManager& map();
+    SnakeHead& head();
+    SnakeCtrl& ctrl();
+
+    TempDir dir;
+
+  private:
+    int mLevelFiles = 0;
+};
+
+// A level text from a picture of the board: rows from the top, one character per cell:
+//   '.' free, 'H' snake head, 'D' door, '1'..'9' brick of that number, 'S' star, 'F' placed food,
+//   'T' door under a brick of 9, 'U' star under a brick of 9, 'L' lightning item.
+// The snake starts with `charLen` segments to grow; stars not drawn go to the top right corner (under
+// nothing).
+std::string LevelFromRows(const std::vector<std::string>& rows, int charLen);
+
+}  // namespace testing_support
