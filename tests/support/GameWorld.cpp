@@ -17,6 +17,8 @@ namespace testing_support {
 
 void GameWorld::SetUp() {
     TestWorld::SetUp();
+    // The engine's reset drops asset overrides: a parameter file given before this point is put back now.
+    if (mUseParams) engine::Assets::Override(GlobalParms::PATH, dir / "params.json");
     engine::Random::InitState(1234);
     RegisterGameScene();
     scene().BuildScene(kGameSceneName);
@@ -25,6 +27,7 @@ void GameWorld::SetUp() {
 
 void GameWorld::UseParams(const std::string& json) {
     dir.Write("params.json", json);
+    mUseParams = true;
     engine::Assets::Override(GlobalParms::PATH, dir / "params.json");
 }
 

@@ -18,8 +18,8 @@ class GameWorld : public TestWorld {
   protected:
     void SetUp() override;
 
-    // Replaces the parameter registry with `json` (before SetUp builds the scene, call from the test's own
-    // SetUp override before GameWorld::SetUp).
+    // Replaces the parameter registry with `json`, a whole parameter file. The registry is read once, while
+    // SetUp builds the scene: call this from the test's own SetUp override before GameWorld::SetUp.
     void UseParams(const std::string& json);
     // Plays `levelJson` as level `levelId` (1 by default): the level starts at once, before the next frame.
     void PlayLevel(const std::string& levelJson, int levelId = 1);
@@ -44,6 +44,7 @@ class GameWorld : public TestWorld {
 
   private:
     int mLevelFiles = 0;
+    bool mUseParams = false;
 };
 
 // A level text from a picture of the board: rows from the top, one character per cell:
