@@ -76,6 +76,11 @@ void SnakeHead::Init(AxisPos pos, int len) {
     if (imgIcon) imgIcon->sprite(engine::Sprites::Get(character.head));
     Reset();
     extendCount = len + character.bodyLength;
+    // A new snake is not blocked. Left over from a snake that died waiting, the flag would send the first
+    // turn request down the escape path and the old wait time would kill a new snake whose first step is
+    // blocked on its very first frame.
+    isEnterDead = false;
+    deadWaitTime = 0.0f;
 }
 
 void SnakeHead::Reset() {
