@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/ParamsText.h"
+#include "flow/FlowManager.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "snake/SnakeBody.h"
+#include "snake/SnakeCtrl.h"
+#include "snake/SnakeHead.h"
+#include "snake/SwipeTools.h"
+#include "support/GameWorld.h"
+
+using testing_support::LevelFromRows;
+
+namespace {
+
+class SnakeCtrlTest : public testing_support::GameWorld {
+  protected:
+    void SetUp() override {
+        UseParams(testing_support::ParamsWith({{"randomFoodCount", 0}}));
+        GameWorld::SetUp();
+    }
+    void PressTogether(const std::string& keys) {
+        for (char k : keys)
+            engine::Input::PressKey(Key(k));
+        Frames(1);
+        for (char k : keys)
+            engine::Input::ReleaseKey(Key(k));
+    }
+    static engine::KeyCode Key(char k) {
+        return k == 'W'   ? engine::KeyCode::W
+               : k == 'A' ? engine::KeyCode::A
+               : k == 'S' ? engine::KeyCode::S
+                          : engine::KeyCode::D;
+    }
+    std::vector<std::string> ChainNames() {
+        std::vector<std::string> out;
+        for (SnakeBody* b = head().bodyBegin; b; b = b->next())
+            out.push_back(b->gameObject().name());
+        return out;
+    }
+    const std::string kOpen =
+        LevelFromRows({"D......", ".......", ".......", "...H...", ".......", ".......", "......."}, 0);
+};
+
+}  // namespace
+
+TEST_F(SnakeCtrlTest, OneKeyAFrameInTheOrderUpLeftRightDown) {
+    struct Case {
+        const char* keys;
+        AxisDir taken;
+    };
+    const Case cases[] = {{"WD", AxisDir::NORTH}, {"DW", AxisDir::NORTH}, {"AD", AxisDir::WEST},
+                          {"DS", AxisDir::EAST},  {"SA", AxisDir::WEST},  {"S", AxisDir::SOUTH}};
+    for (const Case& c : cases) {
+        PlayLevel(kOpen);
+        PressTogether(c.keys);
+        EXPECT_EQ(head().curDir, c.taken) << c.keys;
+        EXPECT_TRUE(head().listNextDir.empty()) << c.keys << ": only one request";
+    }
+}
+
+TEST_F(SnakeCtrlTest, NeitherSwipesNorKeysSteerWhilePaused) {
+    PlayLevel(kOpen);
+    flow().Pause();
+    ctrl().OnSwipe(SwipeDirection::Left);
+    SwipeTools::insatnce->onSwipeDeteced.Raise(SwipeDirection::Up);
+    Press('D');
+    flow().Continue();
+    Frames(2);
+    EXPECT_EQ(head().curDir, AxisDir::NONE);
+
+    struct Case {
+        SwipeDirection swipe;
+        AxisDir dir;
+    };
+    for (const Case& c :
+         {Case{SwipeDirection::Left, AxisDir::WEST}, Case{SwipeDirection::Right, AxisDir::EAST},
+          Case{SwipeDirection::Up, AxisDir::NORTH}, Case{SwipeDirection::Down, AxisDir::SOUTH}}) {
+        PlayLevel(kOpen);
+        SwipeTools::insatnce->onSwipeDeteced.Raise(c.swipe);
+        EXPECT_EQ(head().curDir, c.dir) << ToString(c.swipe);
+    }
+}
+
+TEST_F(SnakeCtrlTest, ASwipeThatIsNoSingleDirectionIsLoggedByNameAndDropped) {
+    PlayLevel(kOpen);
+    ctrl().OnSwipe(SwipeDirection::Horizontal);
+    ctrl().OnSwipe(SwipeDirection::All);
+    EXPECT_EQ(head().curDir, AxisDir::NONE);
+    EXPECT_EQ(Infos("Horizontal"), 1);
+    EXPECT_EQ(Infos("All"), 1);
+}
+
+TEST_F(SnakeCtrlTest, SegmentsAreNamedAfterTheBodyCountWhenHandedOutNewOrReused) {
+    PlayLevel(LevelFromRows(
+        {"D..", "...", "...", "...", "...", "...", "...", "...", "...", "...", "...", "H.."}, 8));
+    Press('W');
+    RunUntil([&] { return head().bodyCount == 8; }, 200);
+    const std::vector<std::string> names = {"Body_0", "Body_1", "Body_2", "Body_3",
+                                            "Body_4", "Body_5", "Body_6", "Body_7"};
+    EXPECT_EQ(ChainNames(), names);
+    const size_t made = scene().FindObjectsOfType<SnakeBody>(true).size();
+    EXPECT_EQ(ctrl().curBodys.size(), 8u);
+    EXPECT_EQ(head().bodyEnd->gameObject().GetSiblingIndex(), 0) << "drawn beneath the others";
+
+    // A new level puts the chain back into the pool; the next snake reuses it under the same names.
+    PlayLevel(LevelFromRows(
+        {"D..", "...", "...", "...", "...", "...", "...", "...", "...", "...", "...", "H.."}, 8));
+    EXPECT_EQ(ctrl().poolBody.size(), 8u);
+    EXPECT_TRUE(ctrl().curBodys.empty());
+    for (SnakeBody* b : ctrl().poolBody)
+        EXPECT_EQ(b->gameObject().name(), "BodyPool");
+    Press('W');
+    RunUntil([&] { return head().bodyCount == 8; }, 200);
+    EXPECT_EQ(ChainNames(), names);
+    EXPECT_EQ(scene().FindObjectsOfType<SnakeBody>(true).size(), made) << "no new segment was made";
+}
