@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/GameRun.h"
+#include "support/TestWorld.h"
+
+using testing_support::Fixture;
+using testing_support::GameRun;
+using testing_support::TempDir;
+
+TEST(CommandLineErrorsTest, ABrokenLevelFileStopsTheRunNamingTheFileAndTheField) {
+    struct Case {
+        std::string file;
+        std::string field;
+    };
+    const Case cases[] = {
+        {Fixture("levels/broken_width.json"), "\"width\" must be an integer"},
+        {Fixture("levels/broken_brick.json"), "\"bricks[1].pos.yPos\" is missing"},
+        {Fixture("levels/no_such_level.json"), "no asset"},
+    };
+    for (const Case& c : cases) {
+        TempDir data;
+        GameRun r = testing_support::PlayScript(c.file, "1:W", 30, data);
+        EXPECT_EQ(r.exitCode, 2) << c.file;
+        EXPECT_NE(r.err.find("snakegame: --level-file: "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.file), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.field), std::string::npos) << r.err;
+        EXPECT_TRUE(r.report.is_null()) << "no report for a run that did not start: " << r.out;
+    }
+}
+
+TEST(CommandLineErrorsTest, ABadInputTokenStopsTheRunNamingTheToken) {
+    const char* bad[] = {"5:Q", "W", "0:S", "x:D", "3:SWIPE_X", "4:TAP:"};
+    for (const char* token : bad) {
+        TempDir data;
+        GameRun r = testing_support::PlayScript(Fixture("levels/dead_end.json"), std::string("1:W ") + token,
+                                                30, data);
+        EXPECT_EQ(r.exitCode, 2) << token;
+        EXPECT_NE(r.err.find("snakegame: --input: "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(std::string("\"") + token + "\""), std::string::npos) << r.err;
+        EXPECT_TRUE(r.report.is_null()) << r.out;
+    }
+}
