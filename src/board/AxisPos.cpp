@@ -21,21 +21,6 @@ const char* ToString(AxisDir d) {
     return "NONE";
 }
 
-AxisPos StepOf(AxisDir dir) {
-    switch (dir) {
-        case AxisDir::NORTH:
-            return {0, 1};
-        case AxisDir::SOUTH:
-            return {0, -1};
-        case AxisDir::WEST:
-            return {-1, 0};
-        case AxisDir::EAST:
-            return {1, 0};
-        default:
-            return {0, 0};
-    }
-}
-
 namespace {
 bool ParseInt(std::string_view s, int32_t& out) {
     if (s.empty()) return false;
@@ -62,11 +47,12 @@ AxisPos::AxisPos(std::string_view key) {
 
 std::string AxisPos::GetKey(int x, int y) {
     // Short enough for the small-string buffer: building a key does not allocate.
+    // An int takes at most 11 characters; bounding the first number's room shows the dot always fits.
     char buf[24];
-    auto r1 = std::to_chars(buf, buf + sizeof buf, x);
-    *r1.ptr++ = '.';
-    auto r2 = std::to_chars(r1.ptr, buf + sizeof buf, y);
-    return std::string(buf, r2.ptr);
+    char* end = std::to_chars(buf, buf + 11, x).ptr;
+    *end++ = '.';
+    end = std::to_chars(end, buf + sizeof buf, y).ptr;
+    return std::string(buf, end);
 }
 
 void AxisPos::SetToNext(AxisDir dir) {

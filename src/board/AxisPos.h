@@ -66,5 +66,19 @@ struct AxisPos {
     std::string GetLog() const;
 };
 
-// One step in `dir`, (0, 0) for NONE and any value outside -2..2.
-AxisPos StepOf(AxisDir dir);
+// One step in `dir`, (0, 0) for NONE and any value outside -2..2. Inline: every segment takes a step each
+// frame.
+constexpr AxisPos StepOf(AxisDir dir) {
+    switch (dir) {
+        case AxisDir::NORTH:
+            return {0, 1};
+        case AxisDir::SOUTH:
+            return {0, -1};
+        case AxisDir::WEST:
+            return {-1, 0};
+        case AxisDir::EAST:
+            return {1, 0};
+        default:
+            return {0, 0};
+    }
+}

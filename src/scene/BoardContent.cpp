@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "board/Brick.h"
-#include "board/BrickProperty.h"
 #include "board/Coin.h"
 #include "board/Door.h"
 #include "board/Edge.h"
@@ -54,8 +53,9 @@ void AddLifeAnimations(GameObject& go) {
 }
 
 void BuildBrick(GameObject& go) {
+    // No brick carries a BrickProperty: no level gives one a value, and a board full of idle timers would
+    // each be stepped every frame. A brick that should grow gets the component added.
     auto* brick = MakeElement<Brick>(go, "brick", 124, "");
-    go.AddComponent<BrickProperty>();
     engine::Text* count = kit::Label(go, "Count", {120, 120}, 56, Color::White());
     count->bold = true;
     count->outline = true;

@@ -35,22 +35,28 @@ void SnakeBody::MoveToDir(float speed) {
 
 void SnakeBody::PosUpdate(float speed, engine::Vec3 toPos, int curFrame, int maxFrame) {
     // Iterative along the chain: a long snake must not cost a deep recursion every frame.
+    const float half = static_cast<float>(maxFrame + 1) * 0.5f;
+    const float frame = static_cast<float>(curFrame);
     for (SnakeBody* b = this; b; b = b->mNext) {
-        engine::GameObject* joint = b->imgBetween ? &b->imgBetween->gameObject() : nullptr;
-        engine::Vec3 own = b->img ? b->img->gameObject().position() : b->gameObject().position();
+        engine::Image* jointImg = b->imgBetween.get();
+        engine::GameObject* joint = jointImg ? &jointImg->gameObject() : nullptr;
+        engine::Image* square = b->img.get();
+        engine::GameObject& squareGo = square ? square->gameObject() : b->gameObject();
+        auto own = [&squareGo] { return squareGo.position(); };
         if (b->dir == AxisDir::NONE) {
-            if (joint) joint->position((toPos + own) * 0.5f);
+            if (joint) joint->position((toPos + own()) * 0.5f);
             return;
         }
+        // World positions cost a walk up the tree: the square's is read before the move only when a segment
+        // without a joint needs it as the joint's start.
+        const engine::Vec3 before = !joint && curFrame == 0 ? own() : engine::Vec3{};
         b->MoveToDir(speed);
-        const float half = static_cast<float>(maxFrame + 1) * 0.5f;
-        const float frame = static_cast<float>(curFrame);
         float t;
         if (frame < half) {
             if (curFrame == 0) {
                 b->isInFirst = true;
                 b->targetPos = toPos;
-                b->startPos = joint ? joint->position() : own;
+                b->startPos = joint ? joint->position() : before;
             }
             t = frame / half;
         } else {
@@ -62,7 +68,7 @@ void SnakeBody::PosUpdate(float speed, engine::Vec3 toPos, int curFrame, int max
             t = (frame - half) / half;
         }
         if (joint) joint->position(engine::Vec3::Lerp(b->startPos, b->targetPos, t));
-        toPos = b->img ? b->img->gameObject().position() : b->gameObject().position();
+        toPos = own();
     }
 }
 

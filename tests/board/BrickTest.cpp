@@ -169,8 +169,7 @@ TEST_F(BrickTest, AGlobalCrashBreaksWhatItCoversAndRecoloursTheRest) {
 TEST_F(BrickTest, ASelfIncreasingBrickGrowsOnlyWhileTheLevelPlaysAndLosesThePropertyInThePool) {
     PlayLevel(LevelFromRows({"D..", ".2.", "H.."}, 1));
     Brick* b = BrickAt(1, 1);
-    auto* property = b->gameObject().GetComponent<BrickProperty>();
-    ASSERT_NE(property, nullptr);
+    auto* property = b->gameObject().AddComponent<BrickProperty>();
     property->Init(BrickProperty::PType::SelfIncrease, 3, 0.5f);
     Frames(29);
     EXPECT_EQ(b->count, 2) << "not yet half a second";

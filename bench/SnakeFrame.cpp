@@ -1,0 +1,202 @@
+// One frame of play: a snake of 100 segments circling a corridor loop on a 15 x 25 board that is otherwise
+// full of bricks, with the whole game scene running headless. The heap allocations made during the timed
+// frames are counted through replaced global operators new and delete.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "board/AxisPos.h"
+#include "board/MapManager.h"
+#include "data/GlobalParms.h"
+#include "data/StaticResLevel.h"
+#include "flow/FlowManager.h"
+#include "platform/Assets.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "scene/GameScene.h"
+#include "snake/SnakeCtrl.h"
+#include "snake/SnakeHead.h"
+
+namespace {
+std::atomic<long long> gAllocations{0};
+}  // namespace
+
+// Kept out of line: inlined into a delete expression, free() on memory from operator new reads as a mismatch.
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return ::operator new(size);
+}
+void* operator new(std::size_t size, std::align_val_t align) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    std::size_t a = static_cast<std::size_t>(align);
+    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size, std::align_val_t align) {
+    return ::operator new(size, align);
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+constexpr int kWidth = 15;
+constexpr int kHeight = 25;
+constexpr int kSegments = 100;
+
+// A closed loop of 112 cells through the block x 0..13, y 0..7: east along the bottom row, up and down
+// the columns from 13 to 1, then down column 0 back to the start.
+std::vector<AxisPos> Loop() {
+    std::vector<AxisPos> loop;
+    for (int x = 0; x <= 13; ++x)
+        loop.push_back({x, 0});
+    for (int x = 13; x >= 1; --x) {
+        const bool up = (13 - x) % 2 == 0;
+        for (int i = 1; i <= 7; ++i)
+            loop.push_back({x, up ? i : 8 - i});
+    }
+    for (int y = 7; y >= 1; --y)
+        loop.push_back({0, y});
+    return loop;
+}
+
+std::string LevelText(const std::vector<AxisPos>& loop) {
+    std::vector<bool> open(kWidth * kHeight, false);
+    for (AxisPos p : loop)
+        open[static_cast<size_t>(p.xPos * kHeight + p.yPos)] = true;
+    auto pos = [](int x, int y) { return nlohmann::json{{"xPos", x}, {"yPos", y}}; };
+    nlohmann::json bricks = nlohmann::json::array();
+    for (int x = 0; x < kWidth; ++x)
+        for (int y = 0; y < kHeight; ++y)
+            if (!open[static_cast<size_t>(x * kHeight + y)])
+                bricks.push_back({{"pos", pos(x, y)}, {"resType", "Brick"}, {"parm", 1 + (x + y) % 9}});
+    // The door and the stars lie under bricks off the loop, so the snake neither wins nor collects.
+    return nlohmann::json{{"width", kWidth},        {"height", kHeight},
+                          {"charPos", pos(0, 0)},   {"charLen", kSegments},
+                          {"doorPos", pos(14, 24)}, {"star01", pos(14, 23)},
+                          {"star02", pos(14, 22)},  {"star03", pos(14, 21)},
+                          {"bricks", bricks},       {"others", nlohmann::json::array()}}
+        .dump();
+}
+
+// The game scene playing the loop level, with a player who turns onto the loop at every corner.
+class LoopWorld {
+  public:
+    explicit LoopWorld(const std::filesystem::path& dir)
+        : mLoop(Loop()), mNext(kWidth * kHeight, AxisDir::NONE) {
+        for (size_t i = 0; i < mLoop.size(); ++i) {
+            AxisPos from = mLoop[i], to = mLoop[(i + 1) % mLoop.size()];
+            AxisPos step = to - from;
+            mNext[static_cast<size_t>(from.xPos * kHeight + from.yPos)] = step.xPos > 0   ? AxisDir::EAST
+                                                                          : step.xPos < 0 ? AxisDir::WEST
+                                                                          : step.yPos > 0 ? AxisDir::NORTH
+                                                                                          : AxisDir::SOUTH;
+        }
+        engine::ResetAll();
+        // Random food would grow the snake until it no longer fits its loop.
+        nlohmann::json params =
+            nlohmann::json::parse(std::ifstream(*engine::Assets::Resolve(GlobalParms::PATH)));
+        for (auto& asset : params["intParmAssets"])
+            for (auto& row : asset["listParms"])
+                if (row["name"] == "randomFoodCount") row["value"] = 0;
+        std::ofstream(dir / "params.json") << params.dump();
+        std::ofstream(dir / "loop.json") << LevelText(mLoop);
+        engine::Assets::Override(GlobalParms::PATH, dir / "params.json");
+        engine::Assets::Override("Levels/" + StaticResLevel::GetModel("1")->res(), dir / "loop.json");
+        engine::Random::InitState(1);
+        RegisterGameScene();
+        engine::Scene::Active().BuildScene(kGameSceneName);
+        engine::Scene::Active().RunPendingStarts();
+        FlowManager::instance()->PlayGame(1, 1, false);
+        mHead = SnakeCtrl::instance->head.get();
+    }
+    ~LoopWorld() { engine::ResetAll(); }
+
+    void Frame() {
+        // Turn requests go in between cell steps; one queued at a time is all a loop needs.
+        AxisDir want = mNext[static_cast<size_t>(mHead->curAxisPos.xPos * kHeight + mHead->curAxisPos.yPos)];
+        if (mHead->listNextDir.empty() && want != mHead->curDir && want != AxisDir::NONE)
+            mHead->SwitchNextDir(want);
+        engine::StepFrame();
+    }
+    bool Playing() const { return FlowManager::instance()->curState == E_FlowState::Play; }
+    const SnakeHead& head() const { return *mHead; }
+
+  private:
+    std::vector<AxisPos> mLoop;
+    std::vector<AxisDir> mNext;
+    SnakeHead* mHead = nullptr;
+};
+
+// The timed frames go through here, so that a profiler can single them out (callgrind: --toggle-collect).
+[[gnu::noinline]] void TimedFrame(LoopWorld& world) {
+    world.Frame();
+}
+
+void BM_FrameWithALongSnake(benchmark::State& state) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "bench_snake_frame";
+    std::filesystem::create_directories(dir);
+    {
+        LoopWorld world(dir);
+        // Grow to full length, then run two more laps so that every pool and list has its steady size.
+        while (world.Playing() && world.head().bodyCount < kSegments)
+            world.Frame();
+        for (int i = 0; i < 3000 && world.Playing(); ++i)
+            world.Frame();
+        if (!world.Playing() || world.head().bodyCount != kSegments) {
+            state.SkipWithError("the snake did not settle into its loop");
+            return;
+        }
+        const long long before = gAllocations.load();
+        for (auto _ : state)
+            TimedFrame(world);
+        const long long allocations = gAllocations.load() - before;
+        if (!world.Playing() || world.head().bodyCount != kSegments)
+            state.SkipWithError("the snake left its loop");
+        state.counters["allocs_per_frame"] =
+            benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+        state.counters["segments"] = world.head().bodyCount;
+        state.counters["bricks"] = static_cast<double>(MapManager::instance()->dictBrick.size());
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_FrameWithALongSnake)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
