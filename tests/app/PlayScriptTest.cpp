@@ -14,12 +14,12 @@ using testing_support::TempDir;
 
 // Small levels played through the command line: each run starts its level before frame 1, an input token
 // acts at the start of its frame (a swipe completes two frames later), and the state is read from the
-// report on the last line. Unless a test is about food, the runs use a parameter file without random food,
-// so that only the level decides what happens. With no body, a cell takes 13 frames: a first key on frame
-// 1 makes the first step on frame 2, the next ones on frames 15, 28, ...
+// report on the last line. Unless a test is about food, the runs use a parameter file without random food
+// or items, so that only the level decides what happens. With no body, a cell takes 13 frames: a first key on
+// frame 1 makes the first step on frame 2, the next ones on frames 15, 28, ...
 namespace {
 
-const std::vector<std::string> kNoFood = {"--params", Fixture("params/no_random_food.json")};
+const std::vector<std::string> kNoFood = {"--params", Fixture("params/no_random_spawns.json")};
 
 class PlayScriptTest : public testing_support::TestWorld {
   protected:
