@@ -4,9 +4,12 @@
 
 #include "board/Brick.h"
 #include "board/MapManager.h"
+#include "flow/FeverManager.h"
 #include "flow/FlowManager.h"
 #include "flow/GamePlayManager.h"
 #include "items/ItemCreater.h"
+#include "items/SI_Lightning.h"
+#include "items/SI_Magnet.h"
 #include "player/PlayerData.h"
 #include "snake/SnakeCtrl.h"
 #include "snake/SnakeHead.h"
@@ -39,5 +42,10 @@ std::string BuildReport(int frame) {
     r["items"] = ItemCreater::instance ? static_cast<int>(ItemCreater::instance->curItems.size()) : 0;
     r["freeCells"] = map ? static_cast<int>(map->emptyPosKey.size()) : 0;
     r["enterFever"] = GamePlayManager::enterFever;
+    // Seconds left of the head's auras (0 when off).
+    r["lightning"] = head && head->lightning ? head->lightning->lifeTime : 0.0f;
+    r["magnet"] = head && head->magnet ? head->magnet->lifeTime : 0.0f;
+    FeverManager* fever = FeverManager::TryInstance();
+    r["feverCoins"] = fever ? fever->feverCoins() : 0;
     return r.dump();
 }
