@@ -19,7 +19,7 @@ struct Step {
     int degree;
 };
 
-struct TrackSpec {
+struct TrackScore {
     const char* name = "";
     float bpm = 0;
     int tonic = 0;  // the lead's home note (MIDI)
@@ -42,8 +42,8 @@ struct TrackSpec {
     std::vector<float> hats = {};
 };
 
-const std::vector<TrackSpec>& Tracks() {
-    static const std::vector<TrackSpec> tracks{
+const std::vector<TrackScore>& Tracks() {
+    static const std::vector<TrackScore> tracks{
         // Gentle and unhurried for the level selection: C major, 100 BPM, six bars.
         {.name = "menu",
          .bpm = 100,
@@ -146,7 +146,7 @@ float Hz(int midi) {
     return MidiToHz(static_cast<float>(midi));
 }
 
-void AddDrums(std::vector<float>& buf, const TrackSpec& t, float barStart, float eighth, Noise& noise) {
+void AddDrums(std::vector<float>& buf, const TrackScore& t, float barStart, float eighth, Noise& noise) {
     for (float k : t.kicks) {
         AddTone(buf, barStart + k * eighth,
                 Tone{.wave = Wave::Sine,
@@ -189,7 +189,7 @@ void AddDrums(std::vector<float>& buf, const TrackSpec& t, float barStart, float
     }
 }
 
-ClipPtr Render(const TrackSpec& t, uint32_t seed) {
+ClipPtr Render(const TrackScore& t, uint32_t seed) {
     const float eighth = 30.0f / t.bpm;
     const float bar = 8.0f * eighth;
     std::vector<float> buf = Silence(bar * static_cast<float>(t.chords.size()));
@@ -248,7 +248,7 @@ ClipPtr Render(const TrackSpec& t, uint32_t seed) {
 std::vector<ClipPtr> MakeMusicTracks() {
     std::vector<ClipPtr> out;
     uint32_t seed = 5000;
-    for (const TrackSpec& t : Tracks())
+    for (const TrackScore& t : Tracks())
         out.push_back(Render(t, seed++));
     return out;
 }
