@@ -16,6 +16,7 @@
 #include "scene/BoardContent.h"
 #include "scene/Pictures.h"
 #include "scene/SceneKit.h"
+#include "scene/audio/GameSounds.h"
 #include "snake/SObj_Char.h"
 #include "snake/SwipeTools.h"
 
@@ -50,6 +51,7 @@ void BuildGameScene(engine::Scene& scene) {
             m.AddComponent<FxManager>();
             m.AddComponent<FeverManager>();
         });
+        BuildSoundManager(root);
         s.Create("Camera", &root, [](GameObject& c) { c.AddComponent<CamFollow>(); });
         s.Create("Swipe", &root, [](GameObject& g) { g.AddComponent<SwipeTools>(); });
         s.CreateUI("GameCanvas", &root, [](GameObject& canvas) {
