@@ -61,12 +61,13 @@ AxisPos::AxisPos(std::string_view key) {
 }
 
 std::string AxisPos::GetKey(int x, int y) {
-    // Short enough for the small-string buffer: building a key does not allocate.
+    // Short enough for the small-string buffer: building a key does not allocate. A 32-bit integer takes at
+    // most 11 characters.
     char buf[24];
-    auto r1 = std::to_chars(buf, buf + sizeof buf, x);
-    *r1.ptr++ = '.';
-    auto r2 = std::to_chars(r1.ptr, buf + sizeof buf, y);
-    return std::string(buf, r2.ptr);
+    char* p = std::to_chars(buf, buf + 11, x).ptr;
+    *p++ = '.';
+    p = std::to_chars(p, buf + sizeof buf, y).ptr;
+    return std::string(buf, p);
 }
 
 void AxisPos::SetToNext(AxisDir dir) {
