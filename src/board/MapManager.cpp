@@ -286,11 +286,7 @@ Food* MapManager::DrawFood(const ElementInfo& info) {
 
 Coin* MapManager::DrawCoin(const std::string& posKey, int coinCount) {
     Coin* c = TakeFirst(poolCoins);
-    if (!c && prbCoin) {
-        // A new coin starts off the board like a pooled one: DrawElement shows it unless a brick hides it.
-        c = QxTool::QxTools::AddChild<Coin>(parentFood.get(), *prbCoin);
-        if (c) c->gameObject().SetActive(false);
-    }
+    if (!c && prbCoin) c = QxTool::QxTools::AddChild<Coin>(parentFood.get(), *prbCoin);
     if (!c) return nullptr;
     c->Init(posKey, coinCount);
     DrawElement(c);

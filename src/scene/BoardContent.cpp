@@ -191,6 +191,9 @@ GameObject* BuildBoard(GameObject& canvas) {
     GameObject* brickTpl = scene.CreateTemplate("Brick", BuildBrick);
     GameObject* foodTpl = scene.CreateTemplate("Food", BuildFood);
     GameObject* coinTpl = scene.CreateTemplate("Coin", BuildCoin);
+    // A new coin starts off the board, like one from the pool: the map shows it unless a brick hides it, and
+    // a hidden coin must not age (or vanish) before its brick breaks.
+    coinTpl->SetActive(false);
 
     return scene.CreateUI("Board", &canvas, [=](GameObject& board) {
         engine::Scene& s = board.scene();
