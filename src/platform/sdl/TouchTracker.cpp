@@ -59,6 +59,8 @@ bool TouchTracker::Take(const Event& e) {
         case Kind::Cancel:
             if (!l || IsOver(l->touch.phase)) return true;
             if (l->fresh) return false;
+            // A lift waits for a frame to see the last movement: swipes are read from moving frames.
+            if (e.kind == Kind::Up && l->touch.phase == TouchPhase::Moved) return false;
             l->touch.deltaPosition = l->touch.deltaPosition + (e.position - l->touch.position);
             l->touch.position = e.position;
             l->touch.phase = e.kind == Kind::Up ? TouchPhase::Ended : TouchPhase::Canceled;

@@ -10,8 +10,9 @@ namespace engine {
 
 // Turns pointer events (the mouse and each finger, in the order they arrived) into the touches of the next
 // game frame. The game sees each touch begin on one frame and end on a later one, even when both happened
-// between two frames (a quick tap, or several events while the game was busy): what would overwrite a phase
-// no frame has seen yet waits in a queue for the next frame.
+// between two frames (a quick tap, or several events while the game was busy), and a lift never swallows the
+// movement before it (swipes are read on moving frames): what would overwrite a phase no frame has seen yet
+// waits in a queue for the next frame.
 class TouchTracker {
   public:
     enum class Kind { Down, Move, Up, Cancel };
