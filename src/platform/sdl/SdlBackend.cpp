@@ -65,6 +65,9 @@ bool SdlBackend::Start(const SdlConfig& config, std::string& error) {
     if (config.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        // Otherwise SDL backs the software renderer's window with a GL texture, loading a GL driver to draw
+        // pictures nobody sees.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     // Smooth scaling for the pictures; the phone's back key arrives as a key; the game pauses itself on
     // leaving the screen, so SDL need not block the event loop for it.
