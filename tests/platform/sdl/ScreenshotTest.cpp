@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -211,4 +212,25 @@ TEST_F(ScreenshotTest, ImagesFillSliceKeepTheirShapeTintAndMirror) {
     };
     for (const Probe& p : probes)
         EXPECT_TRUE(Near(At(shot, p.x, p.y), p.expected)) << p.what << ": " << Describe(At(shot, p.x, p.y));
+}
+
+TEST_F(ScreenshotTest, APictureRegisteredAnewIsPaintedAnew) {
+    GameObject* canvas = Canvas();
+    engine::Image* image = Picture("Swatch", canvas, {0, 0}, {200, 200}, Color::White());
+    // Names and sizes alike; only the registration tells them apart, as when the old one's memory is reused.
+    engine::Sprite swatch;
+    swatch.name = "Swatch";
+    swatch.width = swatch.height = 8;
+    swatch.serial = 1;
+    swatch.paint = [](PixelCanvas& c) { std::fill(c.pixels.begin(), c.pixels.end(), 0xffff0000u); };
+    image->sprite(&swatch);
+    Frames(1);
+    EXPECT_TRUE(Near(At(Shot("swatch-red"), 180, 320), {255, 0, 0}));
+
+    swatch.paint = [](PixelCanvas& c) { std::fill(c.pixels.begin(), c.pixels.end(), 0xff0000ffu); };
+    Frames(1);
+    EXPECT_TRUE(Near(At(Shot("swatch-still-red"), 180, 320), {255, 0, 0})) << "painted once, then kept";
+    swatch.serial = 2;
+    Frames(1);
+    EXPECT_TRUE(Near(At(Shot("swatch-blue"), 180, 320), {0, 0, 255}));
 }
