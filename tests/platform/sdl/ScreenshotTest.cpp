@@ -10,6 +10,8 @@
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/sdl/SdlTestWorld.h"
+#include "scene/art/Draw.h"
+#include "scene/art/SpriteArt.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -233,4 +235,43 @@ TEST_F(ScreenshotTest, APictureRegisteredAnewIsPaintedAnew) {
     swatch.serial = 2;
     Frames(1);
     EXPECT_TRUE(Near(At(Shot("swatch-blue"), 180, 320), {0, 0, 255}));
+}
+
+TEST_F(ScreenshotTest, ScaledPicturesHaveNoDarkFringe) {
+    GameObject* canvas = Canvas();
+    canvas->GetComponent<engine::CanvasScaler>()->referenceResolution({360, 640});
+    scene().Find("Background")->GetComponent<engine::Image>()->color(Color::Grey());
+    const engine::Sprite* dot = art::RegisterSprite("Dot", 32, 32, [](PixelCanvas& c) {
+        art::Fill(c, art::Circle({16, 16}, 12), Color::White());
+    });
+    // Blown up five times: smooth scaling reads the clear pixels around the circle.
+    Picture("Dot", canvas, {0, 0}, {160, 160}, Color::White())->sprite(dot);
+    // The game's kind of picture: a glossy button with a shadow, and a star, drawn small and turned.
+    const engine::Sprite* button = art::RegisterSprite("Button", 96, 48, [](PixelCanvas& c) {
+        art::Box body{4, 2, 88, 40};
+        art::Shadow(c, art::RoundedRect(body, 14), {0, 3}, 3, Color{0, 0, 0, 0.35f});
+        art::Fill(c, art::RoundedRect(body, 14),
+                  art::VerticalGradient(2, 42, Color{0.35f, 0.8f, 0.3f, 1}, Color{0.15f, 0.55f, 0.15f, 1}));
+        art::Stroke(c, art::RoundedRect(body.Inset(1), 13), 2, Color{0.1f, 0.35f, 0.1f, 1});
+        art::Gloss(c, art::RoundedRect(body, 14), 0.5f);
+    });
+    Picture("Button", canvas, {-100, -200}, {144, 72}, Color::White())->sprite(button);
+    const engine::Sprite* star = art::RegisterSprite("Star", 64, 64, [](PixelCanvas& c) {
+        art::Fill(c, art::Polygon(art::StarPoints({32, 33}, 30, 13)), Color{1, 0.8f, 0.1f, 1});
+    });
+    Picture("Star", canvas, {100, -200}, {64, 64}, Color::White())->sprite(star);
+    scene().Find("Star")->localRotation(20);
+    Frames(1);
+
+    PixelCanvas shot = Shot("scaled-pictures");
+    int darker = 0, rim = 0;
+    for (int y = 220; y < 420; ++y) {
+        for (int x = 80; x < 280; ++x) {
+            Rgb c = At(shot, x, y);
+            if (c.r != 128 && c.r != 255) ++rim;
+            if (c.r < 126 || c.g < 126 || c.b < 126) ++darker;
+        }
+    }
+    EXPECT_GT(rim, 100) << "the scaled edge blends from white to the background";
+    EXPECT_EQ(darker, 0) << "and never darker than the background";
 }
