@@ -55,8 +55,7 @@ Rect FitAspect(Rect r, const Sprite& s, Vec2 pivot) {
 }
 }  // namespace
 
-void SceneRenderer::Draw(const Scene& scene, int outputWidth, int outputHeight) {
-    (void)outputWidth;
+void SceneRenderer::Draw(const Scene& scene, int outputHeight) {
     mHeight = static_cast<float>(outputHeight);
     mTints.clear();
     for (size_t i = 0; i < scene.rootCount(); ++i)

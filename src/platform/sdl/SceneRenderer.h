@@ -26,7 +26,8 @@ class SceneRenderer {
     SceneRenderer(SDL_Renderer* renderer, SpriteTextures& sprites, TextRenderer& text)
         : mRenderer(renderer), mSprites(sprites), mText(text) {}
 
-    void Draw(const Scene& scene, int outputWidth, int outputHeight);
+    // `outputHeight` in pixels turns y the way SDL counts it.
+    void Draw(const Scene& scene, int outputHeight);
 
   private:
     // Where an object draws: its world rectangle (sizes made positive, mirroring kept as flips), turned by

@@ -208,7 +208,7 @@ void SdlBackend::Draw(const Scene& scene) {
     mWindow->OutputSize(w, h);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
-    mScene->Draw(scene, w, h);
+    mScene->Draw(scene, h);
 }
 
 void SdlBackend::Render(const Scene& scene) {
