@@ -84,21 +84,23 @@ struct ItemKind {
     Item::Type type;
     const char* icon;
     const char* sound;
+    float size;
 };
 
-// The item objects of the spawner: one for every type that has a row in the item table, each with its icon
-// and the sound played when the snake takes it.
+// The item objects of the spawner: one for every type that has a row in the item table, each with its icon,
+// its size (the super food and the big coin are bigger than plain food and coins) and the sound played when
+// the snake takes it.
 const ItemKind kItemKinds[] = {
-    {Item::Type::CrossHair, "icon_crosshair", "crosshair"},
-    {Item::Type::ForcePotion, "icon_hammer", "item_take"},
-    {Item::Type::SuperFood, "food", "eat"},
-    {Item::Type::Lightning, "icon_lightning", "lightning"},
-    {Item::Type::GlobalCrash, "icon_globalcrash", "bomb"},
-    {Item::Type::Magnet, "icon_magnet", "magnet"},
-    {Item::Type::FoodEffectMultiple, "icon_clover", "item_take"},
-    {Item::Type::ItemLimitCount, "icon_drip", "item_take"},
-    {Item::Type::CollectAll, "icon_windmill", "item_take"},
-    {Item::Type::BigCoin, "coin", "coin"},
+    {Item::Type::CrossHair, "icon_crosshair", "crosshair", 104},
+    {Item::Type::ForcePotion, "icon_hammer", "item_take", 104},
+    {Item::Type::SuperFood, "food", "eat", 128},
+    {Item::Type::Lightning, "icon_lightning", "lightning", 104},
+    {Item::Type::GlobalCrash, "icon_globalcrash", "bomb", 104},
+    {Item::Type::Magnet, "icon_magnet", "magnet", 104},
+    {Item::Type::FoodEffectMultiple, "icon_clover", "item_take", 104},
+    {Item::Type::ItemLimitCount, "icon_drip", "item_take", 104},
+    {Item::Type::CollectAll, "icon_windmill", "item_take", 104},
+    {Item::Type::BigCoin, "coin", "coin", 120},
 };
 
 void BuildRotMap(engine::VisualStateMachine& fsm, MapManager& map, GameObject& board) {
@@ -244,7 +246,7 @@ GameObject* BuildBoard(GameObject& canvas) {
                 GameObject* itemGo = go.scene().Create(ToString(kind.type), &go, [kind](GameObject& ig) {
                     // A soft halo under the icon tells a power-up from plain food and coins.
                     kit::Picture(ig, "Halo", "glow", {150, 150}, kit::kCellCentre, Color(1.0f, 0.95f, 0.7f));
-                    auto* item = MakeElement<Item>(ig, kind.icon, 104, kind.sound);
+                    auto* item = MakeElement<Item>(ig, kind.icon, kind.size, kind.sound);
                     item->iTp = kind.type;
                     AddLifeAnimations(ig);
                 });
