@@ -8,6 +8,7 @@
 #include "board/FoodRandom.h"
 #include "board/MapManager.h"
 #include "flow/FlowManager.h"
+#include "items/ItemCreater.h"
 #include "items/ItemWorld.h"
 #include "items/SI_Lightning.h"
 #include "items/SI_Magnet.h"
@@ -37,7 +38,9 @@ class AuraTest : public testing_support::ItemWorld {
   protected:
     void PlayRing(const char* character) {
         PlayerData::instance()->CurCharName(character);
-        SetInt("randomFoodCount", 0);  // nothing on the way that would make the snake long
+        // Nothing on the way: no food that makes the snake long, no item that changes the auras.
+        SetInt("randomFoodCount", 0);
+        creater().autoCreate = false;
         PlayRows(kRing, 1);
         Cruise(3);  // under way
     }

@@ -151,17 +151,18 @@ TEST_F(ItemCreaterTest, NoneOfTheLastFourSpawnedObjectsComesAgain) {
 
 TEST_F(ItemCreaterTest, ABigWaveNeverMovesAnItemThatIsStillLying) {
     PlayRows(kBoard, 1);
-    SetInt("ItemCount", 8);
+    // A wave of all ten objects, more than the four the spawner remembers.
+    SetInt("ItemCount", 9);
     SetInt("extraItemCount", 0);
     creater().waitCteateItemTime = 0.0f;
     Frames(1);
-    ASSERT_EQ(creater().curItems.size(), 9u);
+    ASSERT_EQ(creater().curItems.size(), 10u);
     std::set<std::string> cells;
     for (Item* item : creater().curItems) {
         EXPECT_EQ(map().dictOther.at(item->GetKey()), item) << ToString(item->iTp);
         cells.insert(item->GetKey());
     }
-    EXPECT_EQ(cells.size(), 9u);
+    EXPECT_EQ(cells.size(), 10u);
 }
 
 TEST_F(ItemCreaterTest, AnItemFadesNearTheEndOfItsLifeAndThenLeavesTheBoard) {
