@@ -159,7 +159,8 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
     scene.BuildScene(kGameSceneName);
     // Everything that waits for its first frame sets itself up now, so a level can start before frame 1.
     scene.RunPendingStarts();
-    if (options.level || !options.levelFile.empty()) {
+    // Until the level selection exists, a window without --level opens the first level at once.
+    if (options.level || !options.levelFile.empty() || windowed) {
         if (FlowManager* flow = FlowManager::instance())
             flow->PlayGame((levelId - 1) / 10 + 1, (levelId - 1) % 10 + 1, false);
     }
