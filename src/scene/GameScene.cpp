@@ -63,7 +63,11 @@ void BuildGameScene(engine::Scene& scene) {
             scaler->expand = true;
             engine::Image* bg = kit::Picture(canvas, "Background", "bg_1", {0, 0}, {});
             bg->gameObject().Stretch();
-            GameObject* board = BuildBoard(canvas);
+            // The board's panel keeps a margin from the screen's sides.
+            GameObject* area = canvas.scene().CreateUI("BoardArea", &canvas);
+            area->sizeDelta({0, 0});
+            area->localScale({0.92f, 0.92f, 1});
+            GameObject* board = BuildBoard(*area);
             board->GetComponent<MapManager>()->canvasScaler = engine::Ref<engine::CanvasScaler>(scaler);
         });
     });

@@ -192,8 +192,12 @@ void SceneRenderer::DrawImage(const GameObject& go, const Image& image) {
     }
     const int srcX[4] = {0, L, W - R, W};
     const int srcY[4] = {0, T, H - B, H};  // texture rows, top first
-    const float dstX[4] = {r.x, r.x + wl, r.xMax() - wr, r.xMax()};
-    const float dstY[4] = {r.yMax(), r.yMax() - ht, r.y + hb, r.y};  // world, top first
+    // Whole-pixel edges, shared by neighbouring pieces: fractional ones are rounded piece by piece by the
+    // renderer and can leave a one-pixel gap between slices.
+    const float dstX[4] = {std::round(r.x), std::round(r.x + wl), std::round(r.xMax() - wr),
+                           std::round(r.xMax())};
+    const float dstY[4] = {std::round(r.yMax()), std::round(r.yMax() - ht), std::round(r.y + hb),
+                           std::round(r.y)};  // world, top first
     const float limit = r.x + r.width * fill;
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {

@@ -134,4 +134,28 @@ std::vector<Vec2> ArrowPoints(Box box, float angle, float headFraction, float sh
     return pts;
 }
 
+Shape Union(Shape a, Shape b) {
+    Box box = a.bounds;
+    float x1 = std::max(a.bounds.x + a.bounds.width, b.bounds.x + b.bounds.width);
+    float y1 = std::max(a.bounds.y + a.bounds.height, b.bounds.y + b.bounds.height);
+    box.x = std::min(a.bounds.x, b.bounds.x);
+    box.y = std::min(a.bounds.y, b.bounds.y);
+    box.width = x1 - box.x;
+    box.height = y1 - box.y;
+    return {[a = std::move(a.distance), b = std::move(b.distance)](Vec2 p) { return std::min(a(p), b(p)); },
+            box};
+}
+
+Shape Intersect(Shape a, Shape b) {
+    Box box = a.bounds;
+    return {[a = std::move(a.distance), b = std::move(b.distance)](Vec2 p) { return std::max(a(p), b(p)); },
+            box};
+}
+
+Shape Subtract(Shape a, Shape b) {
+    Box box = a.bounds;
+    return {[a = std::move(a.distance), b = std::move(b.distance)](Vec2 p) { return std::max(a(p), -b(p)); },
+            box};
+}
+
 }  // namespace art

@@ -37,6 +37,11 @@ Shape Polygon(std::vector<Vec2> points);
 // The same shape grown outwards by `amount` pixels (shrunk for a negative amount), corners rounding.
 Shape Grow(Shape shape, float amount);
 
+// Shapes combined: both together, only where both are, the first without the second.
+Shape Union(Shape a, Shape b);
+Shape Intersect(Shape a, Shape b);
+Shape Subtract(Shape a, Shape b);
+
 // Corner points for the polygons the game's pictures use. Angles in degrees, 0 pointing up, clockwise.
 std::vector<Vec2> StarPoints(Vec2 centre, float outerRadius, float innerRadius, int tips = 5,
                              float angle = 0.0f);
