@@ -4,6 +4,7 @@
 
 #include "board/Brick.h"
 #include "board/MapManager.h"
+#include "data/StaticLanguage.h"
 #include "flow/FeverManager.h"
 #include "flow/FlowManager.h"
 #include "flow/GamePlayManager.h"
@@ -47,5 +48,11 @@ std::string BuildReport(int frame) {
     r["magnet"] = head && head->magnet ? head->magnet->lifeTime : 0.0f;
     FeverManager* fever = FeverManager::TryInstance();
     r["feverCoins"] = fever ? fever->feverCoins() : 0;
+    // The run's language, and the result's text as the result panel words it.
+    r["language"] = StaticLanguage::IsCn() ? "cn" : "en";
+    const E_FlowState state = flow ? flow->curState : E_FlowState::Menu;
+    r["resultText"] = state == E_FlowState::Success  ? StaticLanguage::GetTxt("txt_success")
+                      : state == E_FlowState::Failed ? StaticLanguage::GetTxt("txt_failed")
+                                                     : std::string();
     return r.dump();
 }
