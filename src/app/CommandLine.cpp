@@ -91,7 +91,7 @@ Usage: snakegame [options]
 
   --help               show this text
   --headless           run without a window (automation, tests)
-  --frames N           run N game frames, then exit
+  --frames N           run N game frames, then exit (headless runs default to 600; a window runs until closed)
   --seed S             seed the random generator, so that a run can be replayed exactly
   --data-dir DIR       keep the player's profile in DIR instead of the user's data folder
   --assets DIR         load content from DIR instead of the assets folder found next to the game
@@ -102,5 +102,11 @@ Usage: snakegame [options]
   --input SCRIPT       scripted input: tokens FRAME:ACTION separated by blanks; ACTION is W, A, S, D,
                        ESC, SWIPE_L, SWIPE_R, SWIPE_U, SWIPE_D or TAP:OBJECT_NAME
   --report             at the end print one JSON object with the run's state (the last line of output)
-)";
+)"
+#ifdef SNAKE_HAVE_SDL
+           R"(  --screenshot PATH    after the frames have run, save what the screen shows as PNG (offscreen when
+                       headless)
+)"
+#endif
+        ;
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <ostream>
 
 #include "app/Report.h"
@@ -14,11 +15,16 @@
 #include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/PointerInput.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/Time.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/ScriptedInput.h"
+#ifdef SNAKE_HAVE_SDL
+#include "platform/sdl/SdlBackend.h"
+#endif
 #include "player/PlayerData.h"
 #include "scene/GameScene.h"
 
@@ -108,17 +114,38 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
             return 2;
         }
     }
-    if (!options.screenshot.empty()) {
-        err << "snakegame: --screenshot needs the window backend, which this build does not have yet\n";
+    // The backend: a window, an offscreen window for screenshots, or none.
+    std::unique_ptr<engine::Backend> backend;
+    const bool wantScreenshot = !options.screenshot.empty();
+    bool windowed = !options.headless;
+#ifdef SNAKE_HAVE_SDL
+    if (windowed || wantScreenshot) {
+        engine::SdlConfig config;
+        config.offscreen = !windowed;
+        config.audio = windowed;
+        if (windowed) {
+            config.width = 540;
+            config.height = 960;
+        }
+        std::string error;
+        backend = engine::CreateSdlBackend(config, error);
+        if (!backend) {
+            err << "snakegame: cannot open " << (windowed ? "a window" : "an offscreen screen") << ": "
+                << error << (windowed ? " (try --headless)" : "") << "\n";
+            return 1;
+        }
+    }
+#else
+    if (wantScreenshot) {
+        err << "snakegame: --screenshot needs the window backend, which this build does not have\n";
         return 2;
     }
-
-    bool headless = options.headless;
-    if (!headless) {
-        err << "snakegame: this build has no window yet; running headless\n";
-        headless = true;
+    if (windowed) {
+        err << "snakegame: this build has no window; running headless\n";
+        windowed = false;
     }
-    engine::HeadlessBackend backend;
+#endif
+    if (!backend) backend = std::make_unique<engine::HeadlessBackend>();
 
     // A phone gives the app only moments after it leaves the screen: save the profile at once, and on quit.
     engine::Application::onPause().Add([](bool paused) {
@@ -132,19 +159,31 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
     scene.BuildScene(kGameSceneName);
     // Everything that waits for its first frame sets itself up now, so a level can start before frame 1.
     scene.RunPendingStarts();
-    if (options.level || !options.levelFile.empty()) {
+    // Until the level selection exists, a window without --level opens the first level at once.
+    if (options.level || !options.levelFile.empty() || windowed) {
         if (FlowManager* flow = FlowManager::instance())
             flow->PlayGame((levelId - 1) / 10 + 1, (levelId - 1) % 10 + 1, false);
     }
 
-    const int frames = options.frames.value_or(kDefaultHeadlessFrames);
+    // Fixed game frames: back to back without a window; paced to the target frame rate in a window (the
+    // backend waits, and after a long stall starts the schedule afresh instead of racing to catch up).
+    const int frames = options.frames.value_or(windowed ? -1 : kDefaultHeadlessFrames);
     int frame = 0;
-    while (frame < frames && !engine::Application::isQuitting()) {
+    while ((frames < 0 || frame < frames) && !engine::Application::isQuitting()) {
+        if (!backend->PumpEvents()) break;
         ++frame;
-        if (!backend.PumpEvents()) break;
+        if (windowed) engine::PointerInput::Step(scene);
         script.Apply(frame, scene);
         engine::StepFrame();
-        backend.Render(scene);
+        if (windowed) {
+            backend->Render(scene);
+            backend->WaitFrame(engine::Time::fixedFrameTime());
+        }
+    }
+    if (wantScreenshot && !backend->SaveScreenshot(scene, options.screenshot)) {
+        err << "snakegame: could not save the screenshot " << options.screenshot << "\n";
+        engine::Application::onQuit().Raise();
+        return 1;
     }
     engine::Application::onQuit().Raise();
 

@@ -4,9 +4,13 @@
 
 #include "board/Brick.h"
 #include "board/MapManager.h"
+#include "data/StaticLanguage.h"
+#include "flow/FeverManager.h"
 #include "flow/FlowManager.h"
 #include "flow/GamePlayManager.h"
 #include "items/ItemCreater.h"
+#include "items/SI_Lightning.h"
+#include "items/SI_Magnet.h"
 #include "player/PlayerData.h"
 #include "snake/SnakeCtrl.h"
 #include "snake/SnakeHead.h"
@@ -39,5 +43,16 @@ std::string BuildReport(int frame) {
     r["items"] = ItemCreater::instance ? static_cast<int>(ItemCreater::instance->curItems.size()) : 0;
     r["freeCells"] = map ? static_cast<int>(map->emptyPosKey.size()) : 0;
     r["enterFever"] = GamePlayManager::enterFever;
+    // Seconds left of the head's auras (0 when off).
+    r["lightning"] = head && head->lightning ? head->lightning->lifeTime : 0.0f;
+    r["magnet"] = head && head->magnet ? head->magnet->lifeTime : 0.0f;
+    FeverManager* fever = FeverManager::TryInstance();
+    r["feverCoins"] = fever ? fever->feverCoins() : 0;
+    // The run's language, and the result's text as the result panel words it.
+    r["language"] = StaticLanguage::IsCn() ? "cn" : "en";
+    const E_FlowState state = flow ? flow->curState : E_FlowState::Menu;
+    r["resultText"] = state == E_FlowState::Success  ? StaticLanguage::GetTxt("txt_success")
+                      : state == E_FlowState::Failed ? StaticLanguage::GetTxt("txt_failed")
+                                                     : std::string();
     return r.dump();
 }

@@ -46,13 +46,13 @@ AxisPos::AxisPos(std::string_view key) {
 }
 
 std::string AxisPos::GetKey(int x, int y) {
-    // Short enough for the small-string buffer: building a key does not allocate.
-    // An int takes at most 11 characters; bounding the first number's room shows the dot always fits.
+    // Short enough for the small-string buffer: building a key does not allocate. A 32-bit integer takes at
+    // most 11 characters.
     char buf[24];
-    char* end = std::to_chars(buf, buf + 11, x).ptr;
-    *end++ = '.';
-    end = std::to_chars(end, buf + sizeof buf, y).ptr;
-    return std::string(buf, end);
+    char* p = std::to_chars(buf, buf + 11, x).ptr;
+    *p++ = '.';
+    p = std::to_chars(p, buf + sizeof buf, y).ptr;
+    return std::string(buf, p);
 }
 
 void AxisPos::SetToNext(AxisDir dir) {

@@ -3,6 +3,10 @@
 #include "board/AxisPos.h"
 #include "board/ResType.h"
 
+namespace engine {
+struct Sprite;
+}
+
 // One placed element of a level: its cell, its kind and a kind-specific value (a brick's number, the number a
 // food shows, an item's type code).
 struct ElementInfo {
@@ -16,5 +20,7 @@ struct ElementInfo {
     }
     void SetPos(int x, int y) { pos.SetPos(x, y); }
     void AddPos(int x, int y) { pos.AddPos(x, y); }
+    // The picture of its kind (for the content editor and tools); null for kinds that keep their template's.
+    const engine::Sprite* sprite() const;
     bool operator==(const ElementInfo&) const = default;
 };

@@ -129,12 +129,19 @@ class StaticJson {
     // A debug dump of keys and rows, also written to the log.
     virtual std::string Print() const {
         std::string out;
-        for (const auto& key : indexByKey.Names())
-            out += key + " ";
+        // Appended piece by piece: joining temporaries here trips a false -Wrestrict in GCC 12.
+        for (const auto& key : indexByKey.Names()) {
+            out += key;
+            out += ' ';
+        }
         for (size_t r = 0; r < mDataArray.size(); ++r) {
-            out += "\n" + std::to_string(r) + " :";
-            for (const auto& cell : mDataArray[r])
-                out += cell + " ";
+            out += '\n';
+            out += std::to_string(r);
+            out += " :";
+            for (const auto& cell : mDataArray[r]) {
+                out += cell;
+                out += ' ';
+            }
         }
         engine::Log::Info(out);
         return out;

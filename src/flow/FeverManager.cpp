@@ -1,8 +1,59 @@
 #include "flow/FeverManager.h"
 
+#include <algorithm>
+
+#include "board/Coin.h"
+#include "board/LevelInfo.h"
+#include "board/MapManager.h"
+#include "data/GlobalParms.h"
 #include "flow/GamePlayManager.h"
+#include "framework/SoundManager.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "player/PlayerData.h"
+
+std::vector<int> FeverPiles(int total, int section) {
+    std::vector<int> piles;
+    if (section <= 0) return piles;
+    const int q = total / section;
+    const int r = total % section;
+    piles.reserve(static_cast<size_t>(section));
+    for (int k = section; k >= 1; --k)
+        piles.push_back(q == 0 ? 1 : (k == 1 ? q + r : q));
+    return piles;
+}
 
 void FeverManager::EnterFever() {
-    // The coin shower comes with the power-up work; for now the run only records that fever was reached.
+    if (FeverManager* fever = TryInstance()) fever->CheckFever();
+}
+
+void FeverManager::CheckFever() {
+    if (!PlayerData::instance()->HasFeverByCurLevel()) return;
+    MapManager* map = MapManager::instance();
+    const int free = map ? static_cast<int>(map->GetEmptyPos().size()) : 0;
+    const int s =
+        engine::Random::Range(GlobalParms::GetInt("minFeverSection"), GlobalParms::GetInt("maxFeverSection"));
+    const int section = std::min(free, s);
+    if (section > 0) ToFever(section);
+}
+
+void FeverManager::ToFever(int section) {
+    QxTool::SoundManager::PlaySound("enterFever", gameObject().position());
     GamePlayManager::EnterFever();
+    PlayerData::instance()->SetFeverForCurLevel();
+    MapManager* map = MapManager::instance();
+    const int total = map && map->levelInfo() ? map->levelInfo()->coinForFever() : 0;
+    mPlacedCoins = 0;
+    for (int pile : FeverPiles(total, section))
+        AddCoin(pile);
+}
+
+void FeverManager::AddCoin(int c) {
+    MapManager* map = MapManager::instance();
+    if (map && map->DrawCoinByFever(c)) mPlacedCoins += c;
+}
+
+int FeverManager::feverCoins() const {
+    // The run's fever flag is cleared with every new board, and with it what this fever placed.
+    return GamePlayManager::enterFever ? mPlacedCoins : 0;
 }

@@ -1,9 +1,23 @@
 #include "items/Item.h"
 
+#include <string>
+
 #include "board/MapManager.h"
+#include "data/StaticResItem.h"
+#include "flow/FxManager.h"
+#include "flow/GamePlayManager.h"
 #include "items/ItemCreater.h"
+#include "items/ItemEffects.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "snake/SnakeCtrl.h"
+#include "snake/SnakeHead.h"
+
+namespace {
+SnakeHead* Head() {
+    return SnakeCtrl::instance ? SnakeCtrl::instance->head.get() : nullptr;
+}
+}  // namespace
 
 const char* ToString(Item::Type t) {
     switch (t) {
@@ -59,10 +73,22 @@ void Item::UpdateEvent() {
     if (life.Step(anim())) Pool();
 }
 
+int Item::value() const {
+    return model ? model->Value() : 0;
+}
+
 void Item::OnCollision() {
     if (!gameObject().activeSelf()) {
         engine::Log::Info("此道具已经回收，但是仍然进行了碰撞");
         if (MapManager* map = MapManager::instance()) map->RemoveItem(this);
+        return;
+    }
+    model = StaticResItem::GetModel(std::to_string(static_cast<int>(iTp)));
+    if (iTp == Type::CollectAll) {
+        // The collect-all leaves the board first, so that it is not among what it collects.
+        ShowTip(iTp);
+        Pool();
+        ApplyEffect();
         return;
     }
     ApplyEffect();
@@ -71,11 +97,56 @@ void Item::OnCollision() {
 }
 
 void Item::ApplyEffect() {
-    // The effects of the power-ups come with their own work; taking an item for now only takes it off the
-    // board.
+    // The types without a table row (BombPotion, Cross, Shiled) have no strength and no effect.
+    if (!model) return;
+    const int v = value();
+    SnakeHead* head = Head();
+    switch (iTp) {
+        case Type::CrossHair:
+            ItemEffects::CrossHairs(centerPos(), v);
+            break;
+        case Type::ForcePotion:
+            if (head) head->AddExtraAtk(v);
+            break;
+        case Type::SuperFood:
+            if (head) head->AddExtendBody(v);
+            break;
+        case Type::Lightning:
+            if (head) head->AddItemLightning(static_cast<float>(v));
+            break;
+        case Type::GlobalCrash:
+            ItemEffects::GlobalCrash(v);
+            break;
+        case Type::Magnet:
+            if (head) head->AddItemMagnet(static_cast<float>(v));
+            break;
+        case Type::FoodEffectMultiple:
+            if (head) head->AddFoodEffect(v);
+            break;
+        case Type::ItemLimitCount:
+            if (head) head->AddItemLimitCount(v);
+            break;
+        case Type::CollectAll:
+            ItemEffects::CollectAll(v);
+            break;
+        case Type::BigCoin:
+            GamePlayManager::AddCoin(v);
+            break;
+        case Type::BombPotion:
+        case Type::Cross:
+        case Type::Shiled:
+            break;
+    }
 }
 
-void Item::ShowTip(Type) {}
+void Item::ShowTip(Type t) {
+    if (!model) return;
+    // The super food's text names the growth actually given: its value plus the head's food bonus.
+    SnakeHead* head = Head();
+    std::string text =
+        t == Type::SuperFood ? model->GetTakeDesc(head ? head->MutipleValue() : 0) : model->TakeDesc();
+    if (FxManager* fx = FxManager::TryInstance()) fx->ShowTextEnerge(centerPos(), text);
+}
 
 void Item::Pool() {
     gameObject().SetActive(false);

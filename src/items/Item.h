@@ -30,7 +30,8 @@ class Item : public Element {
     bool hasLiftTime = true;
     Type iTp = Type::CrossHair;
     TimedLife life;
-    ModelResItem* model = nullptr;
+    // The item's row of the item table, fetched when the item is taken; null for the types without a row.
+    const ModelResItem* model = nullptr;
 
     engine::Animator* anim();
     void Init(AxisPos pos);
@@ -39,10 +40,15 @@ class Item : public Element {
     AxisPos GetAxisPos() const override { return curAxisPos; }
     // One frame of the item's life on the board.
     void UpdateEvent();
+    // Taken: the effect, the tip, off the board. An item that already left the board only cleans up the
+    // board's stale entry.
     void OnCollision() override;
     // Off the board, back to the spawner.
     void Pool();
+    // The pick-up text at the item's place; none for a type without a table row.
     void ShowTip(Type t);
+    // The strength of the taken item: its row's value at the player's upgrade level, 0 without a row.
+    int value() const;
 
   private:
     void ApplyEffect();

@@ -6,6 +6,7 @@
 #include "board/MapManager.h"
 #include "data/GlobalParms.h"
 #include "flow/FlowManager.h"
+#include "items/CrossHair.h"
 #include "items/Item.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -32,6 +33,8 @@ void ItemCreater::Reset() {
         item->Pool();
     currentCreateCount = 0;
     ResetTime();
+    // Crosshairs of the old board must not land on bricks of the new one.
+    if (CrossHair* aim = CrossHair::TryInstance()) aim->Reset();
 }
 
 bool ItemCreater::extraCount() const {
@@ -55,15 +58,22 @@ void ItemCreater::OnUpdate() {
     currentCreateCount += 1;
 }
 
+bool ItemCreater::IsOnBoard(const Item* item) const {
+    return std::find(curItems.begin(), curItems.end(), item) != curItems.end();
+}
+
 void ItemCreater::CreateItem() {
     MapManager* map = MapManager::instance();
     if (!map || !map->HasEmptyPos()) return;
+    // None of the last four spawned objects is chosen again, nor one that is on the board now (a wave of more
+    // than four items would otherwise move an item that is still lying somewhere).
     std::vector<Item*> candidates;
     for (Item* item : allItem)
-        if (std::find(preCreateItems.begin(), preCreateItems.end(), item) == preCreateItems.end())
+        if (std::find(preCreateItems.begin(), preCreateItems.end(), item) == preCreateItems.end() &&
+            !IsOnBoard(item))
             candidates.push_back(item);
-    AxisPos cell = map->GetAnEmptyPos();
     if (candidates.empty()) return;
+    AxisPos cell = map->GetAnEmptyPos();
     Item* item =
         candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
     item->Init(cell);
@@ -75,14 +85,27 @@ void ItemCreater::CreateItem() {
 }
 
 void ItemCreater::CreateItemByMap(const ElementInfo& info) {
+    bool known = false;
     for (Item* item : allItem) {
         if (static_cast<int>(item->iTp) != info.parm) continue;
+        known = true;
+        // One object cannot lie on two cells: a second item of the same type takes the next object of that
+        // type, if the scene has one.
+        if (IsOnBoard(item)) continue;
         item->Init(info);
-        if (MapManager* map = MapManager::instance()) map->DrawElement(item);
+        MapManager* map = MapManager::instance();
+        if (map) map->DrawElement(item);
         curItems.push_back(item);
+        // An item placed under a brick stays hidden until the brick breaks, like a coin in a brick.
+        if (map && map->GetBrick(item->GetAxisPos())) item->gameObject().SetActive(false);
         return;
     }
-    engine::Log::Error("element itp is not found " + std::to_string(info.parm));
+    if (known)
+        engine::Log::Warning("every item object of type " + std::to_string(info.parm) +
+                             " is on the board already; the level's item at " + info.pos.GetKey() +
+                             " is skipped");
+    else
+        engine::Log::Error("element itp is not found " + std::to_string(info.parm));
 }
 
 void ItemCreater::PoolItem(Item* item) {

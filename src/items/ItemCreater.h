@@ -26,6 +26,8 @@ class ItemCreater : public engine::Component {
     void CreateItem();
     void PoolItem(Item* item);
     bool extraCount() const;
+    // The item object lies on the board now (spawned or placed by the level).
+    bool IsOnBoard(const Item* item) const;
     // The spawner's per-frame step (waves and item lifetimes).
     void OnUpdate();
 

@@ -9,6 +9,7 @@
 #include "snake/SnakeHead.h"
 
 void SI_Lightning::Init(float time) {
+    // A new lightning replaces the time left; times do not add up.
     lifeTime = time + static_cast<float>(SnakeCtrl::GetCurCharInfo().GetLightningTime());
     gameObject().SetActive(true);
 }
@@ -16,7 +17,8 @@ void SI_Lightning::Init(float time) {
 void SI_Lightning::OnUpdate() {
     if (lifeTime <= 0.0f) return;
     lifeTime -= engine::Time::deltaTime();
-    if (lifeTime < 0.0f) Hide();
+    // At exactly 0 the aura is already over; hiding it then keeps its picture from staying on.
+    if (lifeTime <= 0.0f) Hide();
 }
 
 void SI_Lightning::OnUse() {

@@ -36,8 +36,7 @@ GameObject* Scene::NewObject(std::string name, GameObject* parent, bool ui) {
     return go;
 }
 
-GameObject* Scene::Create(std::string name, GameObject* parent, GameObject::Builder builder) {
-    GameObject* go = NewObject(std::move(name), parent, false);
+GameObject* Scene::Build(GameObject* go, GameObject::Builder builder) {
     if (builder) {
         go->mBuilder = std::make_shared<const GameObject::Builder>(std::move(builder));
         go->mBuilding = true;
@@ -48,16 +47,12 @@ GameObject* Scene::Create(std::string name, GameObject* parent, GameObject::Buil
     return go;
 }
 
+GameObject* Scene::Create(std::string name, GameObject* parent, GameObject::Builder builder) {
+    return Build(NewObject(std::move(name), parent, false), std::move(builder));
+}
+
 GameObject* Scene::CreateUI(std::string name, GameObject* parent, GameObject::Builder builder) {
-    GameObject* go = NewObject(std::move(name), parent, true);
-    if (builder) {
-        go->mBuilder = std::make_shared<const GameObject::Builder>(std::move(builder));
-        go->mBuilding = true;
-        (*go->mBuilder)(*go);
-        go->mBuilding = false;
-    }
-    go->RefreshActive();
-    return go;
+    return Build(NewObject(std::move(name), parent, true), std::move(builder));
 }
 
 GameObject* Scene::CreateTemplate(std::string name, GameObject::Builder builder, bool ui) {

@@ -77,6 +77,8 @@ class Scene {
     Scene();
 
     GameObject* NewObject(std::string name, GameObject* parent, bool ui);
+    // Runs the builder on a new object (nothing wakes meanwhile), then wakes what is active.
+    GameObject* Build(GameObject* go, GameObject::Builder builder);
     std::unique_ptr<GameObject> Detach(GameObject* go);
     std::vector<std::unique_ptr<GameObject>>& ContainerOf(GameObject* go);
     void Register(Component* c, bool wantsUpdate, bool wantsLateUpdate);

@@ -54,7 +54,9 @@ void PixelCanvas::Blend(int x, int y, Color c) {
 }
 
 const Sprite* Sprites::Register(Sprite sprite) {
+    static uint64_t nextSerial = 0;
     auto owned = std::make_unique<Sprite>(std::move(sprite));
+    owned->serial = ++nextSerial;
     const Sprite* raw = owned.get();
     Registry()[raw->name] = std::move(owned);
     return raw;

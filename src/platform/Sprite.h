@@ -36,6 +36,9 @@ struct Sprite {
     int height = 128;
     float border[4] = {0, 0, 0, 0};
     std::function<void(PixelCanvas&)> paint;
+    // New for every registration, so that a backend's texture cache tells a replaced picture from the old one
+    // even when it reuses the old one's memory (a colour change that registers the pictures again).
+    uint64_t serial = 0;
 };
 
 // The registry of pictures by name.

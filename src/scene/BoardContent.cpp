@@ -25,6 +25,7 @@
 #include "platform/Text.h"
 #include "platform/VisualStateMachine.h"
 #include "scene/Animations.h"
+#include "scene/CrossHairContent.h"
 #include "scene/EffectPools.h"
 #include "scene/PlayOnEnable.h"
 #include "scene/SceneKit.h"
@@ -82,20 +83,24 @@ void BuildCoin(GameObject& go) {
 struct ItemKind {
     Item::Type type;
     const char* icon;
+    const char* sound;
+    float size;
 };
 
-// The item objects of the spawner: one for every type that has a row in the item table.
+// The item objects of the spawner: one for every type that has a row in the item table, each with its icon,
+// its size (the super food and the big coin are bigger than plain food and coins) and the sound played when
+// the snake takes it.
 const ItemKind kItemKinds[] = {
-    {Item::Type::CrossHair, "icon_crosshair"},
-    {Item::Type::ForcePotion, "icon_hammer"},
-    {Item::Type::SuperFood, "food"},
-    {Item::Type::Lightning, "icon_lightning"},
-    {Item::Type::GlobalCrash, "icon_globalcrash"},
-    {Item::Type::Magnet, "icon_magnet"},
-    {Item::Type::FoodEffectMultiple, "icon_clover"},
-    {Item::Type::ItemLimitCount, "icon_drip"},
-    {Item::Type::CollectAll, "icon_windmill"},
-    {Item::Type::BigCoin, "coin"},
+    {Item::Type::CrossHair, "icon_crosshair", "crosshair", 104},
+    {Item::Type::ForcePotion, "icon_hammer", "item_take", 104},
+    {Item::Type::SuperFood, "food", "eat", 128},
+    {Item::Type::Lightning, "icon_lightning", "lightning", 104},
+    {Item::Type::GlobalCrash, "icon_globalcrash", "bomb", 104},
+    {Item::Type::Magnet, "icon_magnet", "magnet", 104},
+    {Item::Type::FoodEffectMultiple, "icon_clover", "item_take", 104},
+    {Item::Type::ItemLimitCount, "icon_drip", "item_take", 104},
+    {Item::Type::CollectAll, "icon_windmill", "item_take", 104},
+    {Item::Type::BigCoin, "coin", "coin", 120},
 };
 
 void BuildRotMap(engine::VisualStateMachine& fsm, MapManager& map, GameObject& board) {
@@ -236,9 +241,12 @@ GameObject* BuildBoard(GameObject& canvas) {
 
         GameObject* items = s.Create("Items", content, [](GameObject& go) {
             auto* creater = go.AddComponent<ItemCreater>();
+            creater->autoCreate = true;
             for (const ItemKind& kind : kItemKinds) {
                 GameObject* itemGo = go.scene().Create(ToString(kind.type), &go, [kind](GameObject& ig) {
-                    auto* item = MakeElement<Item>(ig, kind.icon, 104, "item_take");
+                    // A soft halo under the icon tells a power-up from plain food and coins.
+                    kit::Picture(ig, "Halo", "glow", {150, 150}, kit::kCellCentre, Color(1.0f, 0.95f, 0.7f));
+                    auto* item = MakeElement<Item>(ig, kind.icon, kind.size, kind.sound);
                     item->iTp = kind.type;
                     AddLifeAnimations(ig);
                 });
@@ -250,5 +258,6 @@ GameObject* BuildBoard(GameObject& canvas) {
 
         map->charCtrl = engine::Ref<SnakeCtrl>(BuildSnake(*content));
         BuildEffectPools(board);
+        BuildCrossHairs(board);
     });
 }

@@ -7,6 +7,7 @@
 #include "flow/FlowManager.h"
 #include "flow/FxManager.h"
 #include "flow/GamePlayManager.h"
+#include "flow/MusicCtrl.h"
 #include "framework/ActivePoolManager.h"
 #include "framework/QxTime.h"
 #include "platform/CanvasScaler.h"
@@ -16,6 +17,7 @@
 #include "scene/BoardContent.h"
 #include "scene/Pictures.h"
 #include "scene/SceneKit.h"
+#include "scene/audio/GameSounds.h"
 #include "snake/SObj_Char.h"
 #include "snake/SwipeTools.h"
 
@@ -49,7 +51,11 @@ void BuildGameScene(engine::Scene& scene) {
             m.AddComponent<QxTool::ActivePoolManager>();
             m.AddComponent<FxManager>();
             m.AddComponent<FeverManager>();
+            auto* music = m.AddComponent<MusicCtrl>();
+            music->menuSound = "menu";
+            music->gamePlayMusic = {"play_1", "play_2", "play_3"};
         });
+        BuildSoundManager(root);
         s.Create("Camera", &root, [](GameObject& c) { c.AddComponent<CamFollow>(); });
         s.Create("Swipe", &root, [](GameObject& g) { g.AddComponent<SwipeTools>(); });
         s.CreateUI("GameCanvas", &root, [](GameObject& canvas) {
@@ -57,7 +63,11 @@ void BuildGameScene(engine::Scene& scene) {
             scaler->expand = true;
             engine::Image* bg = kit::Picture(canvas, "Background", "bg_1", {0, 0}, {});
             bg->gameObject().Stretch();
-            GameObject* board = BuildBoard(canvas);
+            // The board's panel keeps a margin from the screen's sides.
+            GameObject* area = canvas.scene().CreateUI("BoardArea", &canvas);
+            area->sizeDelta({0, 0});
+            area->localScale({0.92f, 0.92f, 1});
+            GameObject* board = BuildBoard(*area);
             board->GetComponent<MapManager>()->canvasScaler = engine::Ref<engine::CanvasScaler>(scaler);
         });
     });

@@ -49,9 +49,10 @@ TEST_F(FlowManagerTest, ThePerFrameEventRunsOnlyInPlayWithTimeRunning) {
     flow->PlayGame(1, 1, false);
     Frames(5);
     EXPECT_EQ(updates, 5);
-    for (auto op :
-         {&FlowManager::Pause, &FlowManager::Failed, &FlowManager::Success, &FlowManager::BackToMenu}) {
-        (flow->*op)();
+    const std::function<void()> stops[] = {[this] { flow->Pause(); }, [this] { flow->Failed(); },
+                                            [this] { flow->Success(); }, [this] { flow->BackToMenu(); }};
+    for (const auto& stop : stops) {
+        stop();
         Frames(3);
         EXPECT_EQ(updates, 5) << ToString(flow->curState);
     }

@@ -1,0 +1,27 @@
+#include "flow/MusicCtrl.h"
+
+#include "flow/FlowManager.h"
+#include "framework/SoundManager.h"
+#include "platform/Random.h"
+
+void MusicCtrl::Start() {
+    if (FlowManager* flow = FlowManager::instance()) {
+        engine::Ref<MusicCtrl> self(this);
+        flow->eventOnState.Add([self](E_FlowState e) {
+            if (self) self->OnState(e);
+        });
+    }
+    QxTool::SoundManager::PlayMusic(menuSound, true);
+}
+
+void MusicCtrl::OnState(E_FlowState e) {
+    if (e != E_FlowState::Menu) {
+        if (isPlaying || gamePlayMusic.empty()) return;
+        isPlaying = true;
+        const auto i = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(gamePlayMusic.size())));
+        QxTool::SoundManager::PlayMusic(gamePlayMusic[i], true);
+    } else if (isPlaying) {
+        isPlaying = false;
+        QxTool::SoundManager::PlayMusic(menuSound, true);
+    }
+}

@@ -1,0 +1,43 @@
+#include "items/ItemEffects.h"
+
+#include <vector>
+
+#include "board/Brick.h"
+#include "board/Element.h"
+#include "board/MapManager.h"
+#include "flow/GamePlayManager.h"
+#include "framework/QxFindObj.h"
+#include "items/CrossHair.h"
+#include "platform/Animator.h"
+#include "platform/GameObject.h"
+#include "snake/SnakeCtrl.h"
+
+namespace ItemEffects {
+
+void CrossHairs(engine::Vec3 from, int value) {
+    if (CrossHair* aim = CrossHair::instance())
+        aim->Init(from, value + SnakeCtrl::GetCurCharInfo().GetCrossHairCount());
+}
+
+void GlobalCrash(int value) {
+    if (MapManager* map = MapManager::instance()) {
+        const int harm = value + SnakeCtrl::GetCurCharInfo().GetCleaningEffect();
+        for (Brick* b : map->GetAllBricks())
+            b->OnGlobalCrash(harm);
+    }
+    if (engine::GameObject* bricks = QxFindObj::GetObj("Bricks"))
+        if (auto* a = bricks->GetComponent<engine::Animator>()) a->Play("Bricks_Shake", 0.0f);
+}
+
+void CollectAll(int value) {
+    if (MapManager* map = MapManager::instance()) {
+        for (Element* e : map->GetAllItemAndFood()) {
+            // Whatever has left the board meanwhile is not collected again (it would pay twice).
+            if (!e->gameObject().activeSelf()) continue;
+            e->OnCollision();
+        }
+    }
+    if (value > 0) GamePlayManager::AddCoin(value);
+}
+
+}  // namespace ItemEffects

@@ -1,0 +1,147 @@
+#include "platform/PointerInput.h"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "platform/Statics.h"
+
+namespace engine {
+
+namespace {
+constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
+
+struct PointerState {
+    Ref<Button> pressed;
+    int finger = -1;
+    bool over = false;
+};
+
+PointerState& State() {
+    static PointerState state;
+    ENGINE_REGISTER_STATIC_RESET([] { State() = PointerState{}; });
+    return state;
+}
+
+// Whether the object's rectangle, turned with the object about its pivot, holds the point.
+bool Contains(const GameObject& go, Vec2 point) {
+    float degrees = go.rotation();
+    if (degrees != 0.0f) {
+        Vec3 pivot = go.position();
+        float r = -degrees * kDegToRad;
+        float c = std::cos(r);
+        float s = std::sin(r);
+        Vec2 d{point.x - pivot.x, point.y - pivot.y};
+        point = {pivot.x + d.x * c - d.y * s, pivot.y + d.x * s + d.y * c};
+    }
+    Rect rect = go.worldRect();
+    // A mirrored object (negative scale) has a rectangle of negative size.
+    if (rect.width < 0) {
+        rect.x += rect.width;
+        rect.width = -rect.width;
+    }
+    if (rect.height < 0) {
+        rect.y += rect.height;
+        rect.height = -rect.height;
+    }
+    return rect.Contains(point);
+}
+
+struct Search {
+    Vec2 point;
+    const std::vector<Button*>& buttons;
+    const GameObject* top = nullptr;
+    const Image* topImage = nullptr;
+};
+
+bool IsTargetGraphic(const Image* image, const std::vector<Button*>& buttons) {
+    for (const Button* b : buttons)
+        if (b->targetGraphic.get() == image) return true;
+    return false;
+}
+
+// Walks in drawing order (parents before children, siblings in order), so the last hit found is on top.
+void Visit(const GameObject& go, Search& search) {
+    if (!go.activeInHierarchy()) return;
+    for (size_t i = 0; i < go.componentCount(); ++i) {
+        const auto* image = dynamic_cast<const Image*>(go.componentAt(i));
+        if (!image || !image->enabled()) continue;
+        if (!image->raycastTarget && !IsTargetGraphic(image, search.buttons)) continue;
+        if (!Contains(go, search.point)) continue;
+        search.top = &go;
+        search.topImage = image;
+    }
+    for (size_t i = 0; i < go.childCount(); ++i)
+        Visit(*go.GetChild(i), search);
+}
+
+// The button that handles a tap on `target`: the one using it as target graphic, else the nearest active one
+// on the object or above it.
+Button* Owner(const GameObject& target, const Image* image, const std::vector<Button*>& buttons) {
+    for (Button* b : buttons)
+        if (b->targetGraphic.get() == image && b->isActiveAndEnabled()) return b;
+    for (const GameObject* go = &target; go; go = go->parent()) {
+        std::vector<Button*> own;
+        go->GetComponents<Button>(own);
+        for (Button* b : own)
+            if (b->isActiveAndEnabled()) return b;
+    }
+    return nullptr;
+}
+
+const Touch* FindTouch(int fingerId) {
+    for (const Touch& t : Input::touches())
+        if (t.fingerId == fingerId) return &t;
+    return nullptr;
+}
+}  // namespace
+
+Button* PointerInput::HitTest(const Scene& scene, Vec2 point) {
+    std::vector<Button*> buttons = scene.FindObjectsOfType<Button>();
+    Search search{point, buttons};
+    for (size_t i = 0; i < scene.rootCount(); ++i)
+        Visit(*scene.GetRoot(i), search);
+    if (!search.top) return nullptr;
+    Button* button = Owner(*search.top, search.topImage, buttons);
+    return button && button->interactable ? button : nullptr;
+}
+
+Button* PointerInput::pressed() {
+    PointerState& s = State();
+    return s.over ? s.pressed.get() : nullptr;
+}
+
+void PointerInput::Step(Scene& scene) {
+    PointerState& s = State();
+    if (s.finger >= 0) {
+        const Touch* t = FindTouch(s.finger);
+        if (!t) {
+            s = PointerState{};
+        } else if (t->phase == TouchPhase::Ended) {
+            Button* target = s.pressed.get();
+            s = PointerState{};
+            if (target && HitTest(scene, t->position) == target) target->Click();
+            return;
+        } else if (t->phase == TouchPhase::Canceled) {
+            s = PointerState{};
+            return;
+        } else {
+            if (t->phase == TouchPhase::Moved && s.pressed)
+                s.over = HitTest(scene, t->position) == s.pressed.get();
+            return;
+        }
+    }
+    if (Input::touchCount() == 0) return;
+    const Touch& first = Input::GetTouch(0);
+    if (first.phase != TouchPhase::Began) return;
+    s.finger = first.fingerId;
+    s.pressed = HitTest(scene, first.position);
+    s.over = static_cast<bool>(s.pressed);
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <utility>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/RectTransform.h"
+
+namespace engine {
+
+class Button;
+class GameObject;
+class Image;
+class Scene;
+class SpriteTextures;
+class Text;
+class TextRenderer;
+
+// Draws the scene tree in order: parents before children, siblings in order, only objects active in the
+// hierarchy. World coordinates are output pixels with y up; SDL's y runs down, so every rectangle is flipped
+// on the way out.
+class SceneRenderer {
+  public:
+    SceneRenderer(SDL_Renderer* renderer, SpriteTextures& sprites, TextRenderer& text)
+        : mRenderer(renderer), mSprites(sprites), mText(text) {}
+
+    // `outputHeight` in pixels turns y the way SDL counts it.
+    void Draw(const Scene& scene, int outputHeight);
+
+  private:
+    // Where an object draws: its world rectangle (sizes made positive, mirroring kept as flips), turned by
+    // `angle` degrees counter-clockwise about `pivot`.
+    struct Placement {
+        Rect rect;
+        bool flipX = false;
+        bool flipY = false;
+        Vec2 pivot;
+        float angle = 0.0f;
+    };
+
+    static Placement PlacementOf(const GameObject& go);
+    void Visit(const GameObject& go);
+    void NoteButton(const Button& button);
+    Color TintOf(const Image& image) const;
+    void DrawImage(const GameObject& go, const Image& image);
+    void DrawText(const GameObject& go, const Text& text);
+    // Draws `src` of the texture into `dst` (a part of the placement's rectangle, in unmirrored world space).
+    void Piece(SDL_Texture* texture, const SDL_Rect& src, Rect dst, const Placement& at);
+
+    SDL_Renderer* mRenderer;
+    SpriteTextures& mSprites;
+    TextRenderer& mText;
+    float mHeight = 0.0f;
+    // Target graphics of pressed or switched-off buttons and the tint their button gives them this frame.
+    std::vector<std::pair<const Image*, Color>> mTints;
+};
+
+}  // namespace engine

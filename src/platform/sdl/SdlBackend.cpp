@@ -1,0 +1,296 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/Application.h"
+#include "platform/Audio.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Screen.h"
+#include "platform/Sprite.h"
+#include "platform/Time.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/SpriteTextures.h"
+#include "platform/sdl/TextRenderer.h"
+
+namespace engine {
+
+namespace {
+// SDL's event watch, the audio device and Input are global: one backend at a time.
+bool gRunning = false;
+
+// After a stall longer than this many frames the schedule starts afresh instead of rushing to catch up.
+constexpr uint64_t kMaxLagFrames = 4;
+}  // namespace
+
+SdlBackend::SdlBackend() = default;
+
+SdlBackend::~SdlBackend() {
+    if (mWatching) SDL_DelEventWatch(&SdlBackend::WatchEvent, this);
+    if (mAudio && Audio::device() == mAudio.get()) Audio::SetDevice(nullptr);
+    mAudio.reset();
+    mScene.reset();
+    mText.reset();
+    mSprites.reset();
+    mWindow.reset();
+    mInput.reset();
+    if (mSubsystems != 0) {
+        IMG_Quit();
+        if (TTF_WasInit()) TTF_Quit();
+        SDL_QuitSubSystem(mSubsystems);
+        // Nothing else in the process uses SDL: let it free the rest.
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    }
+    if (mOwnsInstance) gRunning = false;
+}
+
+bool SdlBackend::Start(const SdlConfig& config, std::string& error) {
+    if (gRunning) {
+        error = "a window backend is already running";
+        return false;
+    }
+    gRunning = true;
+    mOwnsInstance = true;
+
+    if (config.offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        // Otherwise SDL backs the software renderer's window with a GL texture, loading a GL driver to draw
+        // pictures nobody sees.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    // Smooth scaling for the pictures; the phone's back key arrives as a key; the game pauses itself on
+    // leaving the screen, so SDL need not block the event loop for it.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        error = std::string("cannot start the display (") + (driver ? driver : "default") +
+                " video driver): " + SDL_GetError();
+        return false;
+    }
+    mSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+
+    mWindow = std::make_unique<SdlWindow>();
+    if (!mWindow->Open(config, error)) return false;
+    if (TTF_Init() != 0) {
+        error = std::string("cannot start the text renderer: ") + TTF_GetError();
+        return false;
+    }
+    mSprites = std::make_unique<SpriteTextures>(mWindow->renderer());
+    mText = std::make_unique<TextRenderer>(mWindow->renderer());
+    if (!mText->Open(error)) return false;
+    mScene = std::make_unique<SceneRenderer>(mWindow->renderer(), *mSprites, *mText);
+    mInput = std::make_unique<SdlInput>();
+    IMG_Init(IMG_INIT_PNG);
+
+    std::string sound = "no sound";
+    if (config.audio) {
+        std::string why;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            why = std::string("cannot start sound: ") + SDL_GetError();
+        } else {
+            mSubsystems |= SDL_INIT_AUDIO;
+            mAudio = SdlAudioDevice::Open(why);
+        }
+        if (mAudio) {
+            Audio::SetDevice(mAudio.get());
+            sound = std::string(SDL_GetCurrentAudioDriver()) + " sound at " +
+                    std::to_string(mAudio->frequency()) + " Hz";
+        } else {
+            // A machine without a sound card still plays, silently.
+            Log::Info("no sound: " + why);
+        }
+    }
+
+    SDL_AddEventWatch(&SdlBackend::WatchEvent, this);
+    mWatching = true;
+    RefreshScreen();
+    Log::Info(std::string("window backend: ") + SDL_GetCurrentVideoDriver() + " video, " +
+              mWindow->rendererName() + " renderer, " + std::to_string(Screen::width()) + "x" +
+              std::to_string(Screen::height()) + " pixels, font " + mText->face().path + ", " + sound);
+    return true;
+}
+
+const std::string& SdlBackend::fontPath() const {
+    static const std::string none;
+    return mText ? mText->face().path : none;
+}
+
+int SdlBackend::WatchEvent(void* self, SDL_Event* event) {
+    static_cast<SdlBackend*>(self)->OnSystemEvent(*event);
+    return 0;
+}
+
+void SdlBackend::OnSystemEvent(const SDL_Event& e) {
+    // Called as the system posts the event, before the game's next frame: a phone gives an app leaving the
+    // screen only moments, so the profile is saved and the sound paused right here.
+    switch (e.type) {
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            SetBackground(true);
+            break;
+        case SDL_APP_TERMINATING:
+            SetBackground(true);
+            Application::Quit();
+            break;
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetBackground(false);
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                SetBackground(true);
+            else if (e.window.event == SDL_WINDOWEVENT_RESTORED)
+                SetBackground(false);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlBackend::SetBackground(bool background) {
+    if (mBackground == background) return;
+    mBackground = background;
+    if (mAudio) mAudio->PauseAll(background);
+    Application::onPause().Raise(background);
+}
+
+void SdlBackend::RefreshScreen() {
+    int w = 0, h = 0, ww = 0, wh = 0;
+    mWindow->OutputSize(w, h);
+    mWindow->WindowSize(ww, wh);
+    Screen::SetSize(w, h);
+    Input::dpi(mWindow->Dpi());
+    mInput->SetSizes(w, h, ww, wh);
+}
+
+bool SdlBackend::PumpEvents() {
+    RefreshScreen();
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                open = false;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+                mInput->CancelTouches();
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) mInput->CancelTouches();
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshScreen();
+                break;
+            default:
+                mInput->Handle(e);
+                break;
+        }
+    }
+    mInput->Apply(Time::frameCount());
+    return open;
+}
+
+void SdlBackend::Draw(const Scene& scene) {
+    SDL_Renderer* r = mWindow->renderer();
+    int w = 0, h = 0;
+    mWindow->OutputSize(w, h);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    mScene->Draw(scene, h);
+}
+
+void SdlBackend::Render(const Scene& scene) {
+    Draw(scene);
+    SDL_RenderPresent(mWindow->renderer());
+}
+
+bool SdlBackend::SaveScreenshot(const Scene& scene, const std::string& path) {
+    Draw(scene);
+    SDL_Renderer* r = mWindow->renderer();
+    int w = 0, h = 0;
+    mWindow->OutputSize(w, h);
+    bool ok = false;
+    std::string why;
+    // Read before presenting: afterwards the back buffer's content is undefined.
+    if (SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+        if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0) {
+            // The screen is opaque whatever the renderer left in its alpha bytes.
+            for (int y = 0; y < h; ++y) {
+                auto* row =
+                    reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(shot->pixels) + y * shot->pitch);
+                for (int x = 0; x < w; ++x)
+                    row[x] |= 0xff000000u;
+            }
+            ok = IMG_SavePNG(shot, path.c_str()) == 0;
+            if (!ok) why = IMG_GetError();
+        } else {
+            why = SDL_GetError();
+        }
+        SDL_FreeSurface(shot);
+    } else {
+        why = SDL_GetError();
+    }
+    SDL_RenderPresent(r);
+    if (!ok) Log::Error("cannot save screenshot " + path + ": " + why);
+    return ok;
+}
+
+void SdlBackend::WaitFrame(double seconds) {
+    if (!(seconds > 0.0)) return;
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    const uint64_t period = std::max<uint64_t>(1, static_cast<uint64_t>(seconds * static_cast<double>(freq)));
+    uint64_t now = SDL_GetPerformanceCounter();
+    if (mNextFrame == 0) mNextFrame = now;
+    mNextFrame += period;
+    if (now > mNextFrame + kMaxLagFrames * period) mNextFrame = now;
+    // Sleep most of the wait, then yield for the last stretch: sleeping is only as exact as the scheduler.
+    while ((now = SDL_GetPerformanceCounter()) < mNextFrame) {
+        const double left = static_cast<double>(mNextFrame - now) / static_cast<double>(freq);
+        if (left > 0.002)
+            std::this_thread::sleep_for(std::chrono::duration<double>(left - 0.0015));
+        else
+            std::this_thread::yield();
+    }
+}
+
+std::unique_ptr<Backend> CreateSdlBackend(const SdlConfig& config, std::string& error) {
+    auto backend = std::make_unique<SdlBackend>();
+    if (!backend->Start(config, error)) return nullptr;
+    return backend;
+}
+
+bool LoadPng(const std::string& path, PixelCanvas& out, std::string& error) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        error = "cannot read " + path + ": " + IMG_GetError();
+        return false;
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!argb) {
+        error = "cannot convert " + path + ": " + SDL_GetError();
+        return false;
+    }
+    out = PixelCanvas(argb->w, argb->h);
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        std::copy(row, row + argb->w, out.pixels.begin() + static_cast<std::ptrdiff_t>(y) * argb->w);
+    }
+    SDL_FreeSurface(argb);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/sdl/FontLocator.h"
+
+namespace engine {
+
+enum class TextAlign { Left, Centre, Right };
+
+// How a text is to be set: sizes in pixels.
+struct TextStyle {
+    int pixelSize = 40;
+    bool bold = false;
+    bool outline = false;
+    Color color = Color::White();
+    Color outlineColor = Color::Black();
+    // Lines wrap at this width; 0 keeps each line whole.
+    int wrapWidth = 0;
+    // With bestFit, the size shrinks until the text fits the wrap width and this height.
+    int boxHeight = 0;
+    bool bestFit = false;
+    TextAlign align = TextAlign::Centre;
+};
+
+// A set text as a texture. Plain text is drawn white and tinted by the caller (so a colour fade reuses it);
+// outlined text carries its two colours in its pixels and takes only the alpha.
+struct TextImage {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    // Outline thickness around the glyphs; the text's own box starts this far in.
+    int pad = 0;
+    bool baked = false;
+};
+
+// Sets texts with one font that covers Chinese: TTF fonts kept per pixel size, set texts kept as textures in
+// a cache bounded by count and by pixels, the least recently used going first.
+class TextRenderer {
+  public:
+    explicit TextRenderer(SDL_Renderer* renderer) : mRenderer(renderer) {}
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    // Finds the fonts; false with `error` set when there is none.
+    bool Open(std::string& error);
+    const FontFace& face() const { return mRegular; }
+
+    // The text set in `style`; null for text with nothing to draw or a texture that cannot be made.
+    const TextImage* Get(const std::string& text, const TextStyle& style);
+    // Splits text into lines no wider than `wrapWidth` pixels at `pixelSize`: breaks at spaces, between
+    // Chinese characters (never before closing punctuation) and at line feeds.
+    void Wrap(const std::string& text, int pixelSize, bool bold, int wrapWidth,
+              std::vector<std::string>& lines);
+    // The size bestFit settles on: the largest up to `style.pixelSize` at which the text fits its box.
+    int FitSize(const std::string& text, const TextStyle& style);
+
+    size_t cachedTexts() const { return mEntries.size(); }
+
+  private:
+    struct FontSlot {
+        int size = 0;
+        bool bold = false;
+        int outline = 0;
+        TTF_Font* font = nullptr;
+        uint64_t lastUse = 0;
+    };
+    struct Entry {
+        std::string key;
+        TextImage image;
+        size_t bytes = 0;
+    };
+
+    TTF_Font* Font(int size, bool bold, int outline);
+    TTF_Font* Measurer(int size, bool bold);
+    int Width(TTF_Font* font, std::string_view text);
+    void Layout(TTF_Font* font, const std::string& text, int wrapWidth, std::vector<std::string>& lines);
+    TextImage Render(const std::string& text, const TextStyle& style);
+    void MakeKey(const std::string& text, const TextStyle& style);
+    void Evict();
+
+    SDL_Renderer* mRenderer;
+    FontFace mRegular;
+    FontFace mBold;
+    bool mHasBold = false;
+    std::vector<FontSlot> mFonts;
+    TTF_Font* mMeasure[2] = {nullptr, nullptr};
+    uint64_t mUse = 0;
+
+    std::list<Entry> mLru;  // most recent first
+    std::unordered_map<std::string, std::list<Entry>::iterator> mEntries;
+    size_t mBytes = 0;
+    std::string mKey;
+    std::string mScratch;
+    std::vector<std::string> mLines;
+};
+
+}  // namespace engine

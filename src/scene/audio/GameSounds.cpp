@@ -1,0 +1,48 @@
+#include "scene/audio/GameSounds.h"
+
+#include <vector>
+
+#include "framework/SoundManager.h"
+#include "platform/Audio.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "scene/audio/SoundRecipes.h"
+
+namespace {
+struct SoundBank {
+    std::vector<synth::ClipPtr> sounds;
+    std::vector<synth::ClipPtr> strikes;
+    std::vector<synth::ClipPtr> musics;
+};
+
+// The clips never change and come out the same every time, so one set serves every scene of the run; it is
+// content, not game state, and survives the engine's reset.
+const SoundBank& Bank() {
+    static const SoundBank bank = [] {
+        SoundBank b;
+        b.sounds = synth::MakeSoundEffects();
+        for (auto& c : synth::MakeCharacterSounds())
+            b.sounds.push_back(std::move(c));
+        b.strikes = synth::MakeStrikeSounds();
+        b.musics = synth::MakeMusicTracks();
+        return b;
+    }();
+    return bank;
+}
+}  // namespace
+
+void BuildGameSounds(QxTool::SoundManager& manager) {
+    const SoundBank& bank = Bank();
+    manager.sounds.insert(manager.sounds.end(), bank.sounds.begin(), bank.sounds.end());
+    manager.rangeSounds.push_back({"strike_brick", bank.strikes});
+    manager.musics.insert(manager.musics.end(), bank.musics.begin(), bank.musics.end());
+    for (const auto* list : {&bank.sounds, &bank.strikes, &bank.musics})
+        for (const auto& clip : *list)
+            engine::Audio::RegisterClip(clip);
+}
+
+void BuildSoundManager(engine::GameObject& parent) {
+    parent.scene().Create("SoundManager", &parent, [](engine::GameObject& go) {
+        BuildGameSounds(*go.AddComponent<QxTool::SoundManager>());
+    });
+}

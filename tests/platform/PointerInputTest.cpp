@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/PointerInput.h"
+#include "support/TestWorld.h"
+
+using engine::Button;
+using engine::GameObject;
+using engine::Input;
+using engine::PointerInput;
+using engine::Touch;
+using engine::TouchPhase;
+using engine::Vec2;
+
+namespace {
+
+// A board of controls in screen pixels under a root whose lower left corner sits at the origin.
+class PointerInputTest : public testing_support::TestWorld {
+  protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        root = scene().CreateUI("Canvas");
+        root->pivot({0, 0});
+        root->sizeDelta({1000, 1000});
+        root->localPosition({0, 0, 0});
+    }
+
+    GameObject* Box(const std::string& name, GameObject* parent, Vec2 centre, Vec2 size) {
+        GameObject* go = scene().CreateUI(name, parent ? parent : root);
+        go->anchors({0, 0}, {0, 0});
+        go->sizeDelta(size);
+        go->anchoredPosition(centre);
+        return go;
+    }
+    // A button with its own image as target graphic, counting its clicks by name.
+    Button* MakeButton(const std::string& name, Vec2 centre, Vec2 size, GameObject* parent = nullptr) {
+        GameObject* go = Box(name, parent, centre, size);
+        auto* image = go->AddComponent<engine::Image>();
+        auto* button = go->AddComponent<Button>();
+        button->targetGraphic = image;
+        button->onClick += [this, name] { clicks.push_back(name); };
+        return button;
+    }
+    std::string Hit(Vec2 p) {
+        Button* b = PointerInput::HitTest(scene(), p);
+        return b ? b->gameObject().name() : "-";
+    }
+    // One frame of the first finger: the backend's part, then the pointer, then the scene's frame.
+    void Finger(TouchPhase phase, Vec2 p) {
+        Input::SetTouches({Touch{0, p, {}, phase}});
+        PointerInput::Step(scene());
+        Frames(1);
+    }
+
+    GameObject* root = nullptr;
+    std::vector<std::string> clicks;
+};
+
+TEST_F(PointerInputTest, TheTopmostTargetUnderThePointDecides) {
+    MakeButton("Below", {100, 100}, {100, 100});
+    MakeButton("Above", {150, 100}, {100, 100});  // drawn later, overlaps the right half of Below
+
+    MakeButton("Hidden", {400, 100}, {100, 100});
+    MakeButton("Inactive", {400, 100}, {100, 100})->gameObject().SetActive(false);
+    // A switched-off button still shows its image, which catches the tap for no one.
+    MakeButton("UnderDisabled", {400, 700}, {100, 100});
+    MakeButton("Disabled", {400, 700}, {100, 100})->enabled(false);
+
+    MakeButton("Shielded", {100, 400}, {100, 100});
+    Box("Shield", nullptr, {100, 400}, {100, 100})->AddComponent<engine::Image>();
+
+    MakeButton("UnderDecor", {400, 400}, {100, 100});
+    Box("Decor", nullptr, {400, 400}, {100, 100})->AddComponent<engine::Image>()->raycastTarget = false;
+
+    MakeButton("UnderLocked", {700, 100}, {100, 100});
+    MakeButton("Locked", {700, 100}, {100, 100})->interactable = false;
+
+    // A plain image inside a button passes the tap up to it.
+    Button* parentButton = MakeButton("Parent", {700, 400}, {100, 100});
+    Box("Icon", &parentButton->gameObject(), {50, 50}, {40, 40})->AddComponent<engine::Image>();
+
+    // A thin bar turned upright is hit along its turned shape, not its flat rectangle.
+    MakeButton("Turned", {700, 700}, {200, 20})->gameObject().localRotation(90);
+
+    struct Case {
+        Vec2 point;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{60, 100}, "Below"},   {{120, 100}, "Above"},      {{300, 300}, "-"}, {{400, 100}, "Hidden"},
+        {{100, 400}, "-"},      {{400, 400}, "UnderDecor"}, {{700, 100}, "-"}, {{700, 400}, "Parent"},
+        {{700, 780}, "Turned"}, {{780, 700}, "-"},          {{400, 700}, "-"}, {{50, 50}, "Below"},
+        {{49, 50}, "-"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Hit(c.point), c.expected) << "at " << c.point.x << ", " << c.point.y;
+}
+
+TEST_F(PointerInputTest, ATargetGraphicCountsEvenWithoutRaycastTarget) {
+    Button* b = MakeButton("Soft", {100, 100}, {100, 100});
+    b->targetGraphic->raycastTarget = false;
+    EXPECT_EQ(Hit({100, 100}), "Soft");
+    b->targetGraphic = nullptr;
+    EXPECT_EQ(Hit({100, 100}), "-") << "with neither, nothing on the button takes taps";
+}
+
+TEST_F(PointerInputTest, ATapClicksWhenTheFingerLiftsOverTheSameButton) {
+    MakeButton("Play", {100, 100}, {100, 100});
+    MakeButton("Shop", {300, 100}, {100, 100});
+
+    Finger(TouchPhase::Began, {100, 100});
+    EXPECT_EQ(PointerInput::pressed(), PointerInput::HitTest(scene(), {100, 100}));
+    EXPECT_TRUE(clicks.empty()) << "nothing happens on the press itself";
+    Finger(TouchPhase::Ended, {110, 90});
+    EXPECT_EQ(clicks, std::vector<std::string>{"Play"});
+    EXPECT_EQ(PointerInput::pressed(), nullptr);
+
+    clicks.clear();
+    Finger(TouchPhase::Began, {100, 100});
+    Finger(TouchPhase::Moved, {300, 100});
+    EXPECT_EQ(PointerInput::pressed(), nullptr) << "the pressed look goes once the finger slides off";
+    Finger(TouchPhase::Ended, {300, 100});
+    Finger(TouchPhase::Began, {500, 500});
+    Finger(TouchPhase::Ended, {100, 100});
+    Finger(TouchPhase::Began, {100, 100});
+    Finger(TouchPhase::Canceled, {100, 100});
+    EXPECT_TRUE(clicks.empty())
+        << "a slide between buttons, a press on nothing and a cancelled touch do nothing";
+}
+
+TEST_F(PointerInputTest, AButtonThatGoesAwayDuringThePressIsNotClicked) {
+    Button* b = MakeButton("Play", {100, 100}, {100, 100});
+    Finger(TouchPhase::Began, {100, 100});
+    b->interactable = false;
+    Finger(TouchPhase::Ended, {100, 100});
+
+    b->interactable = true;
+    Finger(TouchPhase::Began, {100, 100});
+    scene().Destroy(&b->gameObject());
+    Finger(TouchPhase::Stationary, {100, 100});
+    Finger(TouchPhase::Ended, {100, 100});
+    EXPECT_TRUE(clicks.empty());
+}
+
+}  // namespace

@@ -1,0 +1,243 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Application.h"
+#include "platform/Audio.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/PointerInput.h"
+#include "platform/Screen.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlTestWorld.h"
+
+using engine::GameObject;
+using engine::Input;
+using engine::KeyCode;
+using engine::TouchPhase;
+
+namespace {
+
+// The system's side: events as SDL would post them.
+void Post(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    SDL_PushEvent(&e);
+}
+
+void PostWindow(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    SDL_PushEvent(&e);
+}
+
+void PostKey(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key;
+    e.key.repeat = repeat;
+    SDL_PushEvent(&e);
+}
+
+void PostMouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+        e.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+}
+
+class SdlBackendTest : public testing_support::SdlTestWorld {};
+
+TEST_F(SdlBackendTest, LayoutUsesTheRenderersOutputSize) {
+    EXPECT_EQ(engine::Screen::width(), 360);
+    EXPECT_EQ(engine::Screen::height(), 640);
+    EXPECT_GE(Input::dpi(), 0.0f) << "0 when the display does not say";
+    EXPECT_FALSE(sdl->fontPath().empty());
+}
+
+TEST_F(SdlBackendTest, OnlyOneRunsAtATime) {
+    std::string error;
+    engine::SdlConfig config;
+    config.offscreen = true;
+    EXPECT_EQ(engine::CreateSdlBackend(config, error), nullptr);
+    EXPECT_NE(error.find("already running"), std::string::npos) << error;
+}
+
+TEST_F(SdlBackendTest, LeavingTheScreenPausesAtOnceAndOnlyOnce) {
+    std::vector<bool> pauses;
+    engine::Application::onPause() += [&](bool paused) { pauses.push_back(paused); };
+
+    Post(SDL_APP_WILLENTERBACKGROUND);
+    EXPECT_EQ(pauses, std::vector<bool>{true}) << "raised while the system posts it, before any pump";
+    EXPECT_TRUE(sdl->inBackground());
+    Post(SDL_APP_DIDENTERBACKGROUND);
+    Post(SDL_APP_WILLENTERFOREGROUND);
+    Post(SDL_APP_DIDENTERFOREGROUND);
+    PostWindow(SDL_WINDOWEVENT_MINIMIZED);
+    PostWindow(SDL_WINDOWEVENT_RESTORED);
+    PostWindow(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false, true, false}));
+    EXPECT_TRUE(backend->PumpEvents());
+
+    EXPECT_FALSE(engine::Application::isQuitting());
+    Post(SDL_APP_TERMINATING);
+    EXPECT_EQ(pauses.back(), true) << "the profile gets its save before the end";
+    EXPECT_TRUE(engine::Application::isQuitting());
+    Post(SDL_QUIT);
+    EXPECT_FALSE(backend->PumpEvents()) << "closing the window ends the loop";
+}
+
+TEST_F(SdlBackendTest, KeysArriveOncePerPress) {
+    PostKey(SDL_KEYDOWN, SDLK_a);
+    PostKey(SDL_KEYDOWN, SDLK_AC_BACK);
+    backend->PumpEvents();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::A));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape)) << "a phone's back key is Escape";
+    Frames(1);
+    PostKey(SDL_KEYDOWN, SDLK_a, 1);
+    backend->PumpEvents();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::A)) << "a held key's repeats are not presses";
+    EXPECT_TRUE(Input::GetKey(KeyCode::A));
+    PostKey(SDL_KEYUP, SDLK_a);
+    backend->PumpEvents();
+    EXPECT_FALSE(Input::GetKey(KeyCode::A));
+
+    struct Case {
+        SDL_Keycode sdl;
+        KeyCode key;
+    };
+    const Case cases[] = {{SDLK_w, KeyCode::W},
+                          {SDLK_s, KeyCode::S},
+                          {SDLK_d, KeyCode::D},
+                          {SDLK_UP, KeyCode::Up},
+                          {SDLK_LEFT, KeyCode::Left},
+                          {SDLK_RETURN, KeyCode::Return},
+                          {SDLK_SPACE, KeyCode::Space},
+                          {SDLK_F1, KeyCode::F1},
+                          {SDLK_F12, KeyCode::F12},
+                          {SDLK_0, KeyCode::Alpha0},
+                          {SDLK_9, KeyCode::Alpha9},
+                          {SDLK_q, KeyCode::None},
+                          {SDLK_BACKSPACE, KeyCode::Backspace}};
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::SdlInput::KeyFromSdl(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
+}
+
+TEST_F(SdlBackendTest, TheMouseIsTheFirstFingerAndTapsButtons) {
+    GameObject* go = scene().CreateUI("Play");
+    go->anchors({0, 0}, {0, 0});
+    go->pivot({0, 0});
+    go->sizeDelta({100, 50});
+    go->localPosition({20, 540, 0});  // from the top of the 640 pixel screen: rows 50 to 100
+    auto* button = go->AddComponent<engine::Button>();
+    button->targetGraphic = go->AddComponent<engine::Image>();
+    int clicks = 0;
+    button->onClick += [&] { ++clicks; };
+    auto frame = [&] {
+        backend->PumpEvents();
+        engine::PointerInput::Step(scene());
+        Frames(1);
+    };
+
+    PostMouse(SDL_MOUSEBUTTONDOWN, 30, 60);
+    backend->PumpEvents();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, (engine::Vec2{30, 580})) << "y turned to run up";
+    engine::PointerInput::Step(scene());
+    Frames(1);
+    PostMouse(SDL_MOUSEMOTION, 40, 70);
+    backend->PumpEvents();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, (engine::Vec2{10, -10}));
+    engine::PointerInput::Step(scene());
+    Frames(1);
+    PostMouse(SDL_MOUSEBUTTONUP, 40, 70);
+    frame();
+    EXPECT_EQ(clicks, 1);
+
+    // A click quicker than a frame still taps.
+    PostMouse(SDL_MOUSEBUTTONDOWN, 50, 80);
+    PostMouse(SDL_MOUSEBUTTONUP, 50, 80);
+    frame();
+    frame();
+    EXPECT_EQ(clicks, 2);
+    frame();
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(SdlBackendTest, AScreenshotThatCannotBeWrittenSaysSo) {
+    EXPECT_FALSE(backend->SaveScreenshot(scene(), (shots.path() / "no-such-folder" / "shot.png").string()));
+    EXPECT_EQ(Errors("cannot save screenshot"), 1);
+}
+
+class SdlAudioTest : public testing_support::SdlTestWorld {
+  protected:
+    SdlAudioTest() { withAudio = true; }
+    void SetUp() override {
+        SdlTestWorld::SetUp();
+        if (IsSkipped()) return;
+        device = engine::Audio::device();
+        if (!device) GTEST_SKIP() << "no sound device, not even SDL's dummy one";
+    }
+    static std::shared_ptr<engine::AudioClip> Tone(const std::string& name, float seconds, int rate = 22050) {
+        auto clip = std::make_shared<engine::AudioClip>();
+        clip->name = name;
+        clip->sampleRate = rate;
+        clip->samples.resize(static_cast<size_t>(seconds * static_cast<float>(rate)));
+        for (size_t i = 0; i < clip->samples.size(); ++i)
+            clip->samples[i] = (i / 50) % 2 ? 0.25f : -0.25f;
+        return clip;
+    }
+
+    engine::AudioDevice* device = nullptr;
+};
+
+TEST_F(SdlAudioTest, VoicesPlayStopAndNeverReachASoundThatTookTheirChannel) {
+    auto music = Tone("music", 0.5f);
+    auto hit = Tone("hit", 2.0f, 44100);
+    int a = device->Play(music, 0.8f, true);
+    ASSERT_NE(a, 0);
+    EXPECT_TRUE(device->IsPlaying(a));
+    device->Stop(a);
+    EXPECT_FALSE(device->IsPlaying(a));
+
+    int b = device->Play(hit, 1.0f, false);
+    ASSERT_NE(b, 0);
+    EXPECT_NE(a, b);
+    device->Stop(a);
+    device->SetVolume(a, 0.0f);
+    device->SetPaused(a, true);
+    EXPECT_TRUE(device->IsPlaying(b)) << "the old voice's id names nothing now";
+
+    device->PauseAll(true);
+    int c = device->Play(music, 1.0f, true);
+    EXPECT_TRUE(device->IsPlaying(c)) << "a sound started in the background waits, paused";
+    device->SetPaused(b, true);
+    device->PauseAll(false);
+    EXPECT_TRUE(device->IsPlaying(b) && device->IsPlaying(c));
+    EXPECT_EQ(device->Play(std::make_shared<engine::AudioClip>(), 1.0f, false), 0)
+        << "an empty clip plays nothing";
+    EXPECT_EQ(device->Play(nullptr, 1.0f, false), 0);
+}
+
+TEST_F(SdlAudioTest, TheDeviceGoesWithTheBackend) {
+    backend.reset();
+    EXPECT_EQ(engine::Audio::device(), nullptr);
+}
+
+}  // namespace
