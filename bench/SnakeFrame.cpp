@@ -128,12 +128,16 @@ class LoopWorld {
                                                                                           : AxisDir::SOUTH;
         }
         engine::ResetAll();
-        // Random food would grow the snake until it no longer fits its loop.
+        // Random food and items (which land on the free cells of the loop) would grow the snake until it no
+        // longer fits its loop, or break bricks.
         nlohmann::json params =
             nlohmann::json::parse(std::ifstream(*engine::Assets::Resolve(GlobalParms::PATH)));
         for (auto& asset : params["intParmAssets"])
             for (auto& row : asset["listParms"])
-                if (row["name"] == "randomFoodCount") row["value"] = 0;
+                if (row["name"] == "randomFoodCount" || row["name"] == "ItemCount")
+                    row["value"] = 0;
+                else if (row["name"] == "extraItemCount")
+                    row["value"] = 1000000;
         std::ofstream(dir / "params.json") << params.dump();
         std::ofstream(dir / "loop.json") << LevelText(mLoop);
         engine::Assets::Override(GlobalParms::PATH, dir / "params.json");

@@ -132,8 +132,10 @@ TEST_F(PlayScriptTest, BreakingTheBrickOverTheDoorOpensTheWayOut) {
     GameRun open = Play("door_in_a_brick.json", "1:SWIPE_U", 102);
     EXPECT_EQ(open.report["bricks"], 0);
     EXPECT_EQ(open.report["state"], "Play") << "the door shows; the head has not gone through yet";
-    EXPECT_EQ(open.report["freeCells"], closed.report["freeCells"].get<int>() + 1)
-        << "the segment's cell is freed, not the door's";
+    EXPECT_EQ(open.report["enterFever"], true) << "it was the only brick";
+    EXPECT_EQ(open.report["freeCells"].get<int>() + open.report["feverCoins"].get<int>(),
+              closed.report["freeCells"].get<int>() + 1)
+        << "the segment's cell is freed, not the door's (fever coins take free cells)";
     GameRun out = Play("door_in_a_brick.json", "1:SWIPE_U", 115);
     EXPECT_EQ(out.report["state"], "Success");
     EXPECT_EQ(Head(out), (Cell{1, 7}));

@@ -26,11 +26,14 @@ namespace {
 class BrickTest : public testing_support::GameWorld {
   protected:
     Brick* BrickAt(int x, int y) { return map().GetBrick({x, y}); }
-    // The sounds a brick plays, in the order they were started.
+    // The sounds a brick plays, in the order they were started. The strike is a range sound: one of the
+    // clips "strike_brick_1", "strike_brick_2", ... plays.
     static std::vector<std::string> BrickSounds() {
         std::vector<std::string> out;
-        for (const auto& name : engine::Audio::history())
-            if (name == "strike_brick" || name == "brick_broke") out.push_back(name);
+        for (const auto& name : engine::Audio::history()) {
+            if (name.rfind("strike_brick", 0) == 0) out.push_back("strike_brick");
+            if (name == "brick_broke") out.push_back(name);
+        }
         return out;
     }
 };

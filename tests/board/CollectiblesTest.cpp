@@ -27,7 +27,8 @@ namespace {
 
 constexpr int kFps = 60;
 
-// Short lives: random food 6 to 8 s, coins 3 to 5 s, fading for the last 2 s.
+// Short lives: random food 6 to 8 s, coins 3 to 5 s, fading for the last 2 s. No items: they would take
+// cells at random times.
 class CollectiblesTest : public testing_support::GameWorld {
   protected:
     void SetUp() override {
@@ -35,7 +36,9 @@ class CollectiblesTest : public testing_support::GameWorld {
                                                {"foodLifeMaxTime", 8},
                                                {"coinLifeMinTime", 3},
                                                {"coinLifeMaxTime", 5},
-                                               {"fadeTime", 2}}));
+                                               {"fadeTime", 2},
+                                               {"ItemCount", 0},
+                                               {"extraItemCount", 1000000}}));
         GameWorld::SetUp();
     }
     template <class T>
@@ -83,7 +86,9 @@ TEST_F(CollectiblesTest, ARandomFoodFadesForItsLastSecondsThenLeavesAndOnlyPlayC
         EXPECT_NEAR(goneAt[f] - fadeAt[f], 2 * kFps, 1) << "the fade lasts the last two seconds";
         EXPECT_EQ(f->gameObject().name().rfind("Pool_", 0), 0u);
     }
-    Frames(13);  // one cell cycle
+    // One replacement per cell step (13 frames), however many left together.
+    RunUntil([&] { return map().waitCreateRandeFood == 0; }, 3 * 13);
+    EXPECT_EQ(map().waitCreateRandeFood, 0);
     EXPECT_EQ(map().RandomFoodsOnBoard(), 3) << "each food that left was replaced on a later cell step";
 }
 
@@ -123,7 +128,9 @@ TEST_F(CollectiblesTest, ATakenCoinPaysItsNumberIntoTheRunAndTheProfile) {
     EXPECT_EQ(GamePlayManager::CurCoin(), 2);
     EXPECT_EQ(PlayerData::instance()->Coin(), before + 2);
     EXPECT_EQ(testing_support::ShowingTexts("CoinCollect").size(), 2u);
-    EXPECT_TRUE(OnBoard<Coin>().empty());
+    // (Breaking the last brick shows fever coins, which may reuse the pooled coin objects elsewhere.)
+    for (const char* cell : {"1.3", "1.4"})
+        EXPECT_EQ(map().dictOther.count(cell), 0u) << cell << ": taken";
 }
 
 TEST_F(CollectiblesTest, EachStarTakenRaisesTheCountAndItsCellIsFreedBehindTheSnake) {

@@ -20,7 +20,8 @@ namespace {
 class SnakeCtrlTest : public testing_support::GameWorld {
   protected:
     void SetUp() override {
-        UseParams(testing_support::ParamsWith({{"randomFoodCount", 0}}));
+        UseParams(testing_support::ParamsWith(
+            {{"randomFoodCount", 0}, {"ItemCount", 0}, {"extraItemCount", 1000000}}));
         GameWorld::SetUp();
     }
     void PressTogether(const std::string& keys) {

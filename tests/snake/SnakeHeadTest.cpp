@@ -24,14 +24,17 @@ using testing_support::LevelFromRows;
 
 namespace {
 
-// No random food, so that nothing but the test's own level makes the snake grow.
+// No random food and no items, so that nothing but the test's own level makes the snake grow.
 class SnakeHeadTest : public testing_support::GameWorld {
   protected:
     void SetUp() override {
         UseParams(Params());
         GameWorld::SetUp();
     }
-    virtual std::string Params() { return testing_support::ParamsWith({{"randomFoodCount", 0}}); }
+    virtual std::string Params() {
+        return testing_support::ParamsWith(
+            {{"randomFoodCount", 0}, {"ItemCount", 0}, {"extraItemCount", 1000000}});
+    }
 
     // Runs frames until the head has entered `cell` (at most `limit` frames); false when it did not.
     bool RunTo(AxisPos cell, int limit = 200) {
@@ -51,8 +54,12 @@ class SnakeHeadTest : public testing_support::GameWorld {
 class SnakeStepTest : public SnakeHeadTest {
   protected:
     std::string Params() override {
-        return testing_support::ParamsWith(
-            {{"randomFoodCount", 0}, {"charMaxFrame", 10}, {"charMinFrame", 6}, {"charCheckFrame", 2}});
+        return testing_support::ParamsWith({{"randomFoodCount", 0},
+                                            {"ItemCount", 0},
+                                            {"extraItemCount", 1000000},
+                                            {"charMaxFrame", 10},
+                                            {"charMinFrame", 6},
+                                            {"charCheckFrame", 2}});
     }
 };
 
