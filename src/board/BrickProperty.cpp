@@ -23,12 +23,7 @@ void BrickProperty::Init(PType pt, int v, float t) {
 }
 
 void BrickProperty::Start() {
-    if (FlowManager* flow = FlowManager::instance()) {
-        engine::Ref<BrickProperty> self(this);
-        flow->eventOnUpdate.Add([self] {
-            if (self) self->OnUpdate();
-        });
-    }
+    FlowManager::Subscribe(&FlowManager::eventOnUpdate, this, &BrickProperty::OnUpdate);
     brick = engine::Ref<Brick>(gameObject().GetComponent<Brick>());
 }
 

@@ -15,12 +15,7 @@ void Coin::Init(const std::string& keyPos, int n) {
 void Coin::Start() {
     if (!anim)
         anim = engine::Ref<engine::Animator>(gameObject().GetComponentInChildren<engine::Animator>(true));
-    if (FlowManager* flow = FlowManager::instance()) {
-        engine::Ref<Coin> self(this);
-        flow->eventOnUpdate.Add([self] {
-            if (self) self->OnUpdate();
-        });
-    }
+    FlowManager::Subscribe(&FlowManager::eventOnUpdate, this, &Coin::OnUpdate);
 }
 
 void Coin::OnUpdate() {

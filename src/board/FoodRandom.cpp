@@ -17,12 +17,7 @@ void FoodRandom::Init(AxisPos pos) {
 void FoodRandom::Start() {
     if (!anim)
         anim = engine::Ref<engine::Animator>(gameObject().GetComponentInChildren<engine::Animator>(true));
-    if (FlowManager* flow = FlowManager::instance()) {
-        engine::Ref<FoodRandom> self(this);
-        flow->eventOnUpdate.Add([self] {
-            if (self) self->OnUpdate();
-        });
-    }
+    FlowManager::Subscribe(&FlowManager::eventOnUpdate, this, &FoodRandom::OnUpdate);
 }
 
 void FoodRandom::OnUpdate() {

@@ -78,12 +78,7 @@ void MapManager::Start() {
             poolRandomFoods.push_back(f);
         }
     }
-    if (FlowManager* flow = FlowManager::instance()) {
-        engine::Ref<MapManager> self(this);
-        flow->eventOnMaxFrame.Add([self] {
-            if (self) self->OnMaxFrame();
-        });
-    }
+    FlowManager::Subscribe(&FlowManager::eventOnMaxFrame, this, &MapManager::OnMaxFrame);
 }
 
 void MapManager::OnMaxFrame() {

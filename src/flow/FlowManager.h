@@ -51,6 +51,19 @@ class FlowManager : public Singleton<FlowManager> {
     void BackToMenu();
     void OnMaxFrame() { eventOnMaxFrame.Raise(); }
 
+    // Subscribes a component's handler to one of the flow's events for the life of the scene, as every
+    // subscriber does; the handler is skipped once the component is gone.
+    template <class T, class... Args>
+    static void Subscribe(engine::Event<Args...> FlowManager::*event, T* component,
+                          void (T::*handler)(Args...)) {
+        FlowManager* flow = instance();
+        if (!flow) return;
+        engine::Ref<T> self(component);
+        (flow->*event).Add([self, handler](Args... args) {
+            if (T* c = self.get()) (c->*handler)(args...);
+        });
+    }
+
     // The level id of a big and a small level number: small + 10 x (big - 1).
     static int LevelId(int bigNum, int smallNum) { return smallNum + bigNum * 10 - 10; }
 

@@ -5,12 +5,7 @@
 #include "platform/Random.h"
 
 void MusicCtrl::Start() {
-    if (FlowManager* flow = FlowManager::instance()) {
-        engine::Ref<MusicCtrl> self(this);
-        flow->eventOnState.Add([self](E_FlowState e) {
-            if (self) self->OnState(e);
-        });
-    }
+    FlowManager::Subscribe(&FlowManager::eventOnState, this, &MusicCtrl::OnState);
     QxTool::SoundManager::PlayMusic(menuSound, true);
 }
 

@@ -15,12 +15,7 @@
 
 void ItemCreater::Start() {
     ResetTime();
-    if (FlowManager* flow = FlowManager::instance()) {
-        engine::Ref<ItemCreater> self(this);
-        flow->eventOnUpdate.Add([self] {
-            if (self) self->OnUpdate();
-        });
-    }
+    FlowManager::Subscribe(&FlowManager::eventOnUpdate, this, &ItemCreater::OnUpdate);
 }
 
 void ItemCreater::ResetTime() {

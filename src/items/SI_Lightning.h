@@ -1,14 +1,12 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "items/TimedAura.h"
 
-// A timed aura on the head: at every cell boundary it strikes the bricks around the head.
-class SI_Lightning : public engine::Component {
+// Lightning: at every cell boundary it strikes the bricks around the head.
+class SI_Lightning : public TimedAura {
   public:
-    float lifeTime = 0.0f;
-    bool isActive() const { return lifeTime > 0.0f; }
-    void Init(float time);
-    void OnUpdate();
     void OnUse();
-    void Hide();
+
+  protected:
+    int AbilitySeconds() const override;
 };

@@ -135,7 +135,7 @@ void Scene::DontDestroyOnLoad(GameObject* go) {
     go->mDontDestroyOnLoad = true;
 }
 
-GameObject* Scene::Find(std::string_view name) const {
+GameObject* Scene::FindNamed(std::string_view name, bool includeInactive) const {
     const GameObject* found = nullptr;
     Walk(
         [&](const GameObject* go) {
@@ -143,19 +143,7 @@ GameObject* Scene::Find(std::string_view name) const {
             found = go;
             return true;
         },
-        false);
-    return const_cast<GameObject*>(found);
-}
-
-GameObject* Scene::FindIncludingInactive(std::string_view name) const {
-    const GameObject* found = nullptr;
-    Walk(
-        [&](const GameObject* go) {
-            if (go->mName != name) return false;
-            found = go;
-            return true;
-        },
-        true);
+        includeInactive);
     return const_cast<GameObject*>(found);
 }
 

@@ -41,8 +41,8 @@ class Scene {
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     // The first active object of that name, searched depth-first from the roots.
-    GameObject* Find(std::string_view name) const;
-    GameObject* FindIncludingInactive(std::string_view name) const;
+    GameObject* Find(std::string_view name) const { return FindNamed(name, false); }
+    GameObject* FindIncludingInactive(std::string_view name) const { return FindNamed(name, true); }
     size_t rootCount() const { return mRoots.size(); }
     GameObject* GetRoot(size_t i) const { return mRoots[i].get(); }
 
@@ -77,6 +77,7 @@ class Scene {
     Scene();
 
     GameObject* NewObject(std::string name, GameObject* parent, bool ui);
+    GameObject* FindNamed(std::string_view name, bool includeInactive) const;
     // Runs the builder on a new object (nothing wakes meanwhile), then wakes what is active.
     GameObject* Build(GameObject* go, GameObject::Builder builder);
     std::unique_ptr<GameObject> Detach(GameObject* go);

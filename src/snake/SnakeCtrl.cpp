@@ -13,12 +13,7 @@
 #include "snake/SnakeHead.h"
 
 void SnakeCtrl::Start() {
-    if (FlowManager* flow = FlowManager::instance()) {
-        engine::Ref<SnakeCtrl> self(this);
-        flow->eventOnUpdate.Add([self] {
-            if (self) self->UpdateEvent();
-        });
-    }
+    FlowManager::Subscribe(&FlowManager::eventOnUpdate, this, &SnakeCtrl::UpdateEvent);
     if (SwipeTools::insatnce) {
         engine::Ref<SnakeCtrl> self(this);
         SwipeTools::insatnce->onSwipeDeteced.Add([self](SwipeDirection d) {
