@@ -7,6 +7,7 @@
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "scene/Animations.h"
+#include "scene/KeepOnScreen.h"
 #include "scene/PlayOnEnable.h"
 #include "scene/SceneKit.h"
 
@@ -33,6 +34,7 @@ void Pool(GameObject& parent, const std::string& name, int maxCount, GameObject:
 
 // A floating text on the first child: what Text_emerge and CoinCollect show.
 engine::Text* FloatingText(GameObject& go, Color color) {
+    go.AddComponent<KeepOnScreen>();
     engine::Text* t = kit::Label(go, "Text", {260, 90}, 54, color, {});
     t->bold = true;
     t->outline = true;
