@@ -178,6 +178,8 @@ Rect GameObject::ParentRect() const {
 }
 
 Vec2 GameObject::AnchorReference() const {
+    // Under a parent without a rectangle the anchors have nothing to stretch over: the reference is the origin.
+    if (!mParent || !mParent->mIsUI) return {};
     Rect pr = ParentRect();
     float ax = mRect.anchorMin.x + (mRect.anchorMax.x - mRect.anchorMin.x) * mRect.pivot.x;
     float ay = mRect.anchorMin.y + (mRect.anchorMax.y - mRect.anchorMin.y) * mRect.pivot.y;
@@ -234,11 +236,6 @@ void GameObject::UpdateWorld() const {
         mWorldScale = mLocalScale;
     }
     mWorldDirty = false;
-}
-
-Vec3 GameObject::position() const {
-    UpdateWorld();
-    return mWorldPosition;
 }
 
 void GameObject::position(Vec3 world) {

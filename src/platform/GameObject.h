@@ -58,7 +58,10 @@ class GameObject : public Object {
     void localRotation(float degrees);
     Vec3 localScale() const { return mLocalScale; }
     void localScale(Vec3 value);
-    Vec3 position() const;
+    Vec3 position() const {
+        if (mWorldDirty) UpdateWorld();
+        return mWorldPosition;
+    }
     void position(Vec3 world);
     float rotation() const;
     void rotation(float worldDegrees);
