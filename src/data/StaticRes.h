@@ -8,6 +8,9 @@
 #include "data/StaticJson.h"
 
 class StaticRes;
+namespace engine {
+struct Sprite;
+}
 
 // One record of the resource catalogue: an element kind and its picture name.
 class ModelRes : public ModelBase<StaticRes> {
@@ -17,6 +20,13 @@ class ModelRes : public ModelBase<StaticRes> {
     int intType() const { return GetInt("type"); }
     ResType resType() const { return static_cast<ResType>(intType()); }
     const std::string& res() const { return GetStr("res"); }
+    // The record's picture by its kind: the character picture named by "res" for the player, else the picture
+    // library's brick, food, door or edge picture. Found once and kept; other kinds have none (and are looked
+    // up again next time).
+    const engine::Sprite* sprite();
+
+  private:
+    const engine::Sprite* mSpr = nullptr;
 };
 
 // The resource catalogue, read from the JSON text asset "Json/StaticRes".
