@@ -7,6 +7,7 @@
 #include "framework/QxTools.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/ParticleEmitter.h"
 
 namespace QxTool {
 
@@ -38,6 +39,11 @@ class QxExtension {
     // Sets the object's own active flag only when it differs (no enable or disable notice otherwise).
     static void SetActiveSafe(engine::GameObject* obj, bool active) {
         if (obj && obj->activeSelf() != active) obj->SetActive(active);
+    }
+
+    // Emission of a particle system on or off, without stopping the particles already alive.
+    static void SetEmit(engine::ParticleEmitter* particleSystem, bool isEmit) {
+        if (particleSystem) particleSystem->emitting(isEmit);
     }
 
     // The text as a 32-bit decimal integer; bad text gives 0 and the error line "parse int error : " + text.

@@ -4,7 +4,9 @@
 #include "framework/DeactiveCountTime.h"
 #include "platform/Animator.h"
 #include "platform/Image.h"
+#include "platform/ParticleEmitter.h"
 #include "platform/Scene.h"
+#include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "scene/Animations.h"
 #include "scene/KeepOnScreen.h"
@@ -32,6 +34,23 @@ void Pool(GameObject& parent, const std::string& name, int maxCount, GameObject:
     });
 }
 
+// A burst of particles thrown out when the effect shows.
+void Sparks(GameObject& go, const char* sprite, Color color, int count, float speed, float size,
+            float gravity, float life) {
+    GameObject* holder = go.scene().CreateUI("Sparks", &go);
+    auto* e = holder->AddComponent<engine::ParticleEmitter>();
+    e->sprite = sprite ? engine::Sprites::Get(sprite) : nullptr;
+    e->startColor = color;
+    e->endColor = {color.r, color.g, color.b, 0.0f};
+    e->burst = count;
+    e->maxParticles = count;
+    e->speed = speed;
+    e->startSize = size;
+    e->endSize = size * 0.3f;
+    e->gravity = {0.0f, gravity, 0.0f};
+    e->lifetime = life;
+}
+
 // A floating text on the first child: what Text_emerge and CoinCollect show.
 engine::Text* FloatingText(GameObject& go, Color color) {
     go.AddComponent<KeepOnScreen>();
@@ -47,7 +66,8 @@ void BuildEffectPools(GameObject& parent) {
     Pool(parent, "BrickBomb", 8, [](GameObject& go) {
         kit::Picture(go, "Ring", "ring", {160, 160}, {}, Color(1, 1, 1, 0.9f));
         kit::Picture(go, "Glow", "glow", {200, 200}, {}, Color(1.0f, 0.95f, 0.8f, 0.8f));
-        Animate(go, anim::Burst(0.35f, 1.5f), 0.4f);
+        Animate(go, anim::Burst(0.35f, 1.5f), 0.6f);
+        Sparks(go, "square", Color(1.0f, 0.72f, 0.3f, 1.0f), 14, 900.0f, 30.0f, -2600.0f, 0.55f);
     });
     Pool(parent, "Text_emerge", 8, [](GameObject& go) {
         FloatingText(go, Color(1, 1, 1));
@@ -55,16 +75,19 @@ void BuildEffectPools(GameObject& parent) {
     });
     Pool(parent, "LightningAttack", 12, [](GameObject& go) {
         kit::Picture(go, "Bolt", "icon_lightning", {120, 120}, {}, Color(1.0f, 0.95f, 0.5f, 1.0f));
-        Animate(go, anim::Burst(0.3f, 1.3f), 0.35f);
+        Animate(go, anim::Burst(0.3f, 1.3f), 0.45f);
+        Sparks(go, "glow", Color(1.0f, 0.95f, 0.4f, 1.0f), 10, 700.0f, 28.0f, 0.0f, 0.35f);
     });
     Pool(parent, "CoinCollect", 6, [](GameObject& go) {
         FloatingText(go, Color(1.0f, 0.85f, 0.25f));
         kit::Picture(go, "Coin", "coin", {70, 70}, {-80, 0, 0});
+        Sparks(go, "glow", Color(1.0f, 0.85f, 0.3f, 1.0f), 8, 500.0f, 26.0f, 0.0f, 0.4f);
         Animate(go, anim::RiseAndFade(0.8f, 90.0f), 0.85f);
     });
     Pool(parent, "collectFood", 6, [](GameObject& go) {
         kit::Picture(go, "Glow", "glow", {180, 180}, {}, Color(0.6f, 1.0f, 0.5f, 0.9f));
-        Animate(go, anim::Burst(0.3f, 1.4f), 0.35f);
+        Animate(go, anim::Burst(0.3f, 1.4f), 0.45f);
+        Sparks(go, "glow", Color(0.7f, 1.0f, 0.5f, 1.0f), 8, 500.0f, 26.0f, 0.0f, 0.4f);
     });
     Pool(parent, "Path", 4, [](GameObject& go) {
         kit::Picture(go, "Puff", "glow", {140, 140}, {}, Color(1, 1, 1, 0.7f));

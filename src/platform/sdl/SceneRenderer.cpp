@@ -6,6 +6,7 @@
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/ParticleEmitter.h"
 #include "platform/PointerInput.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
@@ -94,6 +95,8 @@ void SceneRenderer::Visit(const GameObject& go) {
             DrawImage(go, *image);
         else if (const auto* text = dynamic_cast<const Text*>(c))
             DrawText(go, *text);
+        else if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(c))
+            DrawParticles(go, *emitter);
     }
     for (size_t i = 0; i < go.childCount(); ++i)
         Visit(*go.GetChild(i));
@@ -205,6 +208,31 @@ void SceneRenderer::DrawImage(const GameObject& go, const Image& image) {
             Rect dst{dstX[col], dstY[row + 1], dstX[col + 1] - dstX[col], dstY[row] - dstY[row + 1]};
             if (ClipRight(src, dst, limit)) Piece(tex, src, dst, at);
         }
+    }
+}
+
+void SceneRenderer::DrawParticles(const GameObject& go, const ParticleEmitter& emitter) {
+    if (emitter.particles().empty()) return;
+    SDL_Texture* tex = emitter.sprite ? mSprites.Get(*emitter.sprite) : mSprites.White();
+    if (!tex) return;
+    const SDL_Rect src =
+        emitter.sprite ? SDL_Rect{0, 0, emitter.sprite->width, emitter.sprite->height} : SDL_Rect{0, 0, 1, 1};
+    const float scale = std::fabs(go.lossyScale().x);
+    const float turn = go.rotation();
+    for (const Particle& p : emitter.particles()) {
+        const float t = p.life > 0.0f ? Clamp01(p.age / p.life) : 1.0f;
+        const Color c = Color::Lerp(emitter.startColor, emitter.endColor, t);
+        if (c.a <= 0.0f) continue;
+        const float size = (emitter.startSize + (emitter.endSize - emitter.startSize) * t) * scale;
+        if (size <= 0.0f) continue;
+        const Vec3 at = go.TransformPoint(p.position);
+        Placement place;
+        place.rect = {at.x - size * 0.5f, at.y - size * 0.5f, size, size};
+        place.pivot = {at.x, at.y};
+        place.angle = turn + p.rotation;
+        SDL_SetTextureColorMod(tex, Byte(c.r), Byte(c.g), Byte(c.b));
+        SDL_SetTextureAlphaMod(tex, Byte(c.a));
+        Piece(tex, src, place.rect, place);
     }
 }
 

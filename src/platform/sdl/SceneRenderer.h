@@ -13,6 +13,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class ParticleEmitter;
 class Scene;
 class SpriteTextures;
 class Text;
@@ -46,6 +47,7 @@ class SceneRenderer {
     Color TintOf(const Image& image) const;
     void DrawImage(const GameObject& go, const Image& image);
     void DrawText(const GameObject& go, const Text& text);
+    void DrawParticles(const GameObject& go, const ParticleEmitter& emitter);
     // Draws `src` of the texture into `dst` (a part of the placement's rectangle, in unmirrored world space).
     void Piece(SDL_Texture* texture, const SDL_Rect& src, Rect dst, const Placement& at);
 
