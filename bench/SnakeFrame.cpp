@@ -141,12 +141,10 @@ class LoopWorld {
         std::ofstream(dir / "params.json") << params.dump();
         std::ofstream(dir / "loop.json") << LevelText(mLoop);
         engine::Assets::Override(GlobalParms::PATH, dir / "params.json");
-        engine::Assets::Override("Levels/" + StaticResLevel::GetModel("1")->res(), dir / "loop.json");
+        engine::Assets::Override(StaticResLevel::GetModel("1")->AssetPath(), dir / "loop.json");
         engine::Random::InitState(1);
-        RegisterGameScene();
-        engine::Scene::Active().BuildScene(kGameSceneName);
-        engine::Scene::Active().RunPendingStarts();
-        FlowManager::instance()->PlayGame(1, 1, false);
+        StartGameScene();
+        FlowManager::instance()->PlayLevel(1);
         mHead = SnakeCtrl::instance->head.get();
     }
     ~LoopWorld() { engine::ResetAll(); }

@@ -90,20 +90,21 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
 
     // A level file plays as the level whose id --level gives (1 by default).
     const int levelId = options.level.value_or(1);
-    if (!options.levelFile.empty()) {
+    const bool startsLevel = options.level || !options.levelFile.empty();
+    if (startsLevel) {
         ModelResLevel* row = StaticResLevel::GetModel(std::to_string(levelId));
         if (!row) {
             err << "snakegame: --level " << levelId << ": the level table has no such level\n";
             return 2;
         }
-        engine::Assets::Override("Levels/" + row->res(), options.levelFile);
-        if (!LevelInfo::Load("Levels/" + row->res())) {
-            err << "snakegame: --level-file: " << engine::Log::Entries().back().message << "\n";
-            return 2;
+        if (!options.levelFile.empty()) {
+            engine::Assets::Override(row->AssetPath(), options.levelFile);
+            std::string error;
+            if (!LevelInfo::Load(row->AssetPath(), &error)) {
+                err << "snakegame: --level-file: " << error << "\n";
+                return 2;
+            }
         }
-    } else if (options.level && !StaticResLevel::GetModel(std::to_string(levelId))) {
-        err << "snakegame: --level " << levelId << ": the level table has no such level\n";
-        return 2;
     }
 
     engine::ScriptedInput script;
@@ -153,17 +154,11 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
     });
     engine::Application::onQuit().Add([] { PlayerData::instance()->SaveData(); });
 
-    // The scene, and the level started before the first frame.
-    RegisterGameScene();
-    engine::Scene& scene = engine::Scene::Active();
-    scene.BuildScene(kGameSceneName);
-    // Everything that waits for its first frame sets itself up now, so a level can start before frame 1.
-    scene.RunPendingStarts();
-    // Until the level selection exists, a window without --level opens the first level at once.
-    if (options.level || !options.levelFile.empty() || windowed) {
-        if (FlowManager* flow = FlowManager::instance())
-            flow->PlayGame((levelId - 1) / 10 + 1, (levelId - 1) % 10 + 1, false);
-    }
+    // The scene, and the level started before the first frame. Until the level selection exists, a window
+    // without --level opens the first level at once.
+    engine::Scene& scene = StartGameScene();
+    if (startsLevel || windowed)
+        if (FlowManager* flow = FlowManager::instance()) flow->PlayLevel(levelId);
 
     // Fixed game frames: back to back without a window; paced to the target frame rate in a window (the
     // backend waits, and after a long stall starts the schedule afresh instead of racing to catch up).
@@ -180,13 +175,12 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
             backend->WaitFrame(engine::Time::fixedFrameTime());
         }
     }
-    if (wantScreenshot && !backend->SaveScreenshot(scene, options.screenshot)) {
+    const bool shotFailed = wantScreenshot && !backend->SaveScreenshot(scene, options.screenshot);
+    engine::Application::onQuit().Raise();
+    if (shotFailed) {
         err << "snakegame: could not save the screenshot " << options.screenshot << "\n";
-        engine::Application::onQuit().Raise();
         return 1;
     }
-    engine::Application::onQuit().Raise();
-
     if (options.report) out << BuildReport(frame) << "\n";
     out.flush();
     return 0;

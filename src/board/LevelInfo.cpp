@@ -145,18 +145,18 @@ std::optional<LevelInfo> LevelInfo::Parse(const std::string& text, const std::st
     return level;
 }
 
-std::shared_ptr<const LevelInfo> LevelInfo::Load(std::string_view assetPath) {
-    std::string error;
-    auto text = engine::Assets::LoadText(assetPath, &error);
-    if (!text) {
-        engine::Log::Error("level " + std::string(assetPath) + ": " + error);
-        return nullptr;
+std::shared_ptr<const LevelInfo> LevelInfo::Load(std::string_view assetPath, std::string* error) {
+    std::string why;
+    std::optional<LevelInfo> level;
+    if (auto text = engine::Assets::LoadText(assetPath, &why)) {
+        auto file = engine::Assets::Resolve(assetPath);
+        level = Parse(*text, file ? file->string() : std::string(assetPath), why);
+    } else {
+        why = "level " + std::string(assetPath) + ": " + why;
     }
-    auto file = engine::Assets::Resolve(assetPath);
-    std::string source = file ? file->string() : std::string(assetPath);
-    auto level = Parse(*text, source, error);
     if (!level) {
-        engine::Log::Error(error);
+        engine::Log::Error(why);
+        if (error) *error = why;
         return nullptr;
     }
     return std::make_shared<const LevelInfo>(std::move(*level));

@@ -34,7 +34,8 @@ struct LevelInfo {
 
     // Loads the level asset at `assetPath` ("Levels/heart"). Nothing (with one error line naming the file and
     // the field) when the asset is missing, is not JSON or has a missing or mistyped field.
-    static std::shared_ptr<const LevelInfo> Load(std::string_view assetPath);
+    // With `error`, the same line is also handed to the caller.
+    static std::shared_ptr<const LevelInfo> Load(std::string_view assetPath, std::string* error = nullptr);
     // Parses level text; `source` names the file in errors.
     static std::optional<LevelInfo> Parse(const std::string& text, const std::string& source,
                                           std::string& error);

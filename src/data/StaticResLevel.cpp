@@ -13,7 +13,7 @@ bool ModelResLevel::IsLastLevel() const {
 }
 
 std::shared_ptr<const ::LevelInfo> ModelResLevel::LevelInfo() const {
-    return ::LevelInfo::Load("Levels/" + Res());
+    return ::LevelInfo::Load(AssetPath());
 }
 
 void StaticResLevel::ReadData() {

@@ -20,6 +20,8 @@ class ModelResLevel : public ModelBase<StaticResLevel> {
     const std::string& res() const { return Res(); }
     // The last small level of its big level (the id is a multiple of 10).
     bool IsLastLevel() const;
+    // The path of the level asset: "Levels/" followed by the row's "res".
+    std::string AssetPath() const { return "Levels/" + Res(); }
     // The level asset, loaded on each call; null (with an error line) when it is missing or broken.
     std::shared_ptr<const ::LevelInfo> LevelInfo() const;
 };

@@ -40,6 +40,9 @@ class FlowManager : public Singleton<FlowManager> {
     void PlayGame(int selectBigNum, int smallNum, bool isFsm);
     void PlayGame(ModelResLevel* model);
     void PlayNextLevel();
+    // Starts the level of id `levelId` by its big and small numbers (the command line and tests name levels
+    // by id).
+    void PlayLevel(int levelId) { PlayGame((levelId - 1) / 10 + 1, (levelId - 1) % 10 + 1, false); }
     void BeginFlow(bool isFsm);
     void ReStart();
     void ResetLevel();

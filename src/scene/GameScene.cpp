@@ -77,3 +77,11 @@ void BuildGameScene(engine::Scene& scene) {
 void RegisterGameScene() {
     engine::Scene::RegisterScene(kGameSceneName, BuildGameScene);
 }
+
+engine::Scene& StartGameScene() {
+    RegisterGameScene();
+    engine::Scene& scene = engine::Scene::Active();
+    scene.BuildScene(kGameSceneName);
+    scene.RunPendingStarts();
+    return scene;
+}

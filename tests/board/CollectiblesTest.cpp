@@ -41,13 +41,6 @@ class CollectiblesTest : public testing_support::GameWorld {
                                                {"extraItemCount", 1000000}}));
         GameWorld::SetUp();
     }
-    template <class T>
-    std::vector<T*> OnBoard() {
-        std::vector<T*> out;
-        for (auto& [key, e] : map().dictOther)
-            if (auto* t = dynamic_cast<T*>(e)) out.push_back(t);
-        return out;
-    }
     bool Registered(const Element* e) {
         auto it = map().dictOther.find(e->GetKey());
         return it != map().dictOther.end() && it->second == e;

@@ -37,13 +37,6 @@ class MapManagerTest : public testing_support::GameWorld {
         return all;
     }
     template <class T>
-    std::vector<T*> OnBoard() {
-        std::vector<T*> out;
-        for (auto& [key, e] : map().dictOther)
-            if (auto* t = dynamic_cast<T*>(e)) out.push_back(t);
-        return out;
-    }
-    template <class T>
     int ObjectsOfType() {
         return static_cast<int>(scene().FindObjectsOfType<T>(true).size());
     }

@@ -15,16 +15,8 @@
 
 namespace {
 
-class GameTablesTest : public testing_support::TestWorld {
+class GameTablesTest : public testing_support::EnglishTestWorld {
   protected:
-    void SetUp() override {
-        TestWorld::SetUp();
-        StaticLanguage::SetRunOverride(StaticLanguage::LangType::EN);
-    }
-    void TearDown() override {
-        StaticLanguage::SetRunOverride(std::nullopt);
-        TestWorld::TearDown();
-    }
     static void Upgrade(const std::string& item, int times) {
         for (int i = 0; i < times; ++i)
             PlayerData::instance()->AddItemLevel(item);

@@ -15,16 +15,8 @@ using Ability = _StructChar::Ability;
 
 namespace {
 
-class CharInfoTest : public testing_support::TestWorld {
+class CharInfoTest : public testing_support::EnglishTestWorld {
   protected:
-    void SetUp() override {
-        TestWorld::SetUp();
-        StaticLanguage::SetRunOverride(StaticLanguage::LangType::EN);
-    }
-    void TearDown() override {
-        StaticLanguage::SetRunOverride(std::nullopt);
-        TestWorld::TearDown();
-    }
     static std::vector<_StructChar> All() {
         std::vector<_StructChar> all;
         for (int i = 0; i < SObj_Char::instance()->Count(); ++i)

@@ -20,9 +20,7 @@ void GameWorld::SetUp() {
     // The engine's reset drops asset overrides: a parameter file given before this point is put back now.
     if (mUseParams) engine::Assets::Override(GlobalParms::PATH, dir / "params.json");
     engine::Random::InitState(1234);
-    RegisterGameScene();
-    scene().BuildScene(kGameSceneName);
-    scene().RunPendingStarts();
+    StartGameScene();
 }
 
 void GameWorld::UseParams(const std::string& json) {
@@ -36,8 +34,8 @@ void GameWorld::PlayLevel(const std::string& levelJson, int levelId) {
     ASSERT_NE(row, nullptr) << "no level " << levelId;
     std::string name = "level" + std::to_string(mLevelFiles++) + ".json";
     dir.Write(name, levelJson);
-    engine::Assets::Override("Levels/" + row->res(), dir / name);
-    flow().PlayGame((levelId - 1) / 10 + 1, (levelId - 1) % 10 + 1, false);
+    engine::Assets::Override(row->AssetPath(), dir / name);
+    flow().PlayLevel(levelId);
 }
 
 void GameWorld::Press(char key) {
@@ -48,6 +46,10 @@ void GameWorld::Press(char key) {
     engine::Input::PressKey(k);
     Frames(1);
     engine::Input::ReleaseKey(k);
+}
+
+const std::unordered_map<std::string, Element*>& GameWorld::BoardElements() {
+    return map().dictOther;
 }
 
 FlowManager& GameWorld::flow() {

@@ -2,10 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "board/AxisPos.h"
 #include "support/TestWorld.h"
 
+class Element;
 class FlowManager;
 class MapManager;
 class SnakeHead;
@@ -35,6 +38,15 @@ class GameWorld : public TestWorld {
         return limit;
     }
 
+    // The elements of type T registered on the board (not bricks).
+    template <class T>
+    std::vector<T*> OnBoard() {
+        std::vector<T*> out;
+        for (auto& [key, e] : BoardElements())
+            if (auto* t = dynamic_cast<T*>(e)) out.push_back(t);
+        return out;
+    }
+
     FlowManager& flow();
     MapManager& map();
     SnakeHead& head();
@@ -43,6 +55,7 @@ class GameWorld : public TestWorld {
     TempDir dir;
 
   private:
+    const std::unordered_map<std::string, Element*>& BoardElements();
     int mLevelFiles = 0;
     bool mUseParams = false;
 };

@@ -5,7 +5,19 @@
 #include <atomic>
 #include <fstream>
 
+#include "data/StaticLanguage.h"
+
 namespace testing_support {
+
+void EnglishTestWorld::SetUp() {
+    TestWorld::SetUp();
+    StaticLanguage::SetRunOverride(StaticLanguage::LangType::EN);
+}
+
+void EnglishTestWorld::TearDown() {
+    StaticLanguage::SetRunOverride(std::nullopt);
+    TestWorld::TearDown();
+}
 
 TempDir::TempDir() {
     static std::atomic<int> counter{0};

@@ -29,6 +29,13 @@ class TestWorld : public ::testing::Test {
     static int Infos(const std::string& text) { return engine::Log::Count(engine::LogLevel::Info, text); }
 };
 
+// A clean engine whose texts come in English whatever the machine's language.
+class EnglishTestWorld : public TestWorld {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
 // A fresh folder under the system's temporary folder, removed at the end of the scope.
 class TempDir {
   public:
