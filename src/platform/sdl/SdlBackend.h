@@ -68,6 +68,7 @@ class SdlBackend : public Backend {
     uint32_t mSubsystems = 0;
     bool mOwnsInstance = false;
     bool mWatching = false;
+    bool mOpensUrls = false;
     bool mBackground = false;
     uint64_t mNextFrame = 0;
 };
