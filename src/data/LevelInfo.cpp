@@ -1,4 +1,4 @@
-#include "board/LevelInfo.h"
+#include "data/LevelInfo.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,14 +1,15 @@
-#include "snake/SObj_Char.h"
+#include "data/SObj_Char.h"
 
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <vector>
 
+#include "data/IPlayerProgress.h"
+#include "framework/Port.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/Statics.h"
-#include "player/PlayerData.h"
 
 namespace {
 using nlohmann::json;
@@ -150,7 +151,8 @@ SObj_Char* SObj_Char::instance() {
 }
 
 _StructChar SObj_Char::GetCurrent() {
-    return instance()->GetChar(PlayerData::instance()->CurCharName());
+    IPlayerProgress* player = QxTool::Port<IPlayerProgress>::Get();
+    return instance()->GetChar(player ? player->CurCharName() : std::string());
 }
 
 _StructChar SObj_Char::GetChar(const std::string& name) const {

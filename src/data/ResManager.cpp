@@ -1,4 +1,4 @@
-#include "board/ResManager.h"
+#include "data/ResManager.h"
 
 #include <nlohmann/json.hpp>
 

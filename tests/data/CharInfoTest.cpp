@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "data/SObj_Char.h"
 #include "data/StaticLanguage.h"
 #include "data/StaticResChar.h"
 #include "platform/Assets.h"
 #include "player/PlayerData.h"
-#include "snake/SObj_Char.h"
 #include "support/TestWorld.h"
 
 using Ability = _StructChar::Ability;
