@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AdManager.h"
 #include "board/MapManager.h"
 #include "data/StaticResLevel.h"
 #include "flow/FlowManager.h"
@@ -67,12 +68,13 @@ void UIGameSuccessPanel::BtnNextLevel() {
         if (flow) flow->PlayNextLevel();
         UIPanelManager::OpenPanel("GamePlayPanel");
     }
-    if (adShowInter) adShowInter();
+    if (AdManager* ads = AdManager::instance()) ads->ShowInter();
 }
 
 void UIGameSuccessPanel::BtnAd() {
     engine::Ref<UIGameSuccessPanel> self(this);
-    const bool shown = adShowReward && adShowReward([self] {
+    AdManager* ads = AdManager::instance();
+    const bool shown = ads && ads->ShowReward([self] {
                            if (self) self->TakeReward();
                        });
     if (!shown) UIPopupCtrl::ShowLanguage("adUnload");

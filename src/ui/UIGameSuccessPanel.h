@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "flow/E_FlowState.h"
@@ -24,11 +23,6 @@ class UIGameSuccessPanel : public engine::Component {
     engine::Ref<engine::GameObject> goAd;
     // Set to "StartShow" once the stars are out; what that shows is scene content.
     engine::Ref<engine::VisualStateMachine> fsm;
-
-    // The ads live above the panels: the scene binds these to the ads manager. Unbound, no video is ready
-    // and no interstitial shows.
-    std::function<bool(std::function<void()> onReward)> adShowReward;
-    std::function<bool()> adShowInter;
 
     void Show(E_FlowState state);
     void Hide();
