@@ -87,17 +87,25 @@ void MapManager::OnMaxFrame() {
     if (waitCreateRandeFood > 0 && DrawRandomFood()) --waitCreateRandeFood;
 }
 
-void MapManager::LoadMap(ModelResLevel* level) {
+void MapManager::LoadMap(ModelResLevel* level, std::shared_ptr<const LevelInfo> info) {
     model = level;
+    KeepLevel(level, std::move(info));
     ResetMap();
 }
 
-void MapManager::LoadMapByFsm(ModelResLevel* level) {
+void MapManager::LoadMapByFsm(ModelResLevel* level, std::shared_ptr<const LevelInfo> info) {
     model = level;
+    KeepLevel(level, std::move(info));
     if (pmFSM)
         pmFSM->SetState("RotMap");
     else
         Load();
+}
+
+void MapManager::KeepLevel(const ModelResLevel* level, std::shared_ptr<const LevelInfo> info) {
+    // Without a level from the caller the board reads the row's asset when it builds.
+    mLevel = std::move(info);
+    mLevelOf = mLevel ? level : nullptr;
 }
 
 // ---- free cells ----
@@ -192,7 +200,10 @@ void MapManager::ResetMap() {
             AddOtherToPool(e);
     }
 
-    mLevel = model ? model->LevelInfo() : nullptr;
+    if (!mLevel || mLevelOf != model) {
+        mLevel = model ? model->LevelInfo() : nullptr;
+        mLevelOf = model;
+    }
     if (!mLevel) {
         engine::Log::Error(
             "MapManager: no level to build" +

@@ -2,64 +2,60 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonReader.h"
+
 #include "platform/Assets.h"
 #include "platform/Log.h"
 
 namespace {
-using nlohmann::json;
-
 // Largest board side the game accepts; far beyond any phone layout, small enough to keep every count sane.
 constexpr int kMaxSide = 200;
 
-struct Reader {
-    const std::string& source;
-    std::string& error;
+bool ReadPos(const engine::JsonValue& v, AxisPos& out) {
+    if (!v.Exists()) return false;
+    if (!v.node()->is_object()) return v.Fail("must be an object with xPos and yPos");
+    return v["xPos"].Int(out.xPos) && v["yPos"].Int(out.yPos);
+}
 
-    bool Fail(const std::string& field, const std::string& what) {
-        error = "level " + source + ": field \"" + field + "\" " + what;
-        return false;
+bool ReadElements(const engine::JsonValue& list, std::vector<ElementInfo>& out) {
+    size_t n = 0;
+    if (!list.Array(n)) return false;
+    out.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        const engine::JsonValue e = list[i];
+        ElementInfo info;
+        std::string kind;
+        if (!e.Object() || !ReadPos(e["pos"], info.pos) || !e["resType"].Text(kind)) return false;
+        auto type = ResTypeFromName(kind);
+        if (!type) return e["resType"].Fail("names no element kind: " + kind);
+        info.resType = *type;
+        if (!e["parm"].Int(info.parm)) return false;
+        out.push_back(info);
     }
+    return true;
+}
 
-    bool Int(const json& obj, const char* key, const std::string& path, int& out) {
-        auto it = obj.find(key);
-        if (it == obj.end()) return Fail(path + key, "is missing");
-        if (!it->is_number_integer()) return Fail(path + key, "must be an integer");
-        auto v = it->get<int64_t>();
-        if (v < INT32_MIN || v > INT32_MAX) return Fail(path + key, "is out of range");
-        out = static_cast<int>(v);
-        return true;
+// Everything the level places lies on its board.
+bool CheckOnBoard(const LevelInfo& level, const engine::JsonValue& root) {
+    auto onBoard = [&](AxisPos p) {
+        return p.xPos >= 0 && p.yPos >= 0 && p.xPos < level.width && p.yPos < level.height;
+    };
+    const std::pair<const char*, AxisPos> cells[] = {{"charPos", level.charPos},
+                                                     {"doorPos", level.doorPos},
+                                                     {"star01", level.star01},
+                                                     {"star02", level.star02},
+                                                     {"star03", level.star03}};
+    for (const auto& [name, p] : cells)
+        if (!onBoard(p))
+            return root[name].Fail("lies outside the " + std::to_string(level.width) + " x " +
+                                   std::to_string(level.height) + " board");
+    for (const char* name : {"bricks", "others"}) {
+        const auto& list = std::string(name) == "bricks" ? level.bricks : level.others;
+        for (size_t i = 0; i < list.size(); ++i)
+            if (!onBoard(list[i].pos)) return root[name][i]["pos"].Fail("lies outside the board");
     }
-
-    bool Pos(const json& obj, const char* key, const std::string& path, AxisPos& out) {
-        auto it = obj.find(key);
-        if (it == obj.end()) return Fail(path + key, "is missing");
-        if (!it->is_object()) return Fail(path + key, "must be an object with xPos and yPos");
-        std::string sub = path + key + ".";
-        return Int(*it, "xPos", sub, out.xPos) && Int(*it, "yPos", sub, out.yPos);
-    }
-
-    bool Elements(const json& obj, const char* key, std::vector<ElementInfo>& out) {
-        auto it = obj.find(key);
-        if (it == obj.end()) return Fail(key, "is missing");
-        if (!it->is_array()) return Fail(key, "must be an array");
-        for (size_t i = 0; i < it->size(); ++i) {
-            const json& e = (*it)[i];
-            std::string path = std::string(key) + "[" + std::to_string(i) + "].";
-            if (!e.is_object()) return Fail(path.substr(0, path.size() - 1), "must be an object");
-            ElementInfo info;
-            if (!Pos(e, "pos", path, info.pos)) return false;
-            auto rt = e.find("resType");
-            if (rt == e.end()) return Fail(path + "resType", "is missing");
-            if (!rt->is_string()) return Fail(path + "resType", "must be a text");
-            auto type = ResTypeFromName(rt->get<std::string>());
-            if (!type) return Fail(path + "resType", "names no element kind: " + rt->get<std::string>());
-            info.resType = *type;
-            if (!Int(e, "parm", path, info.parm)) return false;
-            out.push_back(info);
-        }
-        return true;
-    }
-};
+    return true;
+}
 }  // namespace
 
 int LevelInfo::GetBrickLife() const {
@@ -87,60 +83,19 @@ ElementInfo LevelInfo::CreateTarget(ResType tp, int parm, int x, int y) {
 
 std::optional<LevelInfo> LevelInfo::Parse(const std::string& text, const std::string& source,
                                           std::string& error) {
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        error = "level " + source + ": the text is not JSON";
-        return std::nullopt;
-    }
-    if (!root.is_object()) {
-        error = "level " + source + ": the text is not a JSON object";
-        return std::nullopt;
-    }
-    Reader r{source, error};
+    engine::JsonReader reader("level", source);
     LevelInfo level;
-    if (!r.Int(root, "width", "", level.width) || !r.Int(root, "height", "", level.height))
+    const engine::JsonValue root = reader.root();
+    const bool read = reader.Parse(text) && root["width"].Int(level.width, 1, kMaxSide) &&
+                      root["height"].Int(level.height, 1, kMaxSide) &&
+                      ReadPos(root["charPos"], level.charPos) && root["charLen"].Int(level.charLen, 0) &&
+                      ReadPos(root["doorPos"], level.doorPos) && ReadPos(root["star01"], level.star01) &&
+                      ReadPos(root["star02"], level.star02) && ReadPos(root["star03"], level.star03) &&
+                      ReadElements(root["bricks"], level.bricks) &&
+                      ReadElements(root["others"], level.others) && CheckOnBoard(level, root);
+    if (!read) {
+        error = reader.error();
         return std::nullopt;
-    if (level.width < 1 || level.width > kMaxSide) {
-        r.Fail("width", "must lie from 1 to " + std::to_string(kMaxSide));
-        return std::nullopt;
-    }
-    if (level.height < 1 || level.height > kMaxSide) {
-        r.Fail("height", "must lie from 1 to " + std::to_string(kMaxSide));
-        return std::nullopt;
-    }
-    if (!r.Pos(root, "charPos", "", level.charPos) || !r.Int(root, "charLen", "", level.charLen) ||
-        !r.Pos(root, "doorPos", "", level.doorPos) || !r.Pos(root, "star01", "", level.star01) ||
-        !r.Pos(root, "star02", "", level.star02) || !r.Pos(root, "star03", "", level.star03) ||
-        !r.Elements(root, "bricks", level.bricks) || !r.Elements(root, "others", level.others))
-        return std::nullopt;
-    if (level.charLen < 0) {
-        r.Fail("charLen", "must not be negative");
-        return std::nullopt;
-    }
-    auto onBoard = [&](AxisPos p) {
-        return p.xPos >= 0 && p.yPos >= 0 && p.xPos < level.width && p.yPos < level.height;
-    };
-    const std::pair<const char*, AxisPos> cells[] = {{"charPos", level.charPos},
-                                                     {"doorPos", level.doorPos},
-                                                     {"star01", level.star01},
-                                                     {"star02", level.star02},
-                                                     {"star03", level.star03}};
-    for (const auto& [name, p] : cells) {
-        if (!onBoard(p)) {
-            r.Fail(name, "lies outside the " + std::to_string(level.width) + " x " +
-                             std::to_string(level.height) + " board");
-            return std::nullopt;
-        }
-    }
-    for (auto* list : {&level.bricks, &level.others}) {
-        for (size_t i = 0; i < list->size(); ++i) {
-            if (!onBoard((*list)[i].pos)) {
-                r.Fail(std::string(list == &level.bricks ? "bricks" : "others") + "[" + std::to_string(i) +
-                           "].pos",
-                       "lies outside the board");
-                return std::nullopt;
-            }
-        }
     }
     return level;
 }
@@ -155,8 +110,10 @@ std::shared_ptr<const LevelInfo> LevelInfo::Load(std::string_view assetPath, std
         why = "level " + std::string(assetPath) + ": " + why;
     }
     if (!level) {
-        engine::Log::Error(why);
-        if (error) *error = why;
+        if (error)
+            *error = why;
+        else
+            engine::Log::Error(why);
         return nullptr;
     }
     return std::make_shared<const LevelInfo>(std::move(*level));

@@ -1,8 +1,7 @@
 #include "data/ResManager.h"
 
-#include <nlohmann/json.hpp>
-
 #include "data/GlobalParms.h"
+#include "platform/JsonReader.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Sprite.h"
@@ -117,105 +116,94 @@ int ResManager::GetLevelSAddValue(int bigNum) {
 }
 
 namespace {
-using nlohmann::json;
+bool ReadPicture(const engine::JsonValue& v, const engine::Sprite*& out) {
+    if (!v.Exists()) return false;
+    if (!v.node()->is_string()) return v.Fail("must be a picture name");
+    const std::string name = v.node()->get<std::string>();
+    out = engine::Sprites::Get(name);
+    return out || v.Fail("names no picture: " + name);
+}
 
-struct LibReader {
-    const std::string& source;
-    std::string& error;
+bool ReadPictures(const engine::JsonValue& v, std::vector<const engine::Sprite*>& out) {
+    if (!v.Exists()) return false;
+    if (!v.node()->is_array()) return v.Fail("must be an array of picture names");
+    size_t n = 0;
+    v.Array(n);
+    for (size_t i = 0; i < n; ++i) {
+        const engine::Sprite* s = nullptr;
+        if (!ReadPicture(v[i], s)) return false;
+        out.push_back(s);
+    }
+    return true;
+}
 
-    bool Fail(const std::string& field, const std::string& what) {
-        error = "picture library " + source + ": field \"" + field + "\" " + what;
-        return false;
+bool ReadColor(const engine::JsonValue& v, engine::Color& out) {
+    if (!v.Exists()) return false;
+    if (!v.node()->is_string() || !engine::Color::FromHex(v.node()->get<std::string>(), out))
+        return v.Fail("must be a colour \"#rrggbb\" or \"#rrggbbaa\"");
+    return true;
+}
+
+bool ReadColors(const engine::JsonValue& v, std::vector<engine::Color>& out) {
+    if (!v.Exists()) return false;
+    if (!v.node()->is_array()) return v.Fail("must be an array of colours");
+    size_t n = 0;
+    v.Array(n);
+    for (size_t i = 0; i < n; ++i) {
+        engine::Color c;
+        if (!ReadColor(v[i], c)) return false;
+        out.push_back(c);
     }
-    bool Picture(const json& root, const std::string& key, const engine::Sprite*& out) {
-        auto it = root.find(key);
-        if (it == root.end()) return Fail(key, "is missing");
-        return PictureValue(*it, key, out);
+    return true;
+}
+
+bool ReadInts(const engine::JsonValue& v, std::vector<int>& out) {
+    if (!v.Exists()) return false;
+    if (!v.node()->is_array()) return v.Fail("must be an array of integers");
+    size_t n = 0;
+    v.Array(n);
+    for (size_t i = 0; i < n; ++i) {
+        int x = 0;
+        if (!v[i].Int(x)) return false;
+        out.push_back(x);
     }
-    bool PictureValue(const json& v, const std::string& field, const engine::Sprite*& out) {
-        if (!v.is_string()) return Fail(field, "must be a picture name");
-        out = engine::Sprites::Get(v.get<std::string>());
-        if (!out) return Fail(field, "names no picture: " + v.get<std::string>());
-        return true;
+    return true;
+}
+
+bool ReadSchemes(const engine::JsonValue& v, std::vector<_ColorAndAdd>& out) {
+    if (!v.Exists()) return false;
+    if (!v.node()->is_array() || v.node()->empty())
+        return v.Fail("must be a non-empty array of colour schemes");
+    size_t n = 0;
+    v.Array(n);
+    for (size_t i = 0; i < n; ++i) {
+        const engine::JsonValue e = v[i];
+        if (!e.node()->is_object()) return e.Fail("must be an object with color and addValueS");
+        _ColorAndAdd scheme;
+        if (!ReadColor(e["color"], scheme.color) || !e["addValueS"].Float(scheme.addValueS)) return false;
+        out.push_back(scheme);
     }
-    bool Pictures(const json& root, const std::string& key, std::vector<const engine::Sprite*>& out) {
-        auto it = root.find(key);
-        if (it == root.end()) return Fail(key, "is missing");
-        if (!it->is_array()) return Fail(key, "must be an array of picture names");
-        for (size_t i = 0; i < it->size(); ++i) {
-            const engine::Sprite* s = nullptr;
-            if (!PictureValue((*it)[i], key + "[" + std::to_string(i) + "]", s)) return false;
-            out.push_back(s);
-        }
-        return true;
-    }
-    bool ColorValue(const json& v, const std::string& field, engine::Color& out) {
-        if (!v.is_string() || !engine::Color::FromHex(v.get<std::string>(), out))
-            return Fail(field, "must be a colour \"#rrggbb\" or \"#rrggbbaa\"");
-        return true;
-    }
-    bool Colors(const json& root, const std::string& key, std::vector<engine::Color>& out) {
-        auto it = root.find(key);
-        if (it == root.end()) return Fail(key, "is missing");
-        if (!it->is_array()) return Fail(key, "must be an array of colours");
-        for (size_t i = 0; i < it->size(); ++i) {
-            engine::Color c;
-            if (!ColorValue((*it)[i], key + "[" + std::to_string(i) + "]", c)) return false;
-            out.push_back(c);
-        }
-        return true;
-    }
-    bool Ints(const json& root, const std::string& key, std::vector<int>& out) {
-        auto it = root.find(key);
-        if (it == root.end()) return Fail(key, "is missing");
-        if (!it->is_array()) return Fail(key, "must be an array of integers");
-        for (size_t i = 0; i < it->size(); ++i) {
-            if (!(*it)[i].is_number_integer())
-                return Fail(key + "[" + std::to_string(i) + "]", "must be an integer");
-            out.push_back((*it)[i].get<int>());
-        }
-        return true;
-    }
-    bool Schemes(const json& root, const std::string& key, std::vector<_ColorAndAdd>& out) {
-        auto it = root.find(key);
-        if (it == root.end()) return Fail(key, "is missing");
-        if (!it->is_array() || it->empty()) return Fail(key, "must be a non-empty array of colour schemes");
-        for (size_t i = 0; i < it->size(); ++i) {
-            const json& e = (*it)[i];
-            std::string f = key + "[" + std::to_string(i) + "]";
-            if (!e.is_object()) return Fail(f, "must be an object with color and addValueS");
-            _ColorAndAdd scheme;
-            auto c = e.find("color");
-            if (c == e.end()) return Fail(f + ".color", "is missing");
-            if (!ColorValue(*c, f + ".color", scheme.color)) return false;
-            auto a = e.find("addValueS");
-            if (a == e.end()) return Fail(f + ".addValueS", "is missing");
-            if (!a->is_number()) return Fail(f + ".addValueS", "must be a number");
-            scheme.addValueS = a->get<float>();
-            out.push_back(scheme);
-        }
-        return true;
-    }
-};
+    return true;
+}
 }  // namespace
 
 bool ResManager::LoadFrom(const std::string& text, const std::string& source, std::string& error) {
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        error = "picture library " + source + ": the text is not a JSON object";
-        return false;
-    }
-    LibReader r{source, error};
-    return r.Pictures(root, "sprsChar", sprsChar) && r.Picture(root, "sprFood", sprFood) &&
-           r.Picture(root, "sprDoor", sprDoor) && r.Picture(root, "sprBrick", sprBrick) &&
-           r.Picture(root, "sprStone", sprStone) && r.Picture(root, "sprItem", sprItem) &&
-           r.Colors(root, "colsBrick", colsBrick) && r.Schemes(root, "brickColorInfo01", brickColorInfo01) &&
-           r.Schemes(root, "brickColorInfo02", brickColorInfo02) &&
-           r.Schemes(root, "brickColorInfo03", brickColorInfo03) &&
-           r.Schemes(root, "brickColorInfo04", brickColorInfo04) &&
-           r.Schemes(root, "brickColorInfo05", brickColorInfo05) && r.Ints(root, "sAddValue", sAddValue) &&
-           r.Colors(root, "colsLevels", colsLevels) && r.Pictures(root, "sprsBg", sprsBg) &&
-           r.Pictures(root, "sprsBigIcon", sprsBigIcon) && r.Pictures(root, "sprsItems", sprsItems) &&
-           r.Picture(root, "sprItemLevelOn", sprItemLevelOn) &&
-           r.Picture(root, "sprItemLevelOff", sprItemLevelOff);
+    engine::JsonReader reader("picture library", source);
+    const engine::JsonValue root = reader.root();
+    const bool read =
+        reader.Parse(text) && ReadPictures(root["sprsChar"], sprsChar) &&
+        ReadPicture(root["sprFood"], sprFood) && ReadPicture(root["sprDoor"], sprDoor) &&
+        ReadPicture(root["sprBrick"], sprBrick) && ReadPicture(root["sprStone"], sprStone) &&
+        ReadPicture(root["sprItem"], sprItem) && ReadColors(root["colsBrick"], colsBrick) &&
+        ReadSchemes(root["brickColorInfo01"], brickColorInfo01) &&
+        ReadSchemes(root["brickColorInfo02"], brickColorInfo02) &&
+        ReadSchemes(root["brickColorInfo03"], brickColorInfo03) &&
+        ReadSchemes(root["brickColorInfo04"], brickColorInfo04) &&
+        ReadSchemes(root["brickColorInfo05"], brickColorInfo05) && ReadInts(root["sAddValue"], sAddValue) &&
+        ReadColors(root["colsLevels"], colsLevels) && ReadPictures(root["sprsBg"], sprsBg) &&
+        ReadPictures(root["sprsBigIcon"], sprsBigIcon) && ReadPictures(root["sprsItems"], sprsItems) &&
+        ReadPicture(root["sprItemLevelOn"], sprItemLevelOn) &&
+        ReadPicture(root["sprItemLevelOff"], sprItemLevelOff);
+    if (!read) error = reader.error();
+    return read;
 }
