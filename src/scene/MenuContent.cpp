@@ -77,9 +77,9 @@ void BuildMenu(GameObject& panels, GameObject& quitDialog) {
         a->AddState("Bob", Bob());
         a->Play("Bob");
 
-        engine::Text* stars = Counter(*content, "Stars", "star", {-124, 20});
+        engine::Text* stars = Counter(*content, "MenuStars", "star", {-124, 20});
         stars->gameObject().AddComponent<UIStarCount>()->txtStar = engine::Ref<engine::Text>(stars);
-        engine::Text* coins = Counter(*content, "Coins", "coin", {124, 20});
+        engine::Text* coins = Counter(*content, "MenuCoins", "coin", {124, 20});
         coins->gameObject().AddComponent<UICoin>()->txtCoin = engine::Ref<engine::Text>(coins);
 
         uikit::OnClick(uikit::RoundButton(*content, "BtnPlay", "icon_play", uikit::kGo, 230, {0, -230}), menu,
