@@ -157,15 +157,14 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
     });
     engine::Application::onQuit().Add([] { PlayerData::instance()->SaveData(); });
 
-    // The scene, and the level started before the first frame. Until the level selection exists, a window
-    // without --level opens the first level at once.
+    // The scene opens on the start screen; a level asked for starts before the first frame.
+    GameSceneOptions sceneOptions;
+    sceneOptions.pagedLevelScreen = options.levelScreen == "paged";
+    sceneOptions.debugPanel = options.debug;
+    SetGameSceneOptions(sceneOptions);
     StartGameScene();
-    if (FlowManager* flow = FlowManager::instance()) {
-        if (startsLevel)
-            flow->PlayLevel(levelId, level);
-        else if (windowed)
-            flow->PlayLevel(levelId);
-    }
+    if (startsLevel)
+        if (FlowManager* flow = FlowManager::instance()) flow->PlayLevel(levelId, level);
 
     // Game frames back to back without a window; paced to the target frame rate in a window.
     engine::FrameLoop loop(backend.get());

@@ -2,10 +2,16 @@
 
 #include "platform/CanvasScaler.h"
 #include "platform/Scene.h"
+#include "scene/CharacterContent.h"
+#include "scene/DebugContent.h"
+#include "scene/GameScene.h"
 #include "scene/HudContent.h"
+#include "scene/HudFollowsPlay.h"
 #include "scene/MenuContent.h"
 #include "scene/PanelContent.h"
+#include "scene/StartScreenContent.h"
 #include "scene/UiKit.h"
+#include "scene/UpgradeContent.h"
 #include "ui/UIPanelManager.h"
 
 using engine::GameObject;
@@ -16,16 +22,21 @@ GameObject* BuildInterface(GameObject& root) {
         scaler->referenceResolution({kUiWidth, kUiHeight});
         scaler->expand = true;
         // The panels keep the order they are built in: the HUD under the result panels, those under the
-        // menu screen, so that a panel never hides beneath the one it covers.
+        // menu screens, so that a panel never hides beneath the one it covers.
         GameObject* panels = uikit::Stretched(canvas, "Panels");
         auto* manager = panels->AddComponent<UIPanelManager>();
         manager->setHierarchy = false;
-        BuildHud(*panels);
+        GameObject* hud = BuildHud(*panels);
+        hud->AddComponent<HudFollowsPlay>();
         BuildPausePanel(*panels);
         BuildFailedPanel(*panels);
         BuildSuccessPanel(*panels);
         GameObject* quit = BuildDialogs(canvas);
-        BuildMenu(*panels, *quit);
+        GameObject* characters = BuildCharacterPanel(*panels);
+        GameObject* upgrades = BuildUpgradePanel(*panels);
+        const GameSceneOptions& options = GetGameSceneOptions();
+        BuildStartScreen(*panels, *quit, *characters, *upgrades, options.pagedLevelScreen);
+        if (options.debugPanel) BuildDebugPanel(canvas);
         BuildTip(canvas);
     });
 }

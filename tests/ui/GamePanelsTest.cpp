@@ -334,7 +334,7 @@ TEST_F(GamePanelsTest, TheCoinCounterOfAHiddenScreenCatchesUpWhenShown) {
     Frames(1);
     const std::string shown = TextOf("MenuCoins/Count");
     EXPECT_EQ(shown, std::to_string(PlayerData::instance()->Coin()));
-    Tap("BtnPlay");
+    Tap("Small_1");
     GamePlayManager::AddCoin(3);
     EXPECT_EQ(TextOf("MenuCoins/Count"), shown) << "hidden: unchanged";
     EXPECT_EQ(TextOf("Coins"), std::to_string(PlayerData::instance()->Coin())) << "the HUD's shows";
@@ -389,7 +389,7 @@ TEST_F(GamePanelsTest, ThePartsBackgroundShowsThePartBeingPlayed) {
     EXPECT_EQ(showing(), (std::vector<int>{}));
 }
 
-TEST_F(GamePanelsTest, TheMenuGoesOnWithTheFirstLevelNotWonAndAsksBeforeQuitting) {
+TEST_F(GamePanelsTest, TheMenuPlaysATappedLevelAndAsksBeforeQuitting) {
     PlayerData* profile = PlayerData::instance();
     profile->SetLevelStar("1", 3);
     profile->SetLevelStar("2", 1);
@@ -411,7 +411,7 @@ TEST_F(GamePanelsTest, TheMenuGoesOnWithTheFirstLevelNotWonAndAsksBeforeQuitting
     EXPECT_FALSE(UIDialogCtrl::HasWindow());
     EXPECT_EQ(State(), E_FlowState::Menu);
 
-    Tap("BtnPlay");
+    Tap("Small_3");
     EXPECT_EQ(State(), E_FlowState::Play);
     EXPECT_EQ(profile->CurLevelName(), "3");
     EXPECT_EQ(Panel(), "GamePlayPanel");
