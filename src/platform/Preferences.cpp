@@ -33,6 +33,7 @@ struct PrefsState {
     std::map<std::string, Value> values;
     fs::path folder;
     bool open = false;
+    int writes = 0;
 };
 
 PrefsState& State() {
@@ -131,6 +132,7 @@ void Preferences::Open(const fs::path& folder) {
     s.values.clear();
     s.folder = folder;
     s.open = true;
+    s.writes = 0;
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) {
@@ -257,7 +259,12 @@ bool Preferences::Save() {
         return false;
     }
     if (!FlushFolder(s.folder)) Log::Warning("Preferences: could not flush the folder " + s.folder.string());
+    ++s.writes;
     return true;
+}
+
+int Preferences::writes() {
+    return State().writes;
 }
 
 }  // namespace engine

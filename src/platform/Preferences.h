@@ -32,6 +32,9 @@ class Preferences {
     // Writes the store to its file; false (with an error line) when that fails. The old file stays intact
     // on failure.
     static bool Save();
+    // How many times the file has been written since the store was opened: what a sudden end of the game
+    // would find on disk changes only at these moments.
+    static int writes();
 
     static constexpr const char* kFileName = "prefs.json";
 };

@@ -156,13 +156,14 @@ void NewRole(GameObject& popup) {
     popup.Stretch();
     auto* info = popup.AddComponent<UISnakeItemInfo>();
     uikit::Veil(popup, "Veil", 0.7f);
-    engine::Image* card = uikit::Image(popup, "Card", "ui_card", {560, 640}, {0, 20});
+    // Above the tip that tells of the purchase at the same time.
+    engine::Image* card = uikit::Image(popup, "Card", "ui_card", {560, 620}, {0, 96});
     GameObject& c = card->gameObject();
     auto* pop = c.AddComponent<engine::Animator>();
     pop->AddState("Pop", anim::Pop(0.35f, 0.5f));
     c.AddComponent<PlayOnEnable>()->state = "Pop";
 
-    engine::Image* bar = uikit::Image(c, "Ribbon", "ui_bar", {420, 104}, {0, 320}, uikit::kVideo);
+    engine::Image* bar = uikit::Image(c, "Ribbon", "ui_bar", {420, 104}, {0, 310}, uikit::kVideo);
     engine::Text* title = uikit::Text(bar->gameObject(), "Title", {360, 76}, 56, Color::White(), {0, 4});
     menukit::OnFace(*title, uikit::kVideo);
     title->gameObject().AddComponent<UILanguageText>()->key = "tipBuyRoleSuccess";

@@ -600,7 +600,7 @@ Look LookOf(const std::string& name) {
                                                       {"dog", {EggPattern::Zigzag, Segment::Square}},
                                                       {"lion", {EggPattern::Stripes, Segment::Scalloped}},
                                                       {"sheep", {EggPattern::Dots, Segment::Scalloped}},
-                                                      {"cow", {EggPattern::Spots, Segment::Spotted}},
+                                                      {"cow", {EggPattern::Zigzag, Segment::Spotted}},
                                                       {"monkey", {EggPattern::Hearts, Segment::Round}},
                                                       {"penguin", {EggPattern::Zigzag, Segment::Round}},
                                                       {"giraffe", {EggPattern::Spots, Segment::Spotted}},

@@ -9,6 +9,7 @@
 #include "platform/LayoutGroup.h"
 #include "platform/Scene.h"
 #include "platform/ScrollRect.h"
+#include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "scene/UiKit.h"
 
@@ -20,12 +21,18 @@ constexpr float kDrawerWidth = 380.0f;
 const Color kDrawer{0.1f, 0.11f, 0.18f, 0.9f};
 const Color kRowFace{0.22f, 0.25f, 0.36f};
 
+// A row is its own button, so that a script taps it by the row's name.
 void Row(GameObject& row) {
     row.sizeDelta({kDrawerWidth - 30, 118});
     auto* level = row.AddComponent<GM_Level>();
-    engine::Button* b = uikit::BarButton(row, "Face", kRowFace, {kDrawerWidth - 30, 112});
+    auto* face = row.AddComponent<engine::Image>();
+    face->sprite(engine::Sprites::Get("ui_bar"));
+    face->sliced = true;
+    face->color(kRowFace);
+    auto* b = row.AddComponent<engine::Button>();
+    b->targetGraphic = engine::Ref<engine::Image>(face);
     uikit::OnClick(b, level, &GM_Level::OnClick);
-    engine::Text* info = uikit::Text(b->gameObject(), "Info", {kDrawerWidth - 70, 96}, 26, Color::White());
+    engine::Text* info = uikit::Text(row, "Info", {kDrawerWidth - 70, 96}, 26, Color::White());
     info->bold = false;
     level->txtInfo = engine::Ref<engine::Text>(info);
 }
@@ -58,7 +65,8 @@ GameObject* BuildDebugPanel(GameObject& canvas) {
 
         GameObject* tools = uikit::Box(*drawer, "GM_Tools", {kDrawerWidth, 100}, {0, -70}, uikit::kTop);
         Tool(*tools, "GM_Coin100", "+200", uikit::kGold, -86, GM_Button::Type::Coin100);
-        Tool(*tools, "GM_ClearCurLevel", "3 x *", uikit::kGo, 86, GM_Button::Type::ClearCurLevel);
+        Tool(*tools, "GM_ClearCurLevel", "\u2605\u2605\u2605", uikit::kGo, 86,
+             GM_Button::Type::ClearCurLevel);
 
         GameObject* list = uikit::Stretched(*drawer, "GM_List");
         list->Stretch(0, 10, 0, 130);

@@ -151,10 +151,12 @@ void BuildPartList(GameObject& panel, GameObject& content) {
     engine::Text* title = uikit::Text(ribbon->gameObject(), "Title", {290, 70}, 54, Color::White(), {0, 3});
     menukit::OnFace(*title, uikit::kHome);
     ctrl->txtBigNum = engine::Ref<engine::Text>(title);
-    engine::Button* left = uikit::RoundButton(*middle, "BtnLeft", "icon_left", uikit::kGo, 92, {-260, 380});
+    engine::Button* left =
+        uikit::RoundButton(*middle, "BtnPartLeft", "icon_left", uikit::kGo, 92, {-260, 380});
     uikit::OnClick(left, ctrl, &UILevelCtrl_SmallScorll::OnClickLeft);
     ctrl->goBtnLeft = engine::Ref<GameObject>(&left->gameObject());
-    engine::Button* right = uikit::RoundButton(*middle, "BtnRight", "icon_right", uikit::kGo, 92, {260, 380});
+    engine::Button* right =
+        uikit::RoundButton(*middle, "BtnPartRight", "icon_right", uikit::kGo, 92, {260, 380});
     uikit::OnClick(right, ctrl, &UILevelCtrl_SmallScorll::OnClickRight);
     ctrl->goBtnRight = engine::Ref<GameObject>(&right->gameObject());
 

@@ -61,12 +61,23 @@ TEST(CommandLineErrorsTest, ALevelOfTheTableWhoseFileIsMissingOrBrokenStopsTheRu
     };
     for (const Case& c : cases) {
         TempDir data;
-        GameRun r = testing_support::RunSnakegame({"--headless", "--assets", assets.path().string(), "--data-dir",
-                                                   data.path().string(), "--level", c.level, "--frames", "10",
-                                                   "--report"});
+        GameRun r = testing_support::RunSnakegame({"--headless", "--assets", assets.path().string(),
+                                                   "--data-dir", data.path().string(), "--level", c.level,
+                                                   "--frames", "10", "--report"});
         EXPECT_EQ(r.exitCode, 2) << c.level << ": " << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_TRUE(r.report.is_null()) << "no report for a run that did not start: " << r.out;
         EXPECT_FALSE(std::filesystem::exists(data / "prefs.json")) << "nothing was played, nothing is saved";
+    }
+}
+
+TEST(CommandLineErrorsTest, AnUnknownLevelScreenStopsTheRunNamingTheChoices) {
+    for (const char* bad : {"grid", "", "--report"}) {
+        TempDir data;
+        GameRun r = testing_support::RunSnakegame(
+            {"--headless", "--frames", "3", "--data-dir", data.path().string(), "--level-screen", bad});
+        EXPECT_EQ(r.exitCode, 2) << bad;
+        EXPECT_NE(r.err.find("--level-screen"), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(data / "prefs.json")) << "nothing started";
     }
 }
