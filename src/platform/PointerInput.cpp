@@ -174,9 +174,8 @@ void PointerInput::Step(Scene& scene) {
         } else {
             if (t->phase != TouchPhase::Moved) return;
             if (!s.dragging && drag && (t->position - s.pressPosition).Length() >= dragThreshold()) {
-                // The finger is dragging, not tapping: the press is dropped.
+                // The finger is dragging, not tapping: the press is dropped (no pressed look, no click).
                 s.dragging = true;
-                s.pressed = Ref<Button>();
                 s.over = false;
                 drag->OnBeginDrag(EventOf(s, *t));
             }

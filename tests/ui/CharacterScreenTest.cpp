@@ -277,6 +277,7 @@ TEST_F(CharacterScreenTest, TheDotsPulseWhileSomethingIsAffordable) {
     ASSERT_TRUE(Tap("BtnBuyOrSelect"));
     ASSERT_TRUE(Tap("BtnCharBack"));
     EXPECT_EQ(DotState(role), "UI_RedPointIdle hidden") << "shown again, nothing left to buy";
+    EXPECT_EQ(DotState(item), "UI_RedPointIdle hidden") << "no coins left for an upgrade either";
     Profile().AddCoin(100);
     Frames(5 * 60 + 2);
     EXPECT_EQ(DotState(item), "UI_RedPointTip shown");

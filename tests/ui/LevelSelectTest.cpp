@@ -263,11 +263,13 @@ TEST_F(PagedLevelSelectTest, ADragSlidesOnePageInMoveTimeAndStopsAtTheEnds) {
     EXPECT_FALSE(Pages().parts[0]->gameObject().activeSelf()) << "the page gone out of view is switched off";
     EXPECT_TRUE(Pages().parts[1]->gameObject().activeSelf());
 
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 3; ++i) {
         Drag(-120);
         SettleSlide();
     }
-    EXPECT_EQ(Pages().curIndex, 4) << "the last page";
+    ASSERT_EQ(Pages().curIndex, 4) << "the last page";
+    Drag(-120);
+    EXPECT_FALSE(Pages().isMoving) << "no slide starts beyond the last page";
     EXPECT_FLOAT_EQ(StripX(), -4 * width) << "a drag beyond it does not move the strip";
     Drag(120);
     SettleSlide();
