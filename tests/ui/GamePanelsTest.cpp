@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "board/Effects.h"
+#include "ads/AdSettingsText.h"
 #include "board/Edge.h"
+#include "board/Effects.h"
 #include "board/MapManager.h"
 #include "board/ParamsText.h"
 #include "data/StaticLanguage.h"
@@ -114,6 +115,15 @@ class GamePanelsTest : public testing_support::GameWorld {
         return out;
     }
     const std::string kOpen = LevelFromRows({"D....", ".....", "..H..", ".....", "....."}, 0);
+};
+
+// The same, with an ads service whose loads all fail: no video is ever ready.
+class GamePanelsWithoutAdsTest : public GamePanelsTest {
+  protected:
+    void SetUp() override {
+        UseAdSettings(testing_support::AdSettingsWith({{"house", {{"failLoads", true}}}}));
+        GamePanelsTest::SetUp();
+    }
 };
 
 using Stars = std::vector<bool>;
@@ -279,7 +289,7 @@ TEST_F(GamePanelsTest, TheSuccessPanelRevealsTheStarsOneByOneThenItsButtons) {
     }
 }
 
-TEST_F(GamePanelsTest, TheVideoButtonWithNoVideoReadyTellsSoAndAddsNothing) {
+TEST_F(GamePanelsWithoutAdsTest, TheVideoButtonWithNoVideoReadyTellsSoAndAddsNothing) {
     Win(1);
     GamePlayManager::AddCoin(7);
     Frames(Seconds(2.0f) + 1);
@@ -344,7 +354,8 @@ TEST_F(GamePanelsTest, TheCoinCounterOfAHiddenScreenCatchesUpWhenShown) {
 
 TEST_F(GamePanelsTest, TheDirectionButtonsShowByTheStoredOptionAndSteerOnlyInPlay) {
     // A tall board, which fills the height of the screen.
-    PlayLevel(LevelFromRows({"D....", ".....", ".....", ".....", "..H..", ".....", ".....", ".....", "....."}, 0));
+    PlayLevel(
+        LevelFromRows({"D....", ".....", ".....", ".....", "..H..", ".....", ".....", ".....", "....."}, 0));
     Frames(1);
     EXPECT_FALSE(Shows("GamePlayPanel/PadHolder/Pad")) << "hidden on a fresh profile";
     const float fullScale = scene().Find("BoardArea")->localScale().x;
