@@ -95,9 +95,8 @@ void AdManager::HideBanner() {
 }
 
 bool AdManager::ShowInter() {
-    // One full-screen ad at a time: a second one would let the game run on under the first when it closes.
-    if (mShowing != Showing::None || !CanShowAdByCase() || !interstitial || !interstitial->IsLoaded())
-        return false;
+    // No second full-screen ad while one is open: its opening restarted the spacing.
+    if (!CanShowAdByCase() || !interstitial || !interstitial->IsLoaded()) return false;
     interstitial->Show();
     mShowing = Showing::Inter;
     OnAdOpening();
@@ -105,6 +104,8 @@ bool AdManager::ShowInter() {
 }
 
 bool AdManager::ShowReward(DelRewardCallBack method) {
+    // One full-screen ad at a time: under an interstitial, a second ad would let the game run on when the
+    // first one closes.
     if (mShowing != Showing::None || !rewardBasedVideo || !rewardBasedVideo->IsLoaded()) return false;
     eventCurReward = std::move(method);
     mRewardDue = true;

@@ -287,12 +287,17 @@ TEST_F(AdManagerTest, OneFullScreenAdAtATime) {
     Build();
     WinLevel3();
     Frames(Seconds(181));
+    ASSERT_TRUE(ads->ShowInter());
+    EXPECT_FALSE(ads->ShowReward([] {}));
+    EXPECT_FALSE(Video().open);
+    CloseAndResume(AdFormat::Interstitial);
+
+    ads->preShowAdTime = -AdManager::kInterSpacing;
     ASSERT_TRUE(ads->ShowReward([] {}));
     EXPECT_FALSE(ads->ShowInter());
     EXPECT_FALSE(Inter().open);
-    EXPECT_FALSE(ads->ShowReward([] {}));
     CloseAndResume(AdFormat::RewardedVideo);
-    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f) << "one close, and the game runs";
 }
 
 TEST_F(AdManagerTest, TheFlowStatesShowAndHideTheBannerAndALostLevelAsksForAnInterstitial) {
