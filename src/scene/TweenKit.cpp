@@ -118,6 +118,14 @@ QxTool::QxPlayTween* RiseAndFade(GameObject& go, float rise, float seconds) {
     return play;
 }
 
+QxTool::QxPlayTween* FadeOut(GameObject& go, float seconds, float delay, bool onGameTime) {
+    auto* fade = AddTween<TweenAlpha>(go, kFadeGroup, seconds, delay);
+    fade->from = 1.0f;
+    fade->to = 0.0f;
+    fade->ignoreTimeScale = !onGameTime;
+    return AddPlay(go, kFadeGroup);
+}
+
 void PressReaction(engine::Button& button, float pressedScale) {
     GameObject& go = button.gameObject();
     auto* tw = AddTween<QxTool::TweenScale>(go, kPressGroup, 0.08f, 0.0f);

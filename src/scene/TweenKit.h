@@ -19,6 +19,7 @@ class QxPlayTween;
 //   motion::Pop(*star, 0.4f, 0.3f * i);     // each star pops in when shown, one after the other
 //   motion::RiseAndFade(*tip, 120, 1.6f);   // every show: the tip rises, stays readable, fades, switches off
 //   motion::PressReaction(*button);         // the button gives under the finger and springs back
+//   motion::FadeOut(*flash, 0.3f);          // every show: the flash fades away
 //   motion::Hide(play);                     // plays a panel's show backwards and switches it off at the end
 //
 // Show motions play by themselves each time the object is switched on; call play->Play(true) to play one
@@ -31,6 +32,7 @@ inline constexpr int kScaleGroup = 72;
 inline constexpr int kPopGroup = 73;
 inline constexpr int kRiseGroup = 74;
 inline constexpr int kPressGroup = 75;
+inline constexpr int kFadeGroup = 76;
 
 // Slides the object in from `offset` (in its parent's units, relative to where it stands) over `seconds`,
 // easing out with a small overshoot. Where it stands is taken from its layout at every show.
@@ -43,6 +45,10 @@ QxTool::QxPlayTween* ScaleIn(engine::GameObject& go, float from = 0.7f, float se
 QxTool::QxPlayTween* Pop(engine::GameObject& go, float seconds = 0.4f, float delay = 0.0f);
 // A tip: rises by `rise` units over `seconds`, fading out over the last third, then switches itself off.
 QxTool::QxPlayTween* RiseAndFade(engine::GameObject& go, float rise, float seconds);
+// Fades the object out over `seconds` after `delay`, each time it is switched on (bursts, flashes). On the
+// game's time when `onGameTime`, so it freezes with the game.
+QxTool::QxPlayTween* FadeOut(engine::GameObject& go, float seconds, float delay = 0.0f,
+                             bool onGameTime = false);
 // The button shrinks to `pressedScale` while held and springs back.
 void PressReaction(engine::Button& button, float pressedScale = 0.9f);
 // Plays the show motion backwards and switches the object off when it has gone.
