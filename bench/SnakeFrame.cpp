@@ -13,13 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "board/AxisPos.h"
 #include "board/MapManager.h"
+#include "data/AxisPos.h"
 #include "data/GlobalParms.h"
 #include "data/StaticResLevel.h"
 #include "flow/FlowManager.h"
 #include "platform/Assets.h"
 #include "platform/Engine.h"
+#include "platform/FrameLoop.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "scene/GameScene.h"
@@ -154,7 +155,7 @@ class LoopWorld {
         AxisDir want = mNext[static_cast<size_t>(mHead->curAxisPos.xPos * kHeight + mHead->curAxisPos.yPos)];
         if (mHead->listNextDir.empty() && want != mHead->curDir && want != AxisDir::NONE)
             mHead->SwitchNextDir(want);
-        engine::StepFrame();
+        mFrames.Run(1);
     }
     bool Playing() const { return FlowManager::instance()->curState == E_FlowState::Play; }
     const SnakeHead& head() const { return *mHead; }
@@ -163,6 +164,7 @@ class LoopWorld {
     std::vector<AxisPos> mLoop;
     std::vector<AxisDir> mNext;
     SnakeHead* mHead = nullptr;
+    engine::FrameLoop mFrames;
 };
 
 // The timed frames go through here, so that a profiler can single them out (callgrind: --toggle-collect).

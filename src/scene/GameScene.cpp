@@ -1,7 +1,8 @@
 #include "scene/GameScene.h"
 
-#include "board/AxisManager.h"
 #include "board/MapManager.h"
+#include "data/AxisManager.h"
+#include "data/SObj_Char.h"
 #include "flow/CamFollow.h"
 #include "flow/CameraCtrl.h"
 #include "flow/FeverManager.h"
@@ -21,7 +22,6 @@
 #include "scene/Pictures.h"
 #include "scene/SceneKit.h"
 #include "scene/audio/GameSounds.h"
-#include "snake/SObj_Char.h"
 #include "snake/SwipeTools.h"
 
 using engine::GameObject;

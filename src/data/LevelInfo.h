@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "board/AxisPos.h"
-#include "board/ElementInfo.h"
+#include "data/AxisPos.h"
+#include "data/ElementInfo.h"
 
 // A level as the content gives it: board size, the snake's start, the door, three stars, and the placed
 // bricks and other pieces (food and items), each list in drawing order. Read-only at run time.
@@ -34,7 +34,7 @@ struct LevelInfo {
 
     // Loads the level asset at `assetPath` ("Levels/heart"). Nothing (with one error line naming the file and
     // the field) when the asset is missing, is not JSON or has a missing or mistyped field.
-    // With `error`, the same line is also handed to the caller.
+    // With `error`, the line goes to the caller instead of the log.
     static std::shared_ptr<const LevelInfo> Load(std::string_view assetPath, std::string* error = nullptr);
     // Parses level text; `source` names the file in errors.
     static std::optional<LevelInfo> Parse(const std::string& text, const std::string& source,
