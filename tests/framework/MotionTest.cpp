@@ -25,6 +25,7 @@ TEST_F(MotionTest, ATranslateMovesAtItsVelocityAlongItsOwnAxesForItsTime) {
     GameObject* go = scene().Create("mover");
     go->localRotation(90.0f);
     auto* t = go->AddComponent<QxTranslate>();
+    t->displacement = {60, 0, 0};
     Frames(5);
     EXPECT_EQ(go->localPosition(), (Vec3{0, 0, 0})) << "idle until told";
     t->BeginByDis({60, 0, 0}, 0.5f);

@@ -86,8 +86,10 @@ TEST_F(PlayTweenTest, PlaysItsGroupAndReportsOnceWhenAllHaveFinished) {
     player->Play(true);
     Frames(5);
     player->Play(true);
-    Frames(30);
-    EXPECT_EQ(finished, 2) << "playing again before the end still reports once, at the end";
+    Frames(18);
+    EXPECT_EQ(finished, 1) << "playing again before the end waits for the longer tween";
+    Frames(12);
+    EXPECT_EQ(finished, 2) << "and reports once";
 }
 
 TEST_F(PlayTweenTest, ReverseAndResetOnPlay) {

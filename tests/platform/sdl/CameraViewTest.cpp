@@ -139,11 +139,14 @@ TEST_F(CameraViewTest, AScrolledPictureWrapsRound) {
     engine::Image* image = Square(canvas, "Scrolled", {0, 0}, Color::White());
     image->sprite(engine::Sprites::Register(halves));
     // The square covers screen pixels 130 to 230 across and 270 to 370 down.
-    image->textureOffset = {0.5f, 0.0f};
+    // A quarter across: the left three quarters show the picture from a quarter in to its right edge, the
+    // last quarter its first quarter again.
+    image->textureOffset = {0.25f, 0.0f};
     PixelCanvas across = Shot("scrolled-across");
-    EXPECT_TRUE(Looks(across, 150, 340, {0, 0, 255})) << "the right half now shows on the left";
-    EXPECT_TRUE(Looks(across, 210, 340, kRed));
-    EXPECT_TRUE(Looks(across, 150, 275, {255, 255, 255}));
+    EXPECT_TRUE(Looks(across, 140, 340, kRed));
+    EXPECT_TRUE(Looks(across, 180, 340, {0, 0, 255}));
+    EXPECT_TRUE(Looks(across, 222, 340, kRed)) << "what left on the left comes back on the right";
+    EXPECT_TRUE(Looks(across, 180, 275, {255, 255, 255}));
 
     image->textureOffset = {2.0f, 0.25f};
     PixelCanvas up = Shot("scrolled-up");
