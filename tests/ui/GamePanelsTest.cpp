@@ -4,14 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "board/Effects.h"
 #include "board/Edge.h"
+#include "board/Effects.h"
 #include "board/MapManager.h"
 #include "board/ParamsText.h"
 #include "data/StaticLanguage.h"
+#include "data/StaticResLevel.h"
 #include "flow/FlowManager.h"
 #include "flow/GamePlayManager.h"
 #include "platform/Application.h"
+#include "platform/Assets.h"
 #include "platform/Audio.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -344,7 +346,8 @@ TEST_F(GamePanelsTest, TheCoinCounterOfAHiddenScreenCatchesUpWhenShown) {
 
 TEST_F(GamePanelsTest, TheDirectionButtonsShowByTheStoredOptionAndSteerOnlyInPlay) {
     // A tall board, which fills the height of the screen.
-    PlayLevel(LevelFromRows({"D....", ".....", ".....", ".....", "..H..", ".....", ".....", ".....", "....."}, 0));
+    PlayLevel(
+        LevelFromRows({"D....", ".....", ".....", ".....", "..H..", ".....", ".....", ".....", "....."}, 0));
     Frames(1);
     EXPECT_FALSE(Shows("GamePlayPanel/PadHolder/Pad")) << "hidden on a fresh profile";
     const float fullScale = scene().Find("BoardArea")->localScale().x;
@@ -421,4 +424,37 @@ TEST_F(GamePanelsTest, TheMenuGoesOnWithTheFirstLevelNotWonAndAsksBeforeQuitting
     Back();
     Tap("BtnQuit");
     EXPECT_TRUE(engine::Application::isQuitting());
+}
+
+TEST_F(GamePanelsTest, ALevelThatCannotBeReadShowsATipAndTheGameStaysWhereItWas) {
+    const std::string next = StaticResLevel::GetModel("2")->AssetPath();
+    struct Case {
+        const char* what;
+        bool write;
+        std::string text;
+    };
+    for (const Case& c : {Case{"a missing file", false, ""}, Case{"a broken file", true, "{\"width\": 5,"}}) {
+        SCOPED_TRACE(c.what);
+        if (c.write) dir.Write("broken.json", c.text);
+        engine::Assets::Override(next, dir / (c.write ? "broken.json" : "missing.json"));
+        Win(1, 1);
+        Frames(Seconds(2.0f) + 1);
+        Tap("BtnNext");
+        EXPECT_EQ(UIPopupCtrl::lastTip(), "Level 1-2 cannot be loaded");
+        EXPECT_EQ(State(), E_FlowState::Success);
+        EXPECT_EQ(Panel(), "SuccessPanel");
+        EXPECT_TRUE(Shows("SuccessPanel/Content/Card/Buttons")) << "the panel stays as it was";
+        EXPECT_EQ(PlayerData::instance()->CurLevelName(), "1");
+        EXPECT_GE(Errors(c.write ? "broken.json" : "missing.json"), 1) << "the cause goes to the log";
+        Tap("BtnSuccessRestart");
+    }
+
+    // The menu goes on with level 2, which cannot be read either.
+    flow().BackToMenu();
+    StaticLanguage::SetLanguage(StaticLanguage::LangType::CN);
+    Tap("BtnPlay");
+    EXPECT_EQ(UIPopupCtrl::lastTip(), "第1-2关无法载入");
+    EXPECT_EQ(State(), E_FlowState::Menu);
+    EXPECT_EQ(Panel(), "UILevelCtrl");
+    EXPECT_TRUE(Shows("UILevelCtrl/Content"));
 }
