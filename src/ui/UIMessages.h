@@ -6,8 +6,6 @@
 enum class UIMessage {
     // A level whose file is missing or broken; "<level>" stands for the level's part and number ("2-1").
     LevelUnreadable,
-    // The profile could not be written to disk.
-    ProfileUnsaved,
 };
 
 // The message in the current language.
