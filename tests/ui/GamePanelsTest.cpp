@@ -143,6 +143,9 @@ TEST_F(GamePanelsTest, TheHudShowsTheStarsTakenTheLevelAndAFloatingAmountOnEvery
     const engine::Vec3 counter = scene().Find("Coins")->position();
     const engine::Vec3 floating = testing_support::ShowingEffects("Text_emerge")[0]->position();
     EXPECT_NEAR(floating.y, counter.y, 1.0f) << "the amount rises from the counter";
+    Frames(10);
+    const engine::Rect amount = testing_support::ShowingEffects("Text_emerge")[0]->GetChild(0)->worldRect();
+    EXPECT_LE(amount.yMax(), Obj("TopBar")->worldRect().y + 8.0f) << "below the top bar, hiding none of it";
 }
 
 TEST_F(GamePanelsTest, PauseAndContinueByButtonAndByTheBackKeyLoseNoTime) {
