@@ -19,6 +19,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
+#include "platform/PointerInput.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "player/PlayerData.h"
@@ -460,4 +461,27 @@ TEST_F(GamePanelsTest, ALevelThatCannotBeReadShowsATipAndTheGameStaysWhereItWas)
     EXPECT_EQ(State(), E_FlowState::Menu);
     EXPECT_EQ(Panel(), "UILevelCtrl");
     EXPECT_TRUE(Shows("UILevelCtrl/Content"));
+}
+
+TEST_F(GamePanelsTest, AFingerReachesOnlyTheButtonsOfThePanelOnTop) {
+    PlayLevel(kOpen);
+    Frames(1);
+    auto centre = [&](const std::string& name) { return Obj(name)->worldRect().center(); };
+    auto hit = [&](const std::string& name) {
+        engine::Button* b = engine::PointerInput::HitTest(scene(), centre(name));
+        return b ? b->gameObject().name() : std::string();
+    };
+    EXPECT_EQ(hit("BtnPause"), "BtnPause");
+    Tap("BtnPause");
+    EXPECT_EQ(hit("BtnContinue"), "BtnContinue");
+    EXPECT_EQ(engine::PointerInput::HitTest(scene(), centre("BtnPause")), nullptr)
+        << "the veil takes the tap";
+    Tap("BtnContinue");
+    EXPECT_EQ(hit("BtnPause"), "BtnPause");
+
+    flow().BackToMenu();
+    Frames(1);
+    EXPECT_EQ(hit("BtnPlay"), "BtnPlay");
+    EXPECT_EQ(engine::PointerInput::HitTest(scene(), centre("BtnPause")), nullptr)
+        << "the menu covers the HUD";
 }
