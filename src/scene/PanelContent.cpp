@@ -102,9 +102,7 @@ void BuildPausePanel(GameObject& panels) {
                  &UIGamePausePanel::BtnBackMenu, "UILevelCtrl");
 
         // Options: sound, music and the on-screen direction buttons.
-        engine::Image* line =
-            uikit::Image(*card, "Line", "", {420, 4}, {0, -160}, Color(0.85f, 0.87f, 0.93f));
-        (void)line;
+        uikit::Image(*card, "Line", "", {420, 4}, {0, -160}, Color(0.85f, 0.87f, 0.93f));
         engine::Button* b = nullptr;
         struct Switch {
             const char* name;
