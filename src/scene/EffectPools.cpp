@@ -79,8 +79,8 @@ void Chips(GameObject& go) {
 }
 
 // A floating text on the first child: what Text_emerge and CoinCollect show.
-engine::Text* FloatingText(GameObject& go, Color color) {
-    go.AddComponent<KeepOnScreen>();
+engine::Text* FloatingText(GameObject& go, Color color, engine::Ref<GameObject> below = {}) {
+    go.AddComponent<KeepOnScreen>()->below = below;
     engine::Text* t = kit::Label(go, "Text", {260, 90}, 54, color, {});
     t->bold = true;
     t->outline = true;
@@ -106,20 +106,10 @@ void BuildEffectPools(GameObject& parent) {
         life->emitTime = 0.1f;
         life->activeDelay = 0.5f;
     });
-    Pool(parent, "Text_emerge", 8, [](GameObject& go) {
-        FloatingText(go, Color(1, 1, 1));
-        Animate(go, anim::RiseAndFade(0.8f, 90.0f), 0.85f);
-    });
     Pool(parent, "LightningAttack", 12, [](GameObject& go) {
         kit::Picture(go, "Bolt", "icon_lightning", {120, 120}, {}, Color(1.0f, 0.95f, 0.5f, 1.0f));
         Animate(go, anim::Burst(0.3f, 1.3f), 0.45f);
         Sparks(go, "glow", Color(1.0f, 0.95f, 0.4f, 1.0f), 10, 700.0f, 28.0f, 0.0f, 0.35f);
-    });
-    Pool(parent, "CoinCollect", 6, [](GameObject& go) {
-        FloatingText(go, Color(1.0f, 0.85f, 0.25f));
-        kit::Picture(go, "Coin", "coin", {70, 70}, {-80, 0, 0});
-        Sparks(go, "glow", Color(1.0f, 0.85f, 0.3f, 1.0f), 8, 500.0f, 26.0f, 0.0f, 0.4f);
-        Animate(go, anim::RiseAndFade(0.8f, 90.0f), 0.85f);
     });
     Pool(parent, "collectFood", 6, [](GameObject& go) {
         kit::Picture(go, "Glow", "glow", {180, 180}, {}, Color(0.6f, 1.0f, 0.5f, 0.9f));
@@ -129,5 +119,19 @@ void BuildEffectPools(GameObject& parent) {
     Pool(parent, "Path", 4, [](GameObject& go) {
         kit::Picture(go, "Puff", "glow", {140, 140}, {}, Color(1, 1, 1, 0.7f));
         Animate(go, anim::Burst(0.3f, 1.2f), 0.35f);
+    });
+}
+
+void BuildFloatingTextPools(GameObject& parent, GameObject* topBar) {
+    engine::Ref<GameObject> bar(topBar);
+    Pool(parent, "Text_emerge", 8, [bar](GameObject& go) {
+        FloatingText(go, Color(1, 1, 1), bar);
+        Animate(go, anim::RiseAndFade(0.8f, 90.0f), 0.85f);
+    });
+    Pool(parent, "CoinCollect", 6, [bar](GameObject& go) {
+        FloatingText(go, Color(1.0f, 0.85f, 0.25f), bar);
+        kit::Picture(go, "Coin", "coin", {70, 70}, {-80, 0, 0});
+        Sparks(go, "glow", Color(1.0f, 0.85f, 0.3f, 1.0f), 8, 500.0f, 26.0f, 0.0f, 0.4f);
+        Animate(go, anim::RiseAndFade(0.8f, 90.0f), 0.85f);
     });
 }
