@@ -129,7 +129,7 @@ class PanelShotsTest : public testing_support::GameWorld {
         PlayLevel(LevelFromRows({"D..", "...", ".H."}, 0));
         Press('S');
         RunUntil([&] { return flow().curState == E_FlowState::Failed; }, 400);
-        Frames(65);  // the failed panel's wait
+        Frames(65 + 30);  // the failed panel's wait, then its card growing in
     }
 
     std::unique_ptr<engine::Backend> backend;
