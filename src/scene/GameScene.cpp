@@ -8,6 +8,7 @@
 #include "data/AxisManager.h"
 #include "data/SObj_Char.h"
 #include "flow/CamFollow.h"
+#include "flow/CameraCtrl.h"
 #include "flow/FeverManager.h"
 #include "flow/FlowManager.h"
 #include "flow/FxManager.h"
@@ -15,6 +16,8 @@
 #include "flow/MusicCtrl.h"
 #include "framework/ActivePoolManager.h"
 #include "framework/QxTime.h"
+#include "platform/Camera.h"
+#include "platform/CameraShake.h"
 #include "platform/CanvasScaler.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -46,6 +49,20 @@ void RegisterAllPictures() {
         RegisterCharacterPictures(c.head, c.body, c.egg, h);
     }
 }
+// The camera's shake presets; offsets in screen pixels, turns in degrees.
+std::vector<CameraCtrl::ShakeParams> CameraShakes() {
+    CameraCtrl::ShakeParams brick;
+    // A brick breaking: a short, light knock of the board; the panels stay still.
+    brick.name = "BrickBreak";
+    brick.numberOfShakes = 5;
+    brick.shakeAmount = {7.0f, 6.0f, 0.0f};
+    brick.rotationAmount = {0.0f, 0.0f, 0.7f};
+    brick.distance = 1.0f;
+    brick.speed = 16.0f;
+    brick.decay = 0.3f;
+    brick.guiShakeModifier = 0.0f;
+    return {brick};
+}
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene) {
@@ -69,7 +86,12 @@ void BuildGameScene(engine::Scene& scene) {
             music->gamePlayMusic = {"play_1", "play_2", "play_3"};
         });
         BuildSoundManager(root);
-        s.Create("Camera", &root, [](GameObject& c) { c.AddComponent<CamFollow>(); });
+        GameObject* camera = s.Create("Camera", &root, [](GameObject& c) {
+            c.AddComponent<CamFollow>();
+            c.AddComponent<engine::Camera>();
+            c.AddComponent<engine::CameraShake>();
+            c.AddComponent<CameraCtrl>()->shakes = CameraShakes();
+        });
         s.Create("Swipe", &root, [](GameObject& g) { g.AddComponent<SwipeTools>(); });
         engine::CanvasScaler* boardScaler = nullptr;
         BoardFit* fit = nullptr;
@@ -92,6 +114,7 @@ void BuildGameScene(engine::Scene& scene) {
             GameObject* area = canvas.scene().CreateUI("BoardArea", &canvas);
             area->sizeDelta({0, 0});
             area->localScale({0.92f, 0.92f, 1});
+            camera->GetComponent<engine::Camera>()->world = engine::Ref<GameObject>(area);
             GameObject* board = BuildBoard(*area);
             auto* map = board->GetComponent<MapManager>();
             map->canvasScaler = engine::Ref<engine::CanvasScaler>(scaler);

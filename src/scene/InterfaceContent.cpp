@@ -2,6 +2,7 @@
 
 #include "platform/CanvasScaler.h"
 #include "platform/Scene.h"
+#include "scene/EffectPools.h"
 #include "scene/HudContent.h"
 #include "scene/MenuContent.h"
 #include "scene/PanelContent.h"
@@ -20,7 +21,8 @@ GameObject* BuildInterface(GameObject& root) {
         GameObject* panels = uikit::Stretched(canvas, "Panels");
         auto* manager = panels->AddComponent<UIPanelManager>();
         manager->setHierarchy = false;
-        BuildHud(*panels);
+        GameObject* hud = BuildHud(*panels);
+        BuildFloatingTextPools(*uikit::Stretched(*panels, "FloatingTexts"), hud->Find("TopBar"));
         BuildPausePanel(*panels);
         BuildFailedPanel(*panels);
         BuildSuccessPanel(*panels);

@@ -1,9 +1,12 @@
 #include "scene/MenuScreen.h"
 
+#include <utility>
+
 #include "data/TextNumber.h"
 #include "flow/FlowManager.h"
 #include "framework/QxExtension.h"
 #include "player/PlayerData.h"
+#include "ui/UILevelLoad.h"
 #include "ui/UIPanelManager.h"
 
 void MenuScreen::Start() {
@@ -30,7 +33,11 @@ int MenuScreen::NextLevelId() {
 void MenuScreen::BtnPlay() {
     FlowManager* flow = FlowManager::instance();
     if (!flow) return;
+    const int id = NextLevelId();
+    // A level that cannot be read keeps the menu on screen, with a tip.
+    auto level = ReadLevelToPlay((id - 1) / 10 + 1, (id - 1) % 10 + 1);
+    if (!level) return;
     UIPanelManager::OpenPanel("GamePlayPanel");
-    flow->PlayLevel(NextLevelId());
+    flow->PlayLevel(id, std::move(level));
     if (goParent) goParent->SetActive(false);
 }
