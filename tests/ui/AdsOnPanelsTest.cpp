@@ -159,6 +159,10 @@ TEST_F(AdsOnPanelsTest, TapsOnAFullScreenAdNeverReachTheGameBeneath) {
     engine::Button* hit = engine::PointerInput::HitTest(scene(), at);
     EXPECT_NE(hit, offer->GetComponent<engine::Button>());
     EXPECT_TRUE(hit == nullptr || hit->gameObject().IsChildOf(scene().Find("HouseAds")));
+    GameObject* skip = scene().Find("AdVideoClose");
+    EXPECT_EQ(engine::PointerInput::HitTest(scene(), skip->worldRect().center()),
+              skip->GetComponent<engine::Button>())
+        << "the ad's own button is under the finger";
 }
 
 TEST_F(AdsOnPanelsTest, NextLevelShowsAnInterstitialOnlyOnceLevelThreeWasWon) {
