@@ -54,7 +54,7 @@ void BuildBanner(GameObject& root, HouseAdView& view) {
 void BuildInterstitial(GameObject& root, HouseAdView& view) {
     GameObject* inter = uikit::Stretched(root, "AdInter");
     uikit::Veil(*inter, "Veil", 0.82f);
-    engine::Image* card = uikit::Image(*inter, "Card", "ui_card", {620, 850}, {0, 10});
+    engine::Image* card = uikit::Image(*inter, "Card", "ui_card", {620, 800}, {0, 10});
     GameObject& c = card->gameObject();
 
     engine::Image* stage = uikit::Image(c, "Stage", "ui_card", {548, 430}, {0, 140}, kMeadow);
