@@ -36,6 +36,7 @@ int WholeSecondsLeft(float seconds) {
 }  // namespace
 
 void HouseAdView::ShowBanner(bool testAd) {
+    RaiseToTop();
     SetText(txtBannerTag, Tag(testAd));
     SetText(txtBanner, StaticLanguage::GetTxt("ad_banner"));
     SetActive(goBanner, true);
@@ -76,9 +77,13 @@ bool HouseAdView::Open(Showing kind, Listener* listener, int adId, float seconds
     mElapsed = 0.0f;
     mWatched = false;
     mShownCount = -1;
-    // Drawn above everything the game made before it.
-    if (!gameObject().parent()) gameObject().SetAsLastSibling();
+    RaiseToTop();
     return true;
+}
+
+void HouseAdView::RaiseToTop() {
+    // Drawn above everything the game made before it, the screens it made since included.
+    if (!gameObject().parent()) gameObject().SetAsLastSibling();
 }
 
 void HouseAdView::Dismiss(const Listener* listener, int adId) {

@@ -87,6 +87,7 @@ class HouseAdView : public engine::Component {
   private:
     bool Open(Showing kind, Listener* listener, int adId, float seconds);
     void CloseFullScreen(bool notify);
+    void RaiseToTop();
     void Refresh();
     void MoveActors();
 

@@ -271,3 +271,23 @@ TEST_F(HouseAdsTest, AnAdDestroyedBeforeItsNoticesArriveHearsNothing) {
     EXPECT_EQ(closes, 0);
     EXPECT_EQ(view->showing(), HouseAdView::Showing::None);
 }
+
+TEST_F(HouseAdsTest, AnAdComesOverScreensMadeAfterItsOwn) {
+    Build();
+    WaitForLoads();
+    struct Case {
+        const char* name;
+        void (*show)(AdManager&);
+    };
+    const Case cases[] = {
+        {"banner", [](AdManager& a) { a.ShowBanner(); }},
+        {"video", [](AdManager& a) { a.ShowReward([] {}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene().CreateUI(std::string("Later_") + c.name);
+        ASSERT_NE(scene().GetRoot(scene().rootCount() - 1), &view->gameObject());
+        c.show(*ads);
+        EXPECT_EQ(scene().GetRoot(scene().rootCount() - 1), &view->gameObject()) << "drawn last";
+    }
+}
