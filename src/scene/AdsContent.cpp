@@ -70,7 +70,7 @@ void BuildInterstitial(GameObject& root, HouseAdView& view) {
           Guest{"char_panda_head", {-190, -120}, 104}, Guest{"char_cat_head", {186, -118}, 110},
           Guest{"coin", {-70, 150}, 64}, Guest{"coin", {84, -170}, 58}, Guest{"star", {96, 150}, 66}})
         uikit::Image(s, std::string("Guest_") + g.sprite, g.sprite, {g.size, g.size}, g.at);
-    Ref(AdTag(c, "Tag", {150, 48}, {-212, 374}), view.txtInterTag);
+    Ref(AdTag(c, "Tag", {150, 48}, {-212, 349}), view.txtInterTag);
 
     Ref(uikit::Text(c, "Title", {540, 80}, 56, uikit::kInk, {0, -140}), view.txtInterTitle);
     engine::Text* body = uikit::Text(c, "Body", {520, 160}, 34, Color(0.36f, 0.4f, 0.52f), {0, -270});
