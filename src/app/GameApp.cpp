@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 
+#include "ads/AdSettings.h"
 #include "app/Report.h"
 #include "data/GlobalParms.h"
 #include "data/LevelInfo.h"
@@ -72,6 +73,15 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
         std::string error;
         if (!GlobalParms::LoadAsset(error)) {
             err << "snakegame: --params: " << error << "\n";
+            return 2;
+        }
+    }
+
+    if (!options.ads.empty()) {
+        engine::Assets::Override(AdSettings::PATH, options.ads);
+        std::string error;
+        if (!AdSettings::Load(error)) {
+            err << "snakegame: --ads: " << error << "\n";
             return 2;
         }
     }

@@ -10,10 +10,10 @@
 #include "platform/ScrollRect.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
-#include "scene/Animations.h"
 #include "scene/MenuAnimations.h"
 #include "scene/MenuKit.h"
 #include "scene/PlayOnEnable.h"
+#include "scene/TweenKit.h"
 #include "ui/UIPanel.h"
 #include "ui/UISnakeCtrl.h"
 #include "ui/UISnakeItem.h"
@@ -47,6 +47,7 @@ void Entry(GameObject& entry) {
     card->raycastTarget = true;
     auto* button = entry.AddComponent<engine::Button>();
     button->targetGraphic = engine::Ref<engine::Image>(card);
+    motion::PressReaction(*button, 0.95f);
     uikit::OnClick(button, item, &UISnakeItem::OnClickBuyOrSelect);
 
     GameObject* open = uikit::Box(entry, "Open", {kEntryWidth, kEntryHeight});
@@ -159,9 +160,7 @@ void NewRole(GameObject& popup) {
     // Above the tip that tells of the purchase at the same time.
     engine::Image* card = uikit::Image(popup, "Card", "ui_card", {560, 620}, {0, 96});
     GameObject& c = card->gameObject();
-    auto* pop = c.AddComponent<engine::Animator>();
-    pop->AddState("Pop", anim::Pop(0.35f, 0.5f));
-    c.AddComponent<PlayOnEnable>()->state = "Pop";
+    motion::ScaleIn(c, 0.5f, 0.35f);
 
     engine::Image* bar = uikit::Image(c, "Ribbon", "ui_bar", {420, 104}, {0, 310}, uikit::kVideo);
     engine::Text* title = uikit::Text(bar->gameObject(), "Title", {360, 76}, 56, Color::White(), {0, 4});

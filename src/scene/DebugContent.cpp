@@ -11,6 +11,7 @@
 #include "platform/ScrollRect.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
+#include "scene/TweenKit.h"
 #include "scene/UiKit.h"
 
 using engine::Color;
@@ -31,6 +32,7 @@ void Row(GameObject& row) {
     face->color(kRowFace);
     auto* b = row.AddComponent<engine::Button>();
     b->targetGraphic = engine::Ref<engine::Image>(face);
+    motion::PressReaction(*b, 0.96f);
     uikit::OnClick(b, level, &GM_Level::OnClick);
     engine::Text* info = uikit::Text(row, "Info", {kDrawerWidth - 70, 96}, 26, Color::White());
     info->bold = false;

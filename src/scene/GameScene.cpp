@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "ads/AdListener.h"
 #include "ads/AdManager.h"
 #include "board/MapManager.h"
 #include "data/AxisManager.h"
 #include "data/SObj_Char.h"
 #include "flow/CamFollow.h"
+#include "flow/CameraCtrl.h"
 #include "flow/FeverManager.h"
 #include "flow/FlowManager.h"
 #include "flow/FxManager.h"
@@ -14,11 +16,14 @@
 #include "flow/MusicCtrl.h"
 #include "framework/ActivePoolManager.h"
 #include "framework/QxTime.h"
+#include "platform/Camera.h"
+#include "platform/CameraShake.h"
 #include "platform/CanvasScaler.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
+#include "scene/AdsContent.h"
 #include "scene/BoardContent.h"
 #include "scene/BoardFit.h"
 #include "scene/HudContent.h"
@@ -46,6 +51,20 @@ void RegisterAllPictures() {
     for (int i = 0; i < chars->Count(); ++i)
         RegisterCharacterPictures(chars->GetCharByIndex(i));
 }
+// The camera's shake presets; offsets in screen pixels, turns in degrees.
+std::vector<CameraCtrl::ShakeParams> CameraShakes() {
+    CameraCtrl::ShakeParams brick;
+    // A brick breaking: a short, light knock of the board; the panels stay still.
+    brick.name = "BrickBreak";
+    brick.numberOfShakes = 5;
+    brick.shakeAmount = {7.0f, 6.0f, 0.0f};
+    brick.rotationAmount = {0.0f, 0.0f, 0.7f};
+    brick.distance = 1.0f;
+    brick.speed = 16.0f;
+    brick.decay = 0.3f;
+    brick.guiShakeModifier = 0.0f;
+    return {brick};
+}
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene) {
@@ -63,12 +82,18 @@ void BuildGameScene(engine::Scene& scene) {
             m.AddComponent<FxManager>();
             m.AddComponent<FeverManager>();
             m.AddComponent<AdManager>();
+            m.AddComponent<AdListener>();
             auto* music = m.AddComponent<MusicCtrl>();
             music->menuSound = "menu";
             music->gamePlayMusic = {"play_1", "play_2", "play_3"};
         });
         BuildSoundManager(root);
-        s.Create("Camera", &root, [](GameObject& c) { c.AddComponent<CamFollow>(); });
+        GameObject* camera = s.Create("Camera", &root, [](GameObject& c) {
+            c.AddComponent<CamFollow>();
+            c.AddComponent<engine::Camera>();
+            c.AddComponent<engine::CameraShake>();
+            c.AddComponent<CameraCtrl>()->shakes = CameraShakes();
+        });
         s.Create("Swipe", &root, [](GameObject& g) { g.AddComponent<SwipeTools>(); });
         engine::CanvasScaler* boardScaler = nullptr;
         BoardFit* fit = nullptr;
@@ -91,6 +116,7 @@ void BuildGameScene(engine::Scene& scene) {
             GameObject* area = canvas.scene().CreateUI("BoardArea", &canvas);
             area->sizeDelta({0, 0});
             area->localScale({0.92f, 0.92f, 1});
+            camera->GetComponent<engine::Camera>()->world = engine::Ref<GameObject>(area);
             GameObject* board = BuildBoard(*area);
             auto* map = board->GetComponent<MapManager>();
             map->canvasScaler = engine::Ref<engine::CanvasScaler>(scaler);
@@ -105,6 +131,7 @@ void BuildGameScene(engine::Scene& scene) {
         fit->bottomUnits = 24.0f;
         fit->padUnits = kHudPadHeight + 8.0f;
     });
+    BuildHouseAds(scene);
     QxTool::QxTime::mInst();
 }
 

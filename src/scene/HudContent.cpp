@@ -88,10 +88,7 @@ GameObject* BuildHud(GameObject& panels) {
         ui->isFirstPanel = true;
         auto* hud = panel.AddComponent<UIGamePlayPanel>();
         // The back key pauses a level being played.
-        engine::Ref<UIGamePlayPanel> self(hud);
-        ui->eventBack += [self] {
-            if (self) self->BtnPause();
-        };
+        uikit::Bind(ui->eventBack, hud, &UIGamePlayPanel::BtnPause);
         BuildTopBar(panel, *hud);
         BuildPad(panel);
     });

@@ -4,6 +4,7 @@
 #include "platform/Scene.h"
 #include "scene/CharacterContent.h"
 #include "scene/DebugContent.h"
+#include "scene/EffectPools.h"
 #include "scene/GameScene.h"
 #include "scene/HudContent.h"
 #include "scene/HudFollowsPlay.h"
@@ -28,6 +29,7 @@ GameObject* BuildInterface(GameObject& root) {
         manager->setHierarchy = false;
         GameObject* hud = BuildHud(*panels);
         hud->AddComponent<HudFollowsPlay>();
+        BuildFloatingTextPools(*uikit::Stretched(*panels, "FloatingTexts"), hud->Find("TopBar"));
         BuildPausePanel(*panels);
         BuildFailedPanel(*panels);
         BuildSuccessPanel(*panels);

@@ -10,27 +10,11 @@ namespace menuanim {
 namespace {
 constexpr float kTau = 6.2831853f;
 
-float EaseOut(float k) {
-    const float u = 1.0f - engine::Clamp01(k);
-    return 1.0f - u * u * u;
-}
-
 void SetImage(engine::GameObject& go, const char* child, bool on) {
     engine::GameObject* c = go.Find(child);
     if (auto* img = c ? c->GetComponent<engine::Image>() : nullptr) img->enabled(on);
 }
 }  // namespace
-
-engine::AnimationClip Rise(engine::Vec2 rest, float from, float seconds) {
-    engine::AnimationClip clip;
-    clip.length = seconds;
-    clip.sample = [rest, from, seconds](engine::GameObject& go, float t) {
-        const float k = seconds > 0.0f ? t / seconds : 1.0f;
-        go.anchoredPosition({rest.x, rest.y - from * (1.0f - EaseOut(k))});
-    };
-    clip.reset = [rest](engine::GameObject& go) { go.anchoredPosition(rest); };
-    return clip;
-}
 
 engine::AnimationClip Bob(engine::Vec2 rest, float amplitude, float period) {
     engine::AnimationClip clip;

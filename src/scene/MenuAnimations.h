@@ -6,9 +6,6 @@
 // Animation states of the menus' objects.
 namespace menuanim {
 
-// A screen or a card coming in: it rises `from` units into its place `rest` (its anchored position), easing
-// out, over `seconds`.
-engine::AnimationClip Rise(engine::Vec2 rest, float from, float seconds);
 // Idle life: a gentle bob of `amplitude` units about its place `rest`, once per `period` seconds, looping.
 engine::AnimationClip Bob(engine::Vec2 rest, float amplitude, float period);
 // A looping beat between full size and `scale` times it.

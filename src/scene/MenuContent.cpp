@@ -69,7 +69,7 @@ void BuildTip(GameObject& canvas) {
     canvas.scene().CreateUI("Tip", &canvas, [](GameObject& g) {
         g.Stretch();
         auto* ctrl = g.AddComponent<UIPopupCtrl>();
-        GameObject* view = uikit::Box(g, "TipView", {640, 100}, {0, -300});
+        GameObject* view = uikit::Box(g, "TipView", {640, 100}, {0, -470});
         engine::Image* pill =
             uikit::Image(*view, "Pill", "ui_pill", {640, 100}, {}, Color(0.12f, 0.14f, 0.24f, 0.88f));
         engine::Text* text = uikit::Text(pill->gameObject(), "Text", {580, 70}, 40, Color::White());

@@ -5,7 +5,7 @@
 #include "platform/Text.h"
 #include "scene/MenuAnimations.h"
 #include "scene/MenuText.h"
-#include "scene/PlayOnEnable.h"
+#include "scene/TweenKit.h"
 #include "ui/UICoin.h"
 #include "ui/UIPanel.h"
 #include "ui/UIStarCount.h"
@@ -82,9 +82,7 @@ engine::Animator* RedDot(GameObject& parent, Vec2 at, Vec2 anchor) {
 }
 
 void RiseOnShow(GameObject& go, float from, float seconds) {
-    auto* a = go.AddComponent<engine::Animator>();
-    a->AddState("Show", menuanim::Rise(go.anchoredPosition(), from, seconds));
-    go.AddComponent<PlayOnEnable>()->state = "Show";
+    motion::SlideIn(go, {0, -from, 0}, seconds);
 }
 
 engine::Image* IconButton(GameObject& parent, const std::string& name, Vec2 at, float size,

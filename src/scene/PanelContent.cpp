@@ -5,15 +5,13 @@
 
 #include "data/UILanguageText.h"
 #include "framework/UISoundSwitch.h"
-#include "platform/Animator.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/VisualStateMachine.h"
-#include "scene/Animations.h"
 #include "scene/HideOnEnable.h"
-#include "scene/PlayOnEnable.h"
+#include "scene/TweenKit.h"
 #include "scene/UiKit.h"
 #include "ui/UIGameCtrlSwitch.h"
 #include "ui/UIGameFailedPanel.h"
@@ -27,18 +25,15 @@ using engine::GameObject;
 using engine::Vec2;
 
 namespace {
-// Cards pop in when their panel shows.
-void Pops(GameObject& go, float seconds = 0.3f, float from = 0.6f) {
-    auto* a = go.AddComponent<engine::Animator>();
-    a->AddState("Pop", anim::Pop(seconds, from));
-    go.AddComponent<PlayOnEnable>()->state = "Pop";
-}
-
-// The veil and the card of a panel; returns the card.
-GameObject* Card(GameObject& content, Vec2 size, float y = 0) {
+// The veil and the card of a panel; returns the card. The card grows in each time its panel shows, or slides
+// up into place when `slideIn`.
+GameObject* Card(GameObject& content, Vec2 size, float y = 0, bool slideIn = false) {
     uikit::Veil(content, "Veil");
     engine::Image* card = uikit::Image(content, "Card", "ui_card", size, {0, y});
-    Pops(card->gameObject());
+    if (slideIn)
+        motion::SlideIn(card->gameObject(), {0, -420, 0});
+    else
+        motion::ScaleIn(card->gameObject(), 0.6f);
     return &card->gameObject();
 }
 
@@ -91,7 +86,7 @@ void BuildPausePanel(GameObject& panels) {
         // Back (the key or the continue button) goes back to the HUD and plays on.
         uikit::Bind(ui->eventBack, pause, &UIGamePausePanel::BtnContinue);
 
-        GameObject* card = Card(*content, {540, 600}, -10);
+        GameObject* card = Card(*content, {540, 600}, -10, true);
         engine::Image* badge = uikit::Image(*card, "Badge", "ui_round", {136, 136}, {0, 300}, uikit::kHome);
         uikit::Image(badge->gameObject(), "Icon", "icon_pause", {84, 84}, {0, 3});
 
@@ -102,9 +97,7 @@ void BuildPausePanel(GameObject& panels) {
                  &UIGamePausePanel::BtnBackMenu, "UILevelCtrl");
 
         // Options: sound, music and the on-screen direction buttons.
-        engine::Image* line =
-            uikit::Image(*card, "Line", "", {420, 4}, {0, -160}, Color(0.85f, 0.87f, 0.93f));
-        (void)line;
+        uikit::Image(*card, "Line", "", {420, 4}, {0, -160}, Color(0.85f, 0.87f, 0.93f));
         engine::Button* b = nullptr;
         struct Switch {
             const char* name;
@@ -177,7 +170,7 @@ void BuildSuccessPanel(GameObject& panels) {
             uikit::Image(*card, "Slot0" + n, "star_slot", {places[i].size, places[i].size}, places[i].at);
             engine::Image* star =
                 uikit::Image(*card, "Star0" + n, "star", {places[i].size, places[i].size}, places[i].at);
-            Pops(star->gameObject(), 0.35f, 0.2f);
+            motion::Pop(star->gameObject(), 0.35f);
             star->gameObject().SetActive(false);
             success->goStars.emplace_back(&star->gameObject());
         }
@@ -195,12 +188,12 @@ void BuildSuccessPanel(GameObject& panels) {
         x2->text("x2");
         x2->outline = true;
         x2->outlineColor = Color(0, 0, 0, 0.25f);
-        Pops(ad->gameObject());
+        motion::ScaleIn(ad->gameObject(), 0.6f);
         uikit::OnClick(ad, success, &UIGameSuccessPanel::BtnAd);
         success->goAd = engine::Ref<GameObject>(&ad->gameObject());
 
         GameObject* buttons = uikit::Box(*card, "Buttons", {560, 180}, {0, -222});
-        Pops(*buttons);
+        motion::ScaleIn(*buttons, 0.6f);
         BackOnClick(uikit::RoundButton(*buttons, "BtnSuccessMenu", "icon_home", uikit::kHome, 116, {-186, 0}),
                     ui);
         ThenOpen(

@@ -15,6 +15,7 @@
 #include "scene/MenuKit.h"
 #include "scene/MenuScreen.h"
 #include "scene/PageDots.h"
+#include "scene/TweenKit.h"
 #include "ui/RedPointItem.h"
 #include "ui/RedPointRole.h"
 #include "ui/UIBigLevel.h"
@@ -73,6 +74,7 @@ void SmallTile(GameObject& tile, bool paged) {
     level->imgBg = engine::Ref<engine::Image>(face);
     auto* button = tile.AddComponent<engine::Button>();
     button->targetGraphic = engine::Ref<engine::Image>(face);
+    motion::PressReaction(*button);
     uikit::OnClick(button, level, paged ? &UISmallLevel::BtnClick : &UISmallLevel::BtnClick_v2);
 
     GameObject* open = Area(tile, "Open", {0, 0}, {1, 1});
@@ -112,6 +114,7 @@ UIBigLevel* PartTile(GameObject& tile, bool header) {
         card->raycastTarget = true;
         auto* button = tile.AddComponent<engine::Button>();
         button->targetGraphic = engine::Ref<engine::Image>(card);
+        motion::PressReaction(*button);
         uikit::OnClick(button, part, &UIBigLevel::BtnClick_v2);
     }
     engine::Image* icon = AreaImage(tile, "Icon", "", {0.14f, 0.3f}, {0.86f, 0.96f});

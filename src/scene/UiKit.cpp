@@ -5,6 +5,7 @@
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
+#include "scene/TweenKit.h"
 
 namespace uikit {
 
@@ -57,6 +58,7 @@ engine::Button* MakeButton(engine::Image* face) {
     auto* button = go.AddComponent<engine::Button>();
     button->targetGraphic = engine::Ref<engine::Image>(face);
     go.AddComponent<QxTool::UIBtnPressSound>();
+    motion::PressReaction(*button);
     return button;
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/UIGameSuccessPanel.h"
 
 #include <string>
+#include <utility>
 
 #include "ads/AdManager.h"
 #include "board/MapManager.h"
@@ -9,6 +10,7 @@
 #include "flow/GamePlayManager.h"
 #include "framework/QxExtension.h"
 #include "framework/SoundManager.h"
+#include "ui/UILevelLoad.h"
 #include "ui/UIPanelManager.h"
 #include "ui/UIPopupCtrl.h"
 
@@ -57,15 +59,19 @@ void UIGameSuccessPanel::BtnRestart() {
 }
 
 void UIGameSuccessPanel::BtnNextLevel() {
-    Hide();
     FlowManager* flow = FlowManager::instance();
     MapManager* map = MapManager::instance();
-    const bool last = !map || !map->model || map->model->IsLastLevel();
+    const bool last = !flow || !map || !map->model || map->model->IsLastLevel();
     if (last) {
+        Hide();
         if (flow) flow->BackToMenu();
         UIPanelManager::OpenPanel("UILevelCtrl");
     } else {
-        if (flow) flow->PlayNextLevel();
+        // A next level that cannot be read leaves the panel as it is, with a tip.
+        auto level = ReadLevelToPlay(flow->CurBigNum, flow->CurSmallNum + 1);
+        if (!level) return;
+        Hide();
+        flow->PlayNextLevel(std::move(level));
         UIPanelManager::OpenPanel("GamePlayPanel");
     }
     if (AdManager* ads = AdManager::instance()) ads->ShowInter();
@@ -75,8 +81,8 @@ void UIGameSuccessPanel::BtnAd() {
     engine::Ref<UIGameSuccessPanel> self(this);
     AdManager* ads = AdManager::instance();
     const bool shown = ads && ads->ShowReward([self] {
-                           if (self) self->TakeReward();
-                       });
+        if (self) self->TakeReward();
+    });
     if (!shown) UIPopupCtrl::ShowLanguage("adUnload");
 }
 

@@ -1,6 +1,7 @@
 #include "ui/UILevelCtrl.h"
 
 #include <cmath>
+#include <utility>
 
 #include "flow/FlowManager.h"
 #include "framework/LastInstance.h"
@@ -8,6 +9,7 @@
 #include "platform/Math.h"
 #include "platform/Statics.h"
 #include "platform/Time.h"
+#include "ui/UILevelLoad.h"
 #include "ui/UIPart.h"
 
 namespace {
@@ -87,10 +89,14 @@ bool UILevelCtrl::IsBusy() const {
 }
 
 void UILevelCtrl::OnClickSmallLevel(int bigNum, int smallNum) {
-    if (IsBusy()) return;
+    FlowManager* flow = FlowManager::instance();
+    if (IsBusy() || !flow) return;
+    // A level that cannot be read keeps the screen as it is, with a tip.
+    auto level = ReadLevelToPlay(bigNum, smallNum);
+    if (!level) return;
     mStarting = true;
     SelectBig() = bigNum;
-    if (FlowManager* flow = FlowManager::instance()) flow->PlayGame(bigNum, smallNum, false);
+    flow->PlayLevel(FlowManager::LevelId(bigNum, smallNum), std::move(level));
     QxTool::QxExtension::SetActiveSafe(goParent.get(), false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "data/ResManager.h"
 #include "flow/FlowManager.h"
@@ -10,6 +11,7 @@
 #include "framework/QxTools.h"
 #include "player/PlayerData.h"
 #include "ui/UIBigLevel.h"
+#include "ui/UILevelLoad.h"
 #include "ui/UIPanelManager.h"
 #include "ui/UISmallLevel.h"
 
@@ -104,10 +106,14 @@ bool UILevelCtrl_SmallScorll::IsBusy() const {
 }
 
 void UILevelCtrl_SmallScorll::OnClickSmallLevel(int bigNum, int smallNum) {
-    if (IsBusy()) return;
+    FlowManager* flow = FlowManager::instance();
+    if (IsBusy() || !flow) return;
+    // A level that cannot be read keeps the screen as it is, with a tip.
+    auto level = ReadLevelToPlay(bigNum, smallNum);
+    if (!level) return;
     mStarting = true;
     UIPanelManager::OpenPanel("GamePlayPanel");
     PlayerData::instance()->SetLastBigNum(bigNum);
-    if (FlowManager* flow = FlowManager::instance()) flow->PlayGame(bigNum, smallNum, false);
+    flow->PlayLevel(FlowManager::LevelId(bigNum, smallNum), std::move(level));
     QxTool::QxExtension::SetActiveSafe(goParent.get(), false);
 }

@@ -1,7 +1,9 @@
 #include "support/MenuWorld.h"
 
 #include "data/StaticLanguage.h"
+#include "data/StaticResLevel.h"
 #include "flow/FlowManager.h"
+#include "platform/Assets.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -94,6 +96,14 @@ void MenuWorld::Reopen() {
     PlayLevel(kOpen, 1);
     flow().BackToMenu();
     Frames(1);
+}
+
+void MenuWorld::Playable(int id) {
+    ModelResLevel* row = StaticResLevel::GetModel(std::to_string(id));
+    ASSERT_NE(row, nullptr) << id;
+    const std::string name = "playable" + std::to_string(id) + ".json";
+    dir.Write(name, kOpen);
+    engine::Assets::Override(row->AssetPath(), dir / name);
 }
 
 void MenuWorld::Drag(float dx, int moves) {

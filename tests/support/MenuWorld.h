@@ -35,6 +35,8 @@ class MenuWorld : public GameWorld {
     std::vector<std::string> Tiles();
     // Through a level and back to the menu, so the menus show the profile as it stands now.
     void Reopen();
+    // Level `id` can be played from its tile: its asset is an open board.
+    void Playable(int id);
     // A drag of the first finger by `dx` pixels at the middle of the screen (or at `at`), one move per
     // frame, as the pointer input sees it.
     void Drag(float dx, int moves = 3);

@@ -4,19 +4,23 @@
 #include <string>
 #include <vector>
 
-#include "board/Effects.h"
+#include "ads/AdSettingsText.h"
 #include "board/Edge.h"
+#include "board/Effects.h"
 #include "board/MapManager.h"
 #include "board/ParamsText.h"
 #include "data/StaticLanguage.h"
+#include "data/StaticResLevel.h"
 #include "flow/FlowManager.h"
 #include "flow/GamePlayManager.h"
 #include "platform/Application.h"
+#include "platform/Assets.h"
 #include "platform/Audio.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
+#include "platform/PointerInput.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "player/PlayerData.h"
@@ -116,6 +120,15 @@ class GamePanelsTest : public testing_support::GameWorld {
     const std::string kOpen = LevelFromRows({"D....", ".....", "..H..", ".....", "....."}, 0);
 };
 
+// The same, with an ads service whose loads all fail: no video is ever ready.
+class GamePanelsWithoutAdsTest : public GamePanelsTest {
+  protected:
+    void SetUp() override {
+        UseAdSettings(testing_support::AdSettingsWith({{"house", {{"failLoads", true}}}}));
+        GamePanelsTest::SetUp();
+    }
+};
+
 using Stars = std::vector<bool>;
 }  // namespace
 
@@ -141,6 +154,9 @@ TEST_F(GamePanelsTest, TheHudShowsTheStarsTakenTheLevelAndAFloatingAmountOnEvery
     const engine::Vec3 counter = scene().Find("Coins")->position();
     const engine::Vec3 floating = testing_support::ShowingEffects("Text_emerge")[0]->position();
     EXPECT_NEAR(floating.y, counter.y, 1.0f) << "the amount rises from the counter";
+    Frames(10);
+    const engine::Rect amount = testing_support::ShowingEffects("Text_emerge")[0]->GetChild(0)->worldRect();
+    EXPECT_LE(amount.yMax(), Obj("TopBar")->worldRect().y + 8.0f) << "below the top bar, hiding none of it";
 }
 
 TEST_F(GamePanelsTest, PauseAndContinueByButtonAndByTheBackKeyLoseNoTime) {
@@ -279,7 +295,7 @@ TEST_F(GamePanelsTest, TheSuccessPanelRevealsTheStarsOneByOneThenItsButtons) {
     }
 }
 
-TEST_F(GamePanelsTest, TheVideoButtonWithNoVideoReadyTellsSoAndAddsNothing) {
+TEST_F(GamePanelsWithoutAdsTest, TheVideoButtonWithNoVideoReadyTellsSoAndAddsNothing) {
     Win(1);
     GamePlayManager::AddCoin(7);
     Frames(Seconds(2.0f) + 1);
@@ -344,7 +360,8 @@ TEST_F(GamePanelsTest, TheCoinCounterOfAHiddenScreenCatchesUpWhenShown) {
 
 TEST_F(GamePanelsTest, TheDirectionButtonsShowByTheStoredOptionAndSteerOnlyInPlay) {
     // A tall board, which fills the height of the screen.
-    PlayLevel(LevelFromRows({"D....", ".....", ".....", ".....", "..H..", ".....", ".....", ".....", "....."}, 0));
+    PlayLevel(
+        LevelFromRows({"D....", ".....", ".....", ".....", "..H..", ".....", ".....", ".....", "....."}, 0));
     Frames(1);
     EXPECT_FALSE(Shows("GamePlayPanel/PadHolder/Pad")) << "hidden on a fresh profile";
     const float fullScale = scene().Find("BoardArea")->localScale().x;
@@ -421,4 +438,60 @@ TEST_F(GamePanelsTest, TheMenuPlaysATappedLevelAndAsksBeforeQuitting) {
     Back();
     Tap("BtnQuit");
     EXPECT_TRUE(engine::Application::isQuitting());
+}
+
+TEST_F(GamePanelsTest, ALevelThatCannotBeReadShowsATipAndTheGameStaysWhereItWas) {
+    const std::string next = StaticResLevel::GetModel("2")->AssetPath();
+    struct Case {
+        const char* what;
+        bool write;
+        std::string text;
+    };
+    for (const Case& c : {Case{"a missing file", false, ""}, Case{"a broken file", true, "{\"width\": 5,"}}) {
+        SCOPED_TRACE(c.what);
+        if (c.write) dir.Write("broken.json", c.text);
+        engine::Assets::Override(next, dir / (c.write ? "broken.json" : "missing.json"));
+        Win(1, 1);
+        Frames(Seconds(2.0f) + 1);
+        Tap("BtnNext");
+        EXPECT_EQ(UIPopupCtrl::lastTip(), "Level 1-2 cannot be loaded");
+        EXPECT_EQ(State(), E_FlowState::Success);
+        EXPECT_EQ(Panel(), "SuccessPanel");
+        EXPECT_TRUE(Shows("SuccessPanel/Content/Card/Buttons")) << "the panel stays as it was";
+        EXPECT_EQ(PlayerData::instance()->CurLevelName(), "1");
+        EXPECT_GE(Errors(c.write ? "broken.json" : "missing.json"), 1) << "the cause goes to the log";
+        Tap("BtnSuccessRestart");
+    }
+
+    // From the menu, level 2 cannot be read either.
+    flow().BackToMenu();
+    StaticLanguage::SetLanguage(StaticLanguage::LangType::CN);
+    Tap("Small_2");
+    EXPECT_EQ(UIPopupCtrl::lastTip(), "第1-2关无法载入");
+    EXPECT_EQ(State(), E_FlowState::Menu);
+    EXPECT_EQ(Panel(), "UILevelCtrl");
+    EXPECT_TRUE(Shows("UILevelCtrl/Content"));
+}
+
+TEST_F(GamePanelsTest, AFingerReachesOnlyTheButtonsOfThePanelOnTop) {
+    PlayLevel(kOpen);
+    Frames(1);
+    auto centre = [&](const std::string& name) { return Obj(name)->worldRect().center(); };
+    auto hit = [&](const std::string& name) {
+        engine::Button* b = engine::PointerInput::HitTest(scene(), centre(name));
+        return b ? b->gameObject().name() : std::string();
+    };
+    EXPECT_EQ(hit("BtnPause"), "BtnPause");
+    Tap("BtnPause");
+    EXPECT_EQ(hit("BtnContinue"), "BtnContinue");
+    EXPECT_EQ(engine::PointerInput::HitTest(scene(), centre("BtnPause")), nullptr)
+        << "the veil takes the tap";
+    Tap("BtnContinue");
+    EXPECT_EQ(hit("BtnPause"), "BtnPause");
+
+    flow().BackToMenu();
+    Frames(1);
+    EXPECT_EQ(hit("Small_1"), "Small_1");
+    EXPECT_EQ(engine::PointerInput::HitTest(scene(), centre("BtnPause")), nullptr)
+        << "the menu covers the HUD";
 }

@@ -5,7 +5,9 @@
 
 #include "data/ColorTools.h"
 #include "data/ResManager.h"
+#include "data/StaticResLevel.h"
 #include "flow/FlowManager.h"
+#include "platform/Assets.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Time.h"
@@ -154,6 +156,7 @@ TEST_F(LevelSelectTest, TheScreenReopensOnThePartALevelWasLastStartedFrom) {
         Won(id, 3);
     Won(20, 0);
     Reopen();
+    Playable(21);
     ASSERT_TRUE(Tap("Big_3"));
     ASSERT_TRUE(Tap("Small_1"));
     EXPECT_EQ(State(), E_FlowState::Play);
@@ -188,6 +191,20 @@ TEST_F(LevelSelectTest, TwoQuickTapsStartOnlyTheFirstLevel) {
     EXPECT_FALSE(Tap("Small_2"));
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(Profile().CurLevelName(), "2");
+}
+
+TEST_F(LevelSelectTest, ATileWhoseLevelCannotBeReadSaysSoAndTheScreenStaysInReach) {
+    Won(1, 3);
+    Reopen();
+    engine::Assets::Override(StaticResLevel::GetModel("2")->AssetPath(), dir / "missing.json");
+    ASSERT_TRUE(Tap("Small_2"));
+    EXPECT_EQ(Tip(), "Level 1-2 cannot be loaded");
+    EXPECT_EQ(State(), E_FlowState::Menu);
+    EXPECT_TRUE(Shows("UILevelCtrl/Content"));
+    Playable(1);
+    ASSERT_TRUE(Tap("Small_1")) << "another tile still plays";
+    EXPECT_EQ(State(), E_FlowState::Play);
+    EXPECT_EQ(Profile().CurLevelName(), "1");
 }
 
 TEST_F(LevelSelectTest, ALevelStartedAnotherWayTakesTheScreenAndTheMenuComesBackUpToDate) {
