@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/UILanguageText.h"
+#include "framework/UIImageAutoUV.h"
 #include "platform/Animator.h"
 #include "platform/Image.h"
 #include "platform/LayoutGroup.h"
@@ -200,6 +201,10 @@ GameObject* BuildCharacterPanel(GameObject& panels) {
         engine::Image* bg = uikit::Stretched(p, "Background")->AddComponent<engine::Image>();
         bg->sprite(engine::Sprites::Get("bg_menu"));
         bg->raycastTarget = true;
+        // The clouds drift slowly by.
+        auto* drift = bg->gameObject().AddComponent<QxTool::UIImageAutoUV>();
+        drift->speedX = 0.015f;
+        drift->speedY = 0.0f;
         GameObject* content = uikit::Stretched(p, "Content");
         menukit::RiseOnShow(*content);
         Detail(*content, *ctrl);

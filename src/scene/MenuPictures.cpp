@@ -139,10 +139,14 @@ void MenuBackground(PixelCanvas& c) {
     const float h = static_cast<float>(c.height);
     art::Fill(c, art::RoundedRect({0, 0, w, h}, 0),
               art::VerticalGradient(0, h, Color(0.86f, 0.88f, 1.0f), Color(0.72f, 0.7f, 0.95f)));
+    // The picture tiles sideways (it drifts): a cloud that leaves one side comes back on the other.
     const Vec2 clouds[] = {{10, 30}, {52, 70}, {18, 150}, {58, 200}};
     for (Vec2 p : clouds)
-        art::Fill(c, art::Union(art::Circle(p, 12), art::Circle({p.x + 12, p.y + 3}, 9)),
-                  Color(1, 1, 1, 0.35f));
+        for (float dx : {-w, 0.0f, w}) {
+            const Vec2 q{p.x + dx, p.y};
+            art::Fill(c, art::Union(art::Circle(q, 12), art::Circle({q.x + 12, q.y + 3}, 9)),
+                      Color(1, 1, 1, 0.35f));
+        }
 }
 }  // namespace
 

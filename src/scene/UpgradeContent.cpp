@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/UIImageAutoUV.h"
 #include "platform/Image.h"
 #include "platform/LayoutGroup.h"
 #include "platform/Scene.h"
@@ -75,6 +76,10 @@ GameObject* BuildUpgradePanel(GameObject& panels) {
         engine::Image* bg = uikit::Stretched(p, "Background")->AddComponent<engine::Image>();
         bg->sprite(engine::Sprites::Get("bg_menu"));
         bg->raycastTarget = true;
+        // The clouds drift slowly by.
+        auto* drift = bg->gameObject().AddComponent<QxTool::UIImageAutoUV>();
+        drift->speedX = 0.015f;
+        drift->speedY = 0.0f;
         GameObject* content = uikit::Stretched(p, "Content");
         menukit::RiseOnShow(*content);
 

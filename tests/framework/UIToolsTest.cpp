@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "framework/QxRect.h"
 #include "framework/QxUITools.h"
 #include "framework/UIAdjustCollider2D.h"
 #include "framework/UIGridFit.h"
+#include "framework/UIImageAutoUV.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/LayoutGroup.h"
 #include "platform/ScrollRect.h"
+#include "platform/Time.h"
 #include "support/TestWorld.h"
 
 using engine::GameObject;
@@ -160,4 +163,29 @@ TEST_F(UIToolsTest, RectangleArithmeticForRowsOfControls) {
     EXPECT_TRUE(Same(parts[3], Rect{160, 20, 50, 30}));
     QxRect::H_Division(row, 0, parts);
     EXPECT_TRUE(parts.empty());
+}
+
+TEST_F(UIToolsTest, AScrollingPictureMovesByItsSpeedInGameTimeAndStaysWithinOneTurn) {
+    GameObject* go = scene().CreateUI("Sky");
+    auto* image = go->AddComponent<engine::Image>();
+    auto* uv = go->AddComponent<QxTool::UIImageAutoUV>();
+    uv->speedX = 0.3f;
+    uv->speedY = -0.6f;
+    Frames(60);  // one second
+    EXPECT_NEAR(image->textureOffset.x, 0.3f, 0.01f) << "the own object's image when none is given";
+    EXPECT_NEAR(image->textureOffset.y, -0.6f, 0.01f);
+    Frames(240);
+    // Five seconds: 1.5 turns across and 3 down; what is shown repeats every whole turn.
+    auto turnsFrom = [](float offset, float expected) {
+        return std::fabs(std::remainder(offset - expected, 1.0f));
+    };
+    EXPECT_LT(turnsFrom(image->textureOffset.x, 0.5f), 0.02f);
+    EXPECT_LT(turnsFrom(image->textureOffset.y, 0.0f), 0.02f);
+    EXPECT_LT(std::fabs(image->textureOffset.x), 1.0f) << "kept within one turn";
+    EXPECT_LT(std::fabs(image->textureOffset.y), 1.0f);
+    engine::Time::timeScale(0.0f);
+    const engine::Vec2 frozen = image->textureOffset;
+    Frames(30);
+    EXPECT_EQ(image->textureOffset, frozen) << "it follows game time";
+    engine::Time::timeScale(1.0f);
 }

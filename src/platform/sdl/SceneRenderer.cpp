@@ -319,8 +319,15 @@ void SceneRenderer::DrawScrolled(SDL_Texture* texture, const Sprite& sprite, Rec
         for (const Span& col : cols) {
             if (col.to <= col.from || row.to <= row.from) continue;
             SDL_Rect src{col.src0, row.src0, col.src1 - col.src0, row.src1 - row.src0};
-            Rect piece{dst.x + dst.width * col.from, dst.y + dst.height * row.from,
-                       dst.width * (col.to - col.from), dst.height * (row.to - row.from)};
+            // A sliver thinner than one texture column still shows that column, and the pieces meet on whole
+            // pixels: fractional edges are rounded piece by piece and would leave a gap between them.
+            if (src.w <= 0) src = {col.src0 > 0 ? col.src0 - 1 : 0, src.y, 1, src.h};
+            if (src.h <= 0) src = {src.x, row.src0 > 0 ? row.src0 - 1 : 0, src.w, 1};
+            const float x0 = std::round(dst.x + dst.width * col.from);
+            const float x1 = std::round(dst.x + dst.width * col.to);
+            const float y0 = std::round(dst.y + dst.height * row.from);
+            const float y1 = std::round(dst.y + dst.height * row.to);
+            Rect piece{x0, y0, x1 - x0, y1 - y0};
             if (ClipRight(src, piece, limit)) Piece(texture, src, piece, at);
         }
     }
