@@ -127,9 +127,9 @@ void Detail(GameObject& content, UISnakeCtrl& ctrl) {
     info->imgEgg = engine::Ref<engine::Image>(egg);
     locked->SetActive(false);
 
-    engine::Text* name = uikit::Text(view, "Name", {560, 80}, 58, uikit::kInk, {0, -45});
+    engine::Text* name = uikit::Text(view, "Name", {560, 72}, 58, uikit::kInk, {0, -42});
     info->txtName = engine::Ref<engine::Text>(name);
-    engine::Text* ability = uikit::Text(view, "Ability", {580, 70}, 34, menukit::kSoftInk, {0, -112});
+    engine::Text* ability = uikit::Text(view, "Ability", {580, 66}, 34, menukit::kSoftInk, {0, -116});
     info->txtAbility = engine::Ref<engine::Text>(ability);
 
     // One button, two faces: the price on gold while the character is locked (shown with the egg), its use on
