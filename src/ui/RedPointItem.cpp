@@ -10,12 +10,8 @@ void RedPointItem::OnEnable() {
     if (anim && !mPlayed.empty()) anim->Play(mPlayed);
     // Looks now, then every repeatTime seconds while shown.
     Refresh();
-    engine::Ref<RedPointItem> self(this);
-    InvokeRepeating(
-        [self] {
-            if (self) self->Refresh();
-        },
-        repeatTime, repeatTime);
+    // The engine drops a component's calls with it, so the call may hold the component itself.
+    InvokeRepeating([this] { Refresh(); }, repeatTime, repeatTime);
 }
 
 void RedPointItem::OnDisable() {
