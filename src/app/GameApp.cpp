@@ -183,5 +183,11 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
     }
     if (options.report) out << BuildReport(frame) << "\n";
     out.flush();
+    // The last save of the run decides: a win that never reached the disk is no finished run.
+    if (const auto& failure = engine::Preferences::lastSaveError()) {
+        err << "snakegame: the profile could not be saved in " << failure->folder.string() << ": "
+            << failure->reason << "\n";
+        return 1;
+    }
     return 0;
 }

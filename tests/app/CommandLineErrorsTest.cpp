@@ -43,3 +43,16 @@ TEST(CommandLineErrorsTest, ABadInputTokenStopsTheRunNamingTheToken) {
         EXPECT_TRUE(r.report.is_null()) << r.out;
     }
 }
+
+TEST(CommandLineErrorsTest, AWinWhoseProfileCannotBeSavedExitsOneNamingTheFolder) {
+    TempDir data;
+    data.Write("profile", "a file where the data folder should be");
+    const std::string folder = (data / "profile").string();
+    GameRun r = testing_support::RunSnakegame(
+        {"--headless", "--level-file", Fixture("levels/round_the_board.json"), "--params",
+         Fixture("params/no_random_spawns.json"), "--input", "1:SWIPE_R", "--frames", "120", "--report",
+         "--data-dir", folder});
+    EXPECT_EQ(r.report["state"], "Success") << r.out;
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("could not be saved in " + folder), std::string::npos) << r.err;
+}
