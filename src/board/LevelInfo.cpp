@@ -1,6 +1,7 @@
 #include "board/LevelInfo.h"
 
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "platform/Assets.h"
 #include "platform/Log.h"
@@ -140,6 +141,16 @@ std::optional<LevelInfo> LevelInfo::Parse(const std::string& text, const std::st
                        "lies outside the board");
                 return std::nullopt;
             }
+        }
+    }
+    // The board holds one brick a cell: a second one could never be hit.
+    std::unordered_map<std::string, size_t> brickAt;
+    for (size_t i = 0; i < level.bricks.size(); ++i) {
+        auto [it, fresh] = brickAt.emplace(level.bricks[i].pos.GetKey(), i);
+        if (!fresh) {
+            r.Fail("bricks[" + std::to_string(i) + "].pos",
+                   "holds a second brick on the cell of bricks[" + std::to_string(it->second) + "]");
+            return std::nullopt;
         }
     }
     return level;

@@ -260,12 +260,17 @@ void MapManager::InitMap() {
 }
 
 Brick* MapManager::DrawBrick(const ElementInfo& info) {
+    // One brick a cell: a second one would show but never be hit, and stay on through later boards.
+    if (dictBrick.count(info.pos.GetKey())) {
+        engine::Log::Warning("MapManager: a second brick on the cell " + info.pos.GetKey() + " is skipped");
+        return nullptr;
+    }
     Brick* b = TakeFirst(poolBricks);
     if (!b && prbBrick) b = QxTool::QxTools::AddChild<Brick>(parentBrick.get(), *prbBrick);
     if (!b) return nullptr;
     b->Init(info);
     std::string key = b->GetKey();
-    if (!dictBrick.count(key)) dictBrick.emplace(key, b);
+    dictBrick.emplace(key, b);
     RemoveEmptyKey(key);
     return b;
 }

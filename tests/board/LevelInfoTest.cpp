@@ -75,6 +75,9 @@ TEST(LevelInfoTest, BrokenLevelsNameTheFileAndTheField) {
         {without("\"star02\":{\"xPos\":7,\"yPos\":5}", "\"star02\":{\"xPos\":9,\"yPos\":5}"),
          "\"star02\" lies outside"},
         {without("\"width\":9", "\"width\":0"), "\"width\" must lie from 1"},
+        {without("\"parm\":5}]",
+                 "\"parm\":5},{\"pos\":{\"xPos\":3,\"yPos\":4},\"resType\":\"Brick\",\"parm\":2}]"),
+         "\"bricks[1].pos\" holds a second brick on the cell of bricks[0]"},
     };
     for (const auto& c : cases) {
         std::string error;
