@@ -67,13 +67,12 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
         return 2;
     }
     engine::Assets::SetRoot(assets);
-    if (!options.params.empty()) {
-        engine::Assets::Override(GlobalParms::PATH, options.params);
-        std::string error;
-        if (!GlobalParms::LoadAsset(error)) {
-            err << "snakegame: --params: " << error << "\n";
-            return 2;
-        }
+    // The tuning numbers are read once, here: a broken file stops the run instead of a game of -1s.
+    if (!options.params.empty()) engine::Assets::Override(GlobalParms::PATH, options.params);
+    if (std::string error; !GlobalParms::Load(error)) {
+        err << "snakegame: " << (options.params.empty() ? "the built-in parameter file: " : "--params: ")
+            << error << "\n";
+        return 2;
     }
 
     // The run's randomness, profile and language.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "platform/Assets.h"
 #include "platform/Log.h"
@@ -11,11 +12,30 @@
 using namespace QxTool;
 
 namespace {
-std::unique_ptr<GlobalParms>& Slot() {
-    static std::unique_ptr<GlobalParms> slot;
-    ENGINE_REGISTER_STATIC_RESET([] { Slot().reset(); });
-    return slot;
+struct Registry {
+    std::unique_ptr<GlobalParms> parms;
+    bool tried = false;  // the asset was read (well or not): it is not read again
+};
+
+Registry& State() {
+    static Registry registry;
+    ENGINE_REGISTER_STATIC_RESET([] { State() = Registry{}; });
+    return registry;
 }
+
+// Parameters that size a pool or a loop, with the counts the game can build: far above any tuning, far
+// below what would stall a phone.
+struct CountLimit {
+    const char* name;
+    GlobalParms::Range range;
+};
+constexpr CountLimit kCountLimits[] = {
+    {"randomFoodCount", {0, 100}},     // foods placed at the start of a level
+    {"randomFoodMaxCount", {0, 100}},  // the pool of random foods
+    {"ItemCount", {0, 20}},            // items per wave
+    {"minFeverSection", {0, 100}},     // coin piles of a fever
+    {"maxFeverSection", {0, 100}},
+};
 
 template <class Asset, class Map>
 void Merge(const std::vector<std::shared_ptr<Asset>>& assets, Map& map) {
@@ -85,6 +105,13 @@ bool ReadList(const json& root, const char* key, const std::string& source, std:
                 parsed.name = n->get<std::string>();
                 std::string what;
                 if (!readValue(*v, parsed.value, what)) return fail(rp + ".value", what);
+                if constexpr (std::is_same_v<decltype(parsed.value), int>) {
+                    if (auto range = GlobalParms::CountRange(parsed.name);
+                        range && (parsed.value < range->min || parsed.value > range->max))
+                        return fail(rp + ".value", "(" + parsed.name + ") must lie from " +
+                                                       std::to_string(range->min) + " to " +
+                                                       std::to_string(range->max));
+                }
                 table->push_back(std::move(parsed));
             }
             asset->listParms.Rows = table;
@@ -152,18 +179,28 @@ std::unique_ptr<GlobalParms> GlobalParms::LoadAsset(std::string& error) {
     return Parse(*text, file ? file->string() : PATH, error);
 }
 
+std::optional<GlobalParms::Range> GlobalParms::CountRange(const std::string& name) {
+    for (const auto& limit : kCountLimits)
+        if (name == limit.name) return limit.range;
+    return std::nullopt;
+}
+
+bool GlobalParms::Load(std::string& error) {
+    Registry& s = State();
+    s.tried = true;
+    s.parms = LoadAsset(error);
+    if (!s.parms) return false;
+    s.parms->Init();
+    return true;
+}
+
 GlobalParms* GlobalParms::instance() {
-    auto& slot = Slot();
-    if (slot) return slot.get();
-    std::string error;
-    auto loaded = LoadAsset(error);
-    if (!loaded) {
-        engine::Log::Error(error);
-        return nullptr;
+    Registry& s = State();
+    if (!s.tried) {
+        std::string error;
+        if (!Load(error)) engine::Log::Error(error);
     }
-    slot = std::move(loaded);
-    slot->Init();
-    return slot.get();
+    return s.parms.get();
 }
 
 void GlobalParms::Init() {

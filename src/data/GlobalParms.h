@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -21,9 +22,19 @@ class GlobalParms {
     std::unordered_map<std::string, int> intParms;
     std::unordered_map<std::string, std::string> stringParms;
 
-    // The registry, loaded and initialised on first use; null while the asset cannot be loaded (the load is
-    // tried again on the next request).
+    // The registry, loaded and initialised on first use; null when the asset cannot be loaded. The asset is
+    // read once: a failed load is reported once and not tried again, so lookups never touch the disk.
     static GlobalParms* instance();
+    // Reads the asset now (the game does so at start) and keeps it as the registry; false with `error`
+    // naming the file and the field when it is missing or broken, and then there is no registry.
+    static bool Load(std::string& error);
+    // The range a parameter that sizes a pool or a loop must lie in (a file beyond it is refused); nothing
+    // for a parameter without one.
+    struct Range {
+        int min;
+        int max;
+    };
+    static std::optional<Range> CountRange(const std::string& name);
     static int GetInt(const std::string& name);
     static float GetFloat(const std::string& name);
     static std::string GetString(const std::string& name);

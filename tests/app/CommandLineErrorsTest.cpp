@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -55,4 +56,31 @@ TEST(CommandLineErrorsTest, AWinWhoseProfileCannotBeSavedExitsOneNamingTheFolder
     EXPECT_EQ(r.report["state"], "Success") << r.out;
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("could not be saved in " + folder), std::string::npos) << r.err;
+}
+
+TEST(CommandLineErrorsTest, ABrokenParameterFileStopsTheRunAtStart) {
+    struct Case {
+        std::string text;
+        std::string mentions;
+    };
+    const Case cases[] = {
+        {"{\"intParmAssets\": [", "not JSON"},
+        {R"({"intParmAssets":[{"name":"a","listParms":[{"name":"randomFoodMaxCount","value":2000000000}]}]})",
+         "\"intParmAssets[0].listParms[0].value\" (randomFoodMaxCount) must lie from 0 to 100"},
+    };
+    for (const Case& c : cases) {
+        TempDir data;
+        // The assets folder of the game with its parameter file replaced, as a broken install would have it.
+        const std::filesystem::path assets = data / "assets";
+        std::filesystem::copy(SNAKE_SOURCE_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
+        data.Write("assets/GlobalParms/GlobalParms.json", c.text);
+        GameRun r = testing_support::RunSnakegame({"--headless", "--assets", assets.string(), "--level", "1",
+                                                   "--frames", "30", "--report", "--data-dir",
+                                                   (data / "profile").string()});
+        EXPECT_EQ(r.exitCode, 2) << r.err;
+        EXPECT_NE(r.err.find("snakegame: the built-in parameter file: "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("Don't find"), std::string::npos) << "no game of missing values: " << r.err;
+        EXPECT_TRUE(r.report.is_null()) << r.out;
+    }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "data/GlobalParms.h"
 #include "platform/Assets.h"
 #include "support/TestWorld.h"
@@ -38,12 +40,62 @@ TEST_F(GlobalParmsTest, MissesLogTheNameAndGiveNeutralValues) {
     EXPECT_DOUBLE_EQ(GlobalParms::GetDouble("nope"), 0.0);
 }
 
-TEST_F(GlobalParmsTest, WithoutARegistryEveryLookupSaysSoAndTheLoadIsTriedAgain) {
+TEST_F(GlobalParmsTest, WithoutARegistryEveryLookupSaysSoAndTheDiskIsReadOnce) {
     engine::Assets::Override(GlobalParms::PATH, dir / "missing.json");
     EXPECT_EQ(GlobalParms::GetInt("framePerSecond"), -1);
     EXPECT_EQ(Errors("Don't find instance"), 1);
+    EXPECT_EQ(Errors("missing.json"), 1);
+    // A file that appears later is not read by lookups; the failed load is not reported again.
     Use(R"({"intParmAssets":[{"name":"a","listParms":[{"name":"framePerSecond","value":60}]}]})");
+    EXPECT_EQ(GlobalParms::GetInt("framePerSecond"), -1);
+    EXPECT_EQ(GlobalParms::GetFloat("deadWaitTime"), -1.0f);
+    EXPECT_EQ(Errors("Don't find instance"), 3);
+    EXPECT_EQ(Errors("missing.json"), 1);
+}
+
+TEST_F(GlobalParmsTest, ALoadedRegistryAnswersFromMemory) {
+    Use(R"({"intParmAssets":[{"name":"a","listParms":[{"name":"framePerSecond","value":60}]}]})");
+    std::string error;
+    ASSERT_TRUE(GlobalParms::Load(error)) << error;
+    Use("broken now");
     EXPECT_EQ(GlobalParms::GetInt("framePerSecond"), 60);
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, ""), 0);
+}
+
+TEST_F(GlobalParmsTest, CountsThatSizeAPoolOrALoopMustLieInTheirRange) {
+    struct Case {
+        const char* name;
+        int value;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"randomFoodMaxCount", 100, true},
+        {"randomFoodMaxCount", 101, false},
+        {"randomFoodMaxCount", 2000000000, false},
+        {"randomFoodMaxCount", -1, false},
+        {"randomFoodCount", 0, true},
+        {"randomFoodCount", 101, false},
+        {"ItemCount", 20, true},
+        {"ItemCount", 21, false},
+        {"minFeverSection", 101, false},
+        {"maxFeverSection", 100, true},
+        {"maxFeverSection", 101, false},
+        {"extraItemCount", 2000000000, true},  // a threshold, not a count of things
+    };
+    for (const Case& c : cases) {
+        const std::string text =
+            std::string(R"({"intParmAssets":[{"name":"a","listParms":[{"name":"ok","value":1},)") +
+            R"({"name":")" + c.name + R"(","value":)" + std::to_string(c.value) + "}]}]}";
+        std::string error;
+        auto parsed = GlobalParms::Parse(text, "GlobalParms/GlobalParms.json", error);
+        EXPECT_EQ(parsed != nullptr, c.accepted) << c.name << " " << c.value << ": " << error;
+        if (c.accepted) continue;
+        EXPECT_NE(error.find("GlobalParms/GlobalParms.json"), std::string::npos) << error;
+        EXPECT_NE(
+            error.find("\"intParmAssets[0].listParms[1].value\" (" + std::string(c.name) + ") must lie from"),
+            std::string::npos)
+            << error;
+    }
 }
 
 TEST_F(GlobalParmsTest, AddingAndRemovingTablesWaitsForInit) {
