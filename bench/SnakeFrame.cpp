@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "board/AxisPos.h"
 #include "board/MapManager.h"
+#include "data/AxisPos.h"
 #include "data/GlobalParms.h"
 #include "data/StaticResLevel.h"
 #include "flow/FlowManager.h"

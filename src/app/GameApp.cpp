@@ -6,8 +6,8 @@
 #include <ostream>
 
 #include "app/Report.h"
-#include "board/LevelInfo.h"
 #include "data/GlobalParms.h"
+#include "data/LevelInfo.h"
 #include "data/StaticLanguage.h"
 #include "data/StaticResLevel.h"
 #include "flow/FlowManager.h"

@@ -4,8 +4,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "board/AxisPos.h"
-#include "board/ColorTools.h"
+#include "board/SnakeLinks.h"
+#include "data/AxisPos.h"
+#include "data/ColorTools.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
@@ -17,9 +18,7 @@ class Edge;
 class Element;
 class Food;
 class FoodRandom;
-class Item;
 class ModelResLevel;
-class SnakeCtrl;
 class Star;
 struct ElementInfo;
 struct LevelInfo;
@@ -46,7 +45,7 @@ class MapManager : public engine::Component {
     engine::Ref<engine::GameObject> parentFood;
     engine::Ref<Food> prbFood;
     engine::Ref<Edge> edge;
-    engine::Ref<SnakeCtrl> charCtrl;
+    engine::Ref<IBoardSnakeCtrl> charCtrl;
     engine::Ref<Door> door;
     engine::Ref<FoodRandom> rangeFood;
     engine::Ref<Star> star01, star02, star03;
@@ -110,7 +109,7 @@ class MapManager : public engine::Component {
     void AddSnakePos(AxisPos ap);
     void RemoveSnakePos(int bodyCount);
     engine::Color GetBrickColor(int count) const { return curBrickColor.GetColor(count); }
-    void RemoveItem(Item* item);
+    void RemoveItem(Element* item);
 
     // The level the board was built from (null before the first build or when its asset is missing).
     const std::shared_ptr<const LevelInfo>& levelInfo() const { return mLevel; }

@@ -1,13 +1,17 @@
 #include "flow/FlowManager.h"
 
-#include "board/LevelInfo.h"
 #include "board/MapManager.h"
+#include "data/LevelInfo.h"
 #include "data/StaticResLevel.h"
 #include "framework/QxExtension.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "player/PlayerData.h"
+
+QXTOOL_LINK_PORT(IPlayFlow, [](bool quiet) -> IPlayFlow* {
+    return quiet ? FlowManager::TryInstance() : FlowManager::instance();
+});
 
 const char* ToString(E_FlowState state) {
     switch (state) {

@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "board/FlowLinks.h"
 #include "flow/E_FlowState.h"
+#include "framework/EventTools.h"
 #include "framework/Singleton.h"
 #include "platform/Event.h"
 
@@ -14,7 +16,7 @@ class ModelResLevel;
 // The flow of play: holds the state, the chosen level and the stars of the run; turns the engine's frames
 // into the game's per-frame event (only while a level is playing with time running), relays the per-cell
 // event, and tells every interested component when the state changes or a star is taken.
-class FlowManager : public Singleton<FlowManager> {
+class FlowManager : public Singleton<FlowManager>, public IPlayFlow {
   public:
     using DelStarCount = std::function<void(int count)>;
     using DelState = std::function<void(E_FlowState e)>;
@@ -32,7 +34,10 @@ class FlowManager : public Singleton<FlowManager> {
 
     int curStarCount() const { return mStarCount; }
     void curStarCount(int value);
-    bool isPlaying() const { return curState == E_FlowState::Play; }
+    bool isPlaying() const override { return curState == E_FlowState::Play; }
+    int CurBig() const override { return CurBigNum; }
+    engine::Event<>& UpdateEvent() override { return eventOnUpdate; }
+    engine::Event<>& MaxFrameEvent() override { return eventOnMaxFrame; }
     // The current level's asset, loaded on the first request for the current level row and kept until the
     // row changes; null without a row or when the asset cannot be loaded.
     std::shared_ptr<const LevelInfo> curLevelInfo();
@@ -48,23 +53,18 @@ class FlowManager : public Singleton<FlowManager> {
     void ResetLevel();
     void Pause();
     void Continue();
-    void AddStar();
-    void Failed();
-    void Success();
+    void AddStar() override;
+    void Failed() override;
+    void Success() override;
     void BackToMenu();
-    void OnMaxFrame() { eventOnMaxFrame.Raise(); }
+    void OnMaxFrame() override { eventOnMaxFrame.Raise(); }
 
     // Subscribes a component's handler to one of the flow's events for the life of the scene, as every
     // subscriber does; the handler is skipped once the component is gone.
     template <class T, class... Args>
     static void Subscribe(engine::Event<Args...> FlowManager::*event, T* component,
                           void (T::*handler)(Args...)) {
-        FlowManager* flow = instance();
-        if (!flow) return;
-        engine::Ref<T> self(component);
-        (flow->*event).Add([self, handler](Args... args) {
-            if (T* c = self.get()) (c->*handler)(args...);
-        });
+        if (FlowManager* flow = instance()) QxTool::SubscribeWhileAlive(flow->*event, component, handler);
     }
 
     // The level id of a big and a small level number: small + 10 x (big - 1).

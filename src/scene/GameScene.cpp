@@ -1,7 +1,8 @@
 #include "scene/GameScene.h"
 
-#include "board/AxisManager.h"
 #include "board/MapManager.h"
+#include "data/AxisManager.h"
+#include "data/SObj_Char.h"
 #include "flow/CamFollow.h"
 #include "flow/FeverManager.h"
 #include "flow/FlowManager.h"
@@ -18,7 +19,6 @@
 #include "scene/Pictures.h"
 #include "scene/SceneKit.h"
 #include "scene/audio/GameSounds.h"
-#include "snake/SObj_Char.h"
 #include "snake/SwipeTools.h"
 
 using engine::GameObject;

@@ -2,18 +2,23 @@
 
 #include <algorithm>
 
-#include "flow/FlowManager.h"
+#include "board/FlowLinks.h"
+#include "data/SObj_Char.h"
 #include "framework/QxTools.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Sprite.h"
 #include "platform/VisualStateMachine.h"
-#include "snake/SObj_Char.h"
 #include "snake/SnakeBody.h"
 #include "snake/SnakeHead.h"
 
+// The board reaches the head in play through its port.
+QXTOOL_LINK_PORT(IBoardSnake, [](bool) -> IBoardSnake* {
+    return SnakeCtrl::instance ? SnakeCtrl::instance->head.get() : nullptr;
+});
+
 void SnakeCtrl::Start() {
-    FlowManager::Subscribe(&FlowManager::eventOnUpdate, this, &SnakeCtrl::UpdateEvent);
+    BoardLinks::SubscribeFlow(&IPlayFlow::UpdateEvent, this, &SnakeCtrl::UpdateEvent);
     if (SwipeTools::insatnce) {
         engine::Ref<SnakeCtrl> self(this);
         SwipeTools::insatnce->onSwipeDeteced.Add([self](SwipeDirection d) {
@@ -41,7 +46,7 @@ void SnakeCtrl::UpdateEvent() {
 }
 
 void SnakeCtrl::OnSwipe(SwipeDirection obj) {
-    FlowManager* flow = FlowManager::TryInstance();
+    IPlayFlow* flow = QxTool::Port<IPlayFlow>::TryGet();
     if (!flow || !flow->isPlaying() || !head) return;
     switch (obj) {
         case SwipeDirection::Left:
@@ -94,7 +99,7 @@ void SnakeCtrl::OnDead() {
     ef_Dead->localPosition({(a.x + b.x) * 0.5f + 64.0f, (a.y + b.y) * 0.5f + 64.0f, 0.0f});
     ef_Dead->SetActive(true);
     if (fsm) fsm->SetState("Dead");
-    if (FlowManager* flow = FlowManager::instance()) flow->Failed();
+    if (IPlayFlow* flow = QxTool::Port<IPlayFlow>::Get()) flow->Failed();
 }
 
 _StructChar SnakeCtrl::GetCurCharInfo() {

@@ -3,22 +3,21 @@
 #include <algorithm>
 
 #include "board/Element.h"
+#include "board/FlowLinks.h"
 #include "board/MapManager.h"
 #include "data/GlobalParms.h"
-#include "flow/FlowManager.h"
+#include "data/SObj_Char.h"
 #include "framework/ActivePoolManager.h"
 #include "framework/SoundManager.h"
-#include "items/SI_Lightning.h"
-#include "items/SI_Magnet.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Sprite.h"
 #include "platform/Time.h"
-#include "snake/SObj_Char.h"
 #include "snake/SnakeBody.h"
 #include "snake/SnakeCtrl.h"
 #include "snake/SnakePath.h"
+#include "snake/TimedAura.h"
 
 int SnakeHead::maxDefaultFrame() {
     return GlobalParms::GetInt("charMaxFrame");
@@ -115,7 +114,7 @@ void SnakeHead::UpdateEvent() {
     }
     ++curFrame;
     if (curFrame == maxFrame) {
-        if (FlowManager* flow = FlowManager::TryInstance()) flow->OnMaxFrame();
+        if (IPlayFlow* flow = QxTool::Port<IPlayFlow>::TryGet()) flow->OnMaxFrame();
     } else if (curFrame > maxFrame) {
         curFrame = 0;
     }
@@ -342,7 +341,7 @@ void SnakeHead::AddItemLimitCount(int count) {
 // ---- endings ----
 
 void SnakeHead::ToDoor() {
-    if (FlowManager* flow = FlowManager::instance()) flow->Success();
+    if (IPlayFlow* flow = QxTool::Port<IPlayFlow>::Get()) flow->Success();
 }
 
 void SnakeHead::OnDead() {

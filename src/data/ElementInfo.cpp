@@ -1,6 +1,6 @@
-#include "board/ElementInfo.h"
+#include "data/ElementInfo.h"
 
-#include "board/ResManager.h"
+#include "data/ResManager.h"
 
 const engine::Sprite* ElementInfo::sprite() const {
     return ResManager::GetSprite(resType);

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "snake/CharInfo.h"
+#include "data/CharInfo.h"
 
 // The character content asset "Config/Char Config": every playable character's record, in content order.
 class SObj_Char {

@@ -1,4 +1,4 @@
-#include "items/TimedAura.h"
+#include "snake/TimedAura.h"
 
 #include "platform/GameObject.h"
 #include "platform/Time.h"

@@ -1,4 +1,4 @@
-#include "board/AxisManager.h"
+#include "data/AxisManager.h"
 
 engine::Vec3 AxisManager::GetBackPos(engine::Vec3 p, AxisDir dir) {
     const float u = static_cast<float>(Unit);

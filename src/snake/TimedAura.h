@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "board/AxisPos.h"
+#include "data/AxisPos.h"
 #include "platform/Component.h"
 
 // A timed aura on the snake head (lightning, magnet): switched on by its item for a number of seconds,
@@ -16,6 +16,8 @@ class TimedAura : public engine::Component {
     void Init(float time);
     void OnUpdate();
     void Hide();
+    // The aura at work at a cell boundary.
+    virtual void OnUse() = 0;
 
   protected:
     // Extra seconds the current character's ability gives this aura.

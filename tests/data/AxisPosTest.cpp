@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "board/AxisManager.h"
-#include "board/AxisPos.h"
+#include "data/AxisManager.h"
+#include "data/AxisPos.h"
 
 TEST(AxisPosTest, KeysAreDecimalPairsAndParseBack) {
     struct Case {

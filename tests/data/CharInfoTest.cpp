@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "data/SObj_Char.h"
 #include "data/StaticLanguage.h"
 #include "data/StaticResChar.h"
 #include "platform/Assets.h"
 #include "player/PlayerData.h"
-#include "snake/SObj_Char.h"
 #include "support/TestWorld.h"
 
 using Ability = _StructChar::Ability;
@@ -169,7 +169,7 @@ TEST_F(CharInfoTest, ABrokenAssetNamesTheFieldAndLeavesNoCharacters) {
     };
     const std::pair<std::string, std::string> cases[] = {
         {"not json", "the text is not JSON"},
-        {"[]", "field \"listParms\" is missing"},
+        {"[]", "the text is not a JSON object"},
         {R"({"listParms":{}})", "field \"listParms\" must be an array"},
         {R"({"listParms":[3]})", "field \"listParms[0]\" must be an object"},
         {R"({"listParms":[{"name":"snake"}]})", "field \"listParms[0].bodyLength\" is missing"},

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/AxisDir.h"
+#include "data/AxisDir.h"
 #include "platform/Math.h"
 
 namespace engine {

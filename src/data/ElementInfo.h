@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board/AxisPos.h"
-#include "board/ResType.h"
+#include "data/AxisPos.h"
+#include "data/ResType.h"
 
 namespace engine {
 struct Sprite;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/AxisDir.h"
+#include "data/AxisDir.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 

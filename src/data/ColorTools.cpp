@@ -1,4 +1,4 @@
-#include "board/ColorTools.h"
+#include "data/ColorTools.h"
 
 engine::Color ColorTools::AddSaturation(engine::Color col, float add) {
     float h, s, v;

@@ -1,8 +1,9 @@
-#include "snake/CharInfo.h"
+#include "data/CharInfo.h"
 
+#include "data/IPlayerProgress.h"
 #include "data/StaticLanguage.h"
 #include "data/StaticResChar.h"
-#include "player/PlayerData.h"
+#include "framework/Port.h"
 
 namespace {
 constexpr _StructChar::Ability kAbilities[] = {
@@ -51,7 +52,8 @@ std::string _StructChar::GetAbilityText() const {
 }
 
 bool _StructChar::IsUnlock() const {
-    return PlayerData::instance()->IsUnlockChar(name);
+    IPlayerProgress* player = QxTool::Port<IPlayerProgress>::Get();
+    return player && player->IsUnlockChar(name);
 }
 
 ModelResChar* _StructChar::Model() const {

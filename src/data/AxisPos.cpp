@@ -1,8 +1,8 @@
-#include "board/AxisPos.h"
+#include "data/AxisPos.h"
 
 #include <charconv>
 
-#include "board/AxisManager.h"
+#include "data/AxisManager.h"
 #include "platform/GameObject.h"
 
 const char* ToString(AxisDir d) {

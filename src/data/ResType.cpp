@@ -1,4 +1,4 @@
-#include "board/ResType.h"
+#include "data/ResType.h"
 
 #include <array>
 

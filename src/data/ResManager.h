@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "board/ColorTools.h"
-#include "board/ResType.h"
+#include "data/ColorTools.h"
+#include "data/ResType.h"
 #include "framework/ResourcesInstance.h"
 #include "platform/Math.h"
 
