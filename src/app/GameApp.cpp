@@ -8,6 +8,7 @@
 #include "app/Report.h"
 #include "data/GlobalParms.h"
 #include "data/LevelInfo.h"
+#include "data/SObj_Char.h"
 #include "data/StaticLanguage.h"
 #include "data/StaticResLevel.h"
 #include "flow/FlowManager.h"
@@ -74,6 +75,10 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
             << error << "\n";
         return 2;
     }
+    if (std::string error; !SObj_Char::Load(error)) {
+        err << "snakegame: the character config: " << error << "\n";
+        return 2;
+    }
 
     // The run's randomness, profile and language.
     uint64_t seed = options.seed
@@ -96,13 +101,11 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
             err << "snakegame: --level " << levelId << ": the level table has no such level\n";
             return 2;
         }
-        if (!options.levelFile.empty()) {
-            engine::Assets::Override(row->AssetPath(), options.levelFile);
-            std::string error;
-            if (!LevelInfo::Load(row->AssetPath(), &error)) {
-                err << "snakegame: --level-file: " << error << "\n";
-                return 2;
-            }
+        if (!options.levelFile.empty()) engine::Assets::Override(row->AssetPath(), options.levelFile);
+        if (std::string error; !LevelInfo::Load(row->AssetPath(), &error)) {
+            err << "snakegame: " << (options.levelFile.empty() ? "--level: " : "--level-file: ") << error
+                << "\n";
+            return 2;
         }
     }
 

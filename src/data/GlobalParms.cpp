@@ -22,19 +22,45 @@ Registry& State() {
     return registry;
 }
 
-// Parameters that size a pool or a loop, with the counts the game can build: far above any tuning, far
-// below what would stall a phone.
-struct CountLimit {
+// The values the game can use of each parameter it reads. Counts that size a pool or a loop stay far above
+// any tuning and far below what would stall a phone; frame counts and times stay far from any overflow.
+struct Limit {
     const char* name;
-    GlobalParms::Range range;
+    double min;
+    double max;
 };
-constexpr CountLimit kCountLimits[] = {
-    {"randomFoodCount", {0, 100}},     // foods placed at the start of a level
-    {"randomFoodMaxCount", {0, 100}},  // the pool of random foods
-    {"ItemCount", {0, 20}},            // items per wave
-    {"minFeverSection", {0, 100}},     // coin piles of a fever
-    {"maxFeverSection", {0, 100}},
+constexpr Limit kIntLimits[] = {
+    {"framePerSecond", 1, 240},     {"charMaxFrame", 1, 600},  // frames a step takes
+    {"charMinFrame", 1, 600},       {"charCheckFrame", 1, 600},
+    {"randomFoodCount", 0, 100},     // foods placed at the start of a level
+    {"randomFoodMaxCount", 0, 100},  // the pool of random foods
+    {"ItemCount", 0, 20},            // items per wave
+    {"extraItemCount", 0, 1000000},  // waves before every wave brings one item more
+    {"minFeverSection", 0, 100},     // coin piles of a fever
+    {"maxFeverSection", 0, 100},    {"AddSaturation", 0, 255},  // saturation step per brick number, in 1/255
 };
+// Every float the game reads is a time in seconds.
+constexpr Limit kFloatLimits[] = {
+    {"deadWaitTime", 0, 3600},      {"coinLifeMinTime", 0, 3600},    {"coinLifeMaxTime", 0, 3600},
+    {"foodLifeMinTime", 0, 3600},   {"foodLifeMaxTime", 0, 3600},    {"itemLifeMinTime", 0, 3600},
+    {"itemLifeMaxTime", 0, 3600},   {"fadeTime", 0, 3600},           {"itemCreateMinTime", 0, 3600},
+    {"itemCreateMaxTime", 0, 3600}, {"uiFailWaitShowTime", 0, 3600},
+};
+
+template <size_t N>
+std::optional<GlobalParms::Range> Find(const Limit (&limits)[N], const std::string& name) {
+    for (const auto& limit : limits)
+        if (name == limit.name) return GlobalParms::Range{limit.min, limit.max};
+    return std::nullopt;
+}
+
+// A value already read, held to its parameter's range when it has one.
+bool InRange(const engine::JsonValue& v, const std::string& name, double value,
+             std::optional<GlobalParms::Range> range) {
+    if (!range || (value >= range->min && value <= range->max)) return true;
+    return v.Fail("(" + name + ") must lie from " + std::to_string(static_cast<int64_t>(range->min)) +
+                  " to " + std::to_string(static_cast<int64_t>(range->max)));
+}
 
 template <class Asset, class Map>
 void Merge(const std::vector<std::shared_ptr<Asset>>& assets, Map& map) {
@@ -105,17 +131,13 @@ std::unique_ptr<GlobalParms> GlobalParms::Parse(const std::string& text, const s
         reader.Parse(text) &&
         ReadList<IntParmsAsset, ParmsInt>(root["intParmAssets"], parms->intParmAssets,
                                           [](const engine::JsonValue& v, const std::string& name, int& out) {
-                                              if (!v.Int(out)) return false;
-                                              auto range = CountRange(name);
-                                              if (!range || (out >= range->min && out <= range->max))
-                                                  return true;
-                                              return v.Fail("(" + name + ") must lie from " +
-                                                            std::to_string(range->min) + " to " +
-                                                            std::to_string(range->max));
+                                              return v.Int(out) && InRange(v, name, out, IntRange(name));
                                           }) &&
         ReadList<FloatParmsAsset, ParmsFloat>(
             root["floatParmAssets"], parms->floatParmAssets,
-            [](const engine::JsonValue& v, const std::string&, float& out) { return v.Float(out); }) &&
+            [](const engine::JsonValue& v, const std::string& name, float& out) {
+                return v.Float(out) && InRange(v, name, out, FloatRange(name));
+            }) &&
         ReadList<StringParmsAsset, ParmsString>(
             root["stringParmAssets"], parms->stringParmAssets,
             [](const engine::JsonValue& v, const std::string&, std::string& out) { return v.Text(out); });
@@ -133,10 +155,12 @@ std::unique_ptr<GlobalParms> GlobalParms::LoadAsset(std::string& error) {
     return Parse(*text, file ? file->string() : PATH, error);
 }
 
-std::optional<GlobalParms::Range> GlobalParms::CountRange(const std::string& name) {
-    for (const auto& limit : kCountLimits)
-        if (name == limit.name) return limit.range;
-    return std::nullopt;
+std::optional<GlobalParms::Range> GlobalParms::IntRange(const std::string& name) {
+    return Find(kIntLimits, name);
+}
+
+std::optional<GlobalParms::Range> GlobalParms::FloatRange(const std::string& name) {
+    return Find(kFloatLimits, name);
 }
 
 bool GlobalParms::Load(std::string& error) {

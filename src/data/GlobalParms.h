@@ -28,13 +28,14 @@ class GlobalParms {
     // Reads the asset now (the game does so at start) and keeps it as the registry; false with `error`
     // naming the file and the field when it is missing or broken, and then there is no registry.
     static bool Load(std::string& error);
-    // The range a parameter that sizes a pool or a loop must lie in (a file beyond it is refused); nothing
-    // for a parameter without one.
+    // The range each parameter the game reads must lie in (a file beyond it is refused): counts that size a
+    // pool or a loop, frame counts and times. Nothing for a name the game does not read.
     struct Range {
-        int min;
-        int max;
+        double min;
+        double max;
     };
-    static std::optional<Range> CountRange(const std::string& name);
+    static std::optional<Range> IntRange(const std::string& name);
+    static std::optional<Range> FloatRange(const std::string& name);
     static int GetInt(const std::string& name);
     static float GetFloat(const std::string& name);
     static std::string GetString(const std::string& name);

@@ -62,38 +62,52 @@ TEST_F(GlobalParmsTest, ALoadedRegistryAnswersFromMemory) {
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, ""), 0);
 }
 
-TEST_F(GlobalParmsTest, CountsThatSizeAPoolOrALoopMustLieInTheirRange) {
+TEST_F(GlobalParmsTest, EveryParameterTheGameReadsMustLieInItsRange) {
     struct Case {
+        const char* list;
         const char* name;
-        int value;
-        bool accepted;
+        const char* value;
+        const char* range;  // nothing when accepted
     };
     const Case cases[] = {
-        {"randomFoodMaxCount", 100, true},
-        {"randomFoodMaxCount", 101, false},
-        {"randomFoodMaxCount", 2000000000, false},
-        {"randomFoodMaxCount", -1, false},
-        {"randomFoodCount", 0, true},
-        {"randomFoodCount", 101, false},
-        {"ItemCount", 20, true},
-        {"ItemCount", 21, false},
-        {"minFeverSection", 101, false},
-        {"maxFeverSection", 100, true},
-        {"maxFeverSection", 101, false},
-        {"extraItemCount", 2000000000, true},  // a threshold, not a count of things
+        {"intParmAssets", "randomFoodMaxCount", "100", nullptr},
+        {"intParmAssets", "randomFoodMaxCount", "101", "0 to 100"},
+        {"intParmAssets", "randomFoodMaxCount", "2000000000", "0 to 100"},
+        {"intParmAssets", "randomFoodMaxCount", "-1", "0 to 100"},
+        {"intParmAssets", "randomFoodCount", "0", nullptr},
+        {"intParmAssets", "randomFoodCount", "101", "0 to 100"},
+        {"intParmAssets", "ItemCount", "20", nullptr},
+        {"intParmAssets", "ItemCount", "21", "0 to 20"},
+        {"intParmAssets", "minFeverSection", "101", "0 to 100"},
+        {"intParmAssets", "maxFeverSection", "100", nullptr},
+        {"intParmAssets", "maxFeverSection", "101", "0 to 100"},
+        {"intParmAssets", "extraItemCount", "1000000", nullptr},
+        {"intParmAssets", "extraItemCount", "1000001", "0 to 1000000"},
+        {"intParmAssets", "framePerSecond", "0", "1 to 240"},
+        {"intParmAssets", "framePerSecond", "241", "1 to 240"},
+        {"intParmAssets", "charMaxFrame", "2147483647", "1 to 600"},
+        {"intParmAssets", "charMinFrame", "0", "1 to 600"},
+        {"intParmAssets", "charCheckFrame", "601", "1 to 600"},
+        {"intParmAssets", "AddSaturation", "256", "0 to 255"},
+        {"intParmAssets", "anotherTool", "2000000000", nullptr},  // a name the game does not read
+        {"floatParmAssets", "deadWaitTime", "0.8", nullptr},
+        {"floatParmAssets", "deadWaitTime", "-0.5", "0 to 3600"},
+        {"floatParmAssets", "fadeTime", "3600.5", "0 to 3600"},
+        {"floatParmAssets", "itemCreateMaxTime", "1e30", "0 to 3600"},
+        {"floatParmAssets", "uiFailWaitShowTime", "3600", nullptr},
     };
     for (const Case& c : cases) {
-        const std::string text =
-            std::string(R"({"intParmAssets":[{"name":"a","listParms":[{"name":"ok","value":1},)") +
-            R"({"name":")" + c.name + R"(","value":)" + std::to_string(c.value) + "}]}]}";
+        const std::string text = std::string("{\"") + c.list +
+                                 R"(":[{"name":"a","listParms":[{"name":"ok","value":1},)" + R"({"name":")" +
+                                 c.name + R"(","value":)" + c.value + "}]}]}";
         std::string error;
         auto parsed = GlobalParms::Parse(text, "GlobalParms/GlobalParms.json", error);
-        EXPECT_EQ(parsed != nullptr, c.accepted) << c.name << " " << c.value << ": " << error;
-        if (c.accepted) continue;
+        EXPECT_EQ(parsed != nullptr, c.range == nullptr) << c.name << " " << c.value << ": " << error;
+        if (!c.range) continue;
         EXPECT_NE(error.find("GlobalParms/GlobalParms.json"), std::string::npos) << error;
-        EXPECT_NE(
-            error.find("\"intParmAssets[0].listParms[1].value\" (" + std::string(c.name) + ") must lie from"),
-            std::string::npos)
+        EXPECT_NE(error.find(std::string("\"") + c.list + "[0].listParms[1].value\" (" + c.name +
+                             ") must lie from " + c.range),
+                  std::string::npos)
             << error;
     }
 }
