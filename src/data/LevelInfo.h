@@ -43,4 +43,5 @@ struct LevelInfo {
                                           std::string& error);
     // The stored form, as Parse reads it.
     std::string ToJsonText() const;
+    bool operator==(const LevelInfo&) const = default;
 };

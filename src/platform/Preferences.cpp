@@ -170,7 +170,9 @@ Parsed ParseStore(const std::string& text) {
     const std::pair<const char*, Kind> sections[] = {
         {"strings", Kind::String}, {"ints", Kind::Int}, {"floats", Kind::Float}};
     // Sections in the order the file lists them, so that "the first" of a doubled key is the file's first.
-    for (const auto& [name, section] : root.items()) {
+    for (const auto& item : root.items()) {
+        const std::string& name = item.key();
+        const Json& section = item.value();
         const auto* known = std::find_if(std::begin(sections), std::end(sections),
                                          [&](const auto& s) { return name == s.first; });
         if (known == std::end(sections)) continue;
