@@ -247,6 +247,34 @@ TEST_F(SnakeHeadTest, ABlockedHeadWaitsThenDiesUnlessATurnIntoAFreeCellSavesIt) 
     }
 }
 
+TEST_F(SnakeHeadTest, RequestsThatDoNotFreeABlockedHeadLeaveTheBodyBehindItWhenItEscapes) {
+    // East along the bottom row into the right edge with three segments, then requests the same way into the
+    // edge before the escape north: however many, the body still follows the head. (A request south would make
+    // north a reversal.)
+    const std::vector<std::vector<char>> waits = {{}, {'D'}, {'D', 'D'}, {'D', 'D', 'D', 'D'}};
+    for (const auto& requests : waits) {
+        const std::string name = "requests before the escape: " + std::string(requests.begin(), requests.end());
+        PlayLevel(LevelFromRows({"D...", "....", "....", "....", "H..."}, 3));
+        Press('D');
+        ASSERT_TRUE(RunTo({3, 0})) << name;
+        RunUntil([&] { return head().isEnterDead; }, 20);
+        ASSERT_TRUE(head().isEnterDead) << name;
+        ASSERT_EQ(BodyCells(), (std::vector<AxisPos>{{2, 0}, {1, 0}, {0, 0}})) << name;
+        for (char r : requests) {
+            Press(r);
+            Frames(3);
+            EXPECT_TRUE(head().isEnterDead) << name << ": " << r << " does not free the head";
+        }
+        Press('W');
+        Frames(1);
+        EXPECT_EQ(head().curAxisPos, AxisPos(3, 1)) << name;
+        EXPECT_EQ(BodyCells(), (std::vector<AxisPos>{{3, 0}, {2, 0}, {1, 0}})) << name;
+        ASSERT_TRUE(RunTo({3, 2})) << name;
+        EXPECT_EQ(BodyCells(), (std::vector<AxisPos>{{3, 1}, {3, 0}, {2, 0}})) << name;
+        EXPECT_EQ(flow().curState, E_FlowState::Play) << name;
+    }
+}
+
 TEST_F(SnakeHeadTest, ATurnIntoTheOwnBodyDoesNotSaveABlockedHead) {
     // North up the left column, then east, north and west: the head faces the left edge at (0, 3) with its
     // own body below it at (0, 2).
