@@ -92,6 +92,11 @@ void MapManager::LoadMap(ModelResLevel* level) {
     ResetMap();
 }
 
+void MapManager::BuildLevel(std::shared_ptr<const LevelInfo> level) {
+    mGivenLevel = std::move(level);
+    ResetMap();
+}
+
 void MapManager::LoadMapByFsm(ModelResLevel* level) {
     model = level;
     if (pmFSM)
@@ -192,7 +197,8 @@ void MapManager::ResetMap() {
             AddOtherToPool(e);
     }
 
-    mLevel = model ? model->LevelInfo() : nullptr;
+    mLevel = mGivenLevel ? std::move(mGivenLevel) : model ? model->LevelInfo() : nullptr;
+    mGivenLevel.reset();
     if (!mLevel) {
         engine::Log::Error(
             "MapManager: no level to build" +

@@ -73,6 +73,9 @@ class MapManager : public engine::Component {
     void LoadMapByFsm(ModelResLevel* level);
     void Load() { ResetMap(); }
     void ResetMap();
+    // Builds the board from a level made in code (tools, tests) instead of the row's asset; the next build
+    // from a row reads its asset again.
+    void BuildLevel(std::shared_ptr<const LevelInfo> level);
 
     Element* GetElement(AxisPos pos);
     Brick* GetBrick(AxisPos pos);
@@ -142,5 +145,6 @@ class MapManager : public engine::Component {
     int mWidth = 0;
     int mHeight = 0;
     std::shared_ptr<const LevelInfo> mLevel;
+    std::shared_ptr<const LevelInfo> mGivenLevel;  // for the next build only
     std::vector<std::string> mScratchKeys;
 };
