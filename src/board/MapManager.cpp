@@ -469,7 +469,14 @@ bool MapManager::IsOutEdge(AxisPos pos) const {
 
 void MapManager::AddSnakePos(AxisPos ap) {
     std::string key = ap.GetKey();
-    if (std::find(snakePosKey.begin(), snakePosKey.end(), key) != snakePosKey.end()) return;
+    auto listed = std::find(snakePosKey.begin(), snakePosKey.end(), key);
+    if (listed != snakePosKey.end()) {
+        // Entered again, the cell is the newest of the window: left where it was, it would be the next one
+        // handed back as free while the head stands on it (after a ram, or on a loop of a short snake), and
+        // food or an item could land under the snake.
+        std::rotate(listed, listed + 1, snakePosKey.end());
+        return;
+    }
     snakePosKey.push_back(key);
     EraseEmptyKey(key);
 }

@@ -213,6 +213,20 @@ TEST_F(MapManagerTest, TheSnakeWindowFreesTheOldestCellOncePerStep) {
     EXPECT_EQ(map().snakePosKey.size(), before);
 }
 
+TEST_F(MapManagerTest, ACellEnteredAgainIsTheNewestOfTheWindowAndIsNotFreedUnderTheHead) {
+    // A snake of one segment that lost two: its window of four cells is longer than it needs. The head then
+    // enters the oldest listed cell again (as after a ram, which sends it back a cell).
+    PlayLevel(LevelFromRows({"......D", ".......", "H......"}, 1));
+    ClearRandomFoods();
+    for (int x = 0; x < 4; ++x)
+        map().AddSnakePos({x, 1});
+    map().AddSnakePos({0, 1});
+    EXPECT_EQ(map().snakePosKey, (std::vector<std::string>{"1.1", "2.1", "3.1", "0.1"}));
+    map().RemoveSnakePos(1);
+    EXPECT_EQ(Free().count("0.1"), 0u) << "the head's cell stays taken";
+    EXPECT_EQ(Free().count("1.1"), 1u) << "the cell left longest ago is freed";
+}
+
 TEST_F(MapManagerTest, AFoodThatLeavesIsReplacedOnALaterCellStepOnePerStep) {
     PlayLevel(LevelFromRows({"......D", ".......", ".......", "H......"}, 1));
     std::vector<FoodRandom*> foods = OnBoard<FoodRandom>();
