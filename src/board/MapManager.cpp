@@ -87,22 +87,25 @@ void MapManager::OnMaxFrame() {
     if (waitCreateRandeFood > 0 && DrawRandomFood()) --waitCreateRandeFood;
 }
 
-void MapManager::LoadMap(ModelResLevel* level) {
+void MapManager::LoadMap(ModelResLevel* level, std::shared_ptr<const LevelInfo> info) {
     model = level;
+    KeepLevel(level, std::move(info));
     ResetMap();
 }
 
-void MapManager::BuildLevel(std::shared_ptr<const LevelInfo> level) {
-    mGivenLevel = std::move(level);
-    ResetMap();
-}
-
-void MapManager::LoadMapByFsm(ModelResLevel* level) {
+void MapManager::LoadMapByFsm(ModelResLevel* level, std::shared_ptr<const LevelInfo> info) {
     model = level;
+    KeepLevel(level, std::move(info));
     if (pmFSM)
         pmFSM->SetState("RotMap");
     else
         Load();
+}
+
+void MapManager::KeepLevel(const ModelResLevel* level, std::shared_ptr<const LevelInfo> info) {
+    // Without a level from the caller the board reads the row's asset when it builds.
+    mLevel = std::move(info);
+    mLevelOf = mLevel ? level : nullptr;
 }
 
 // ---- free cells ----
@@ -197,8 +200,10 @@ void MapManager::ResetMap() {
             AddOtherToPool(e);
     }
 
-    mLevel = mGivenLevel ? std::move(mGivenLevel) : model ? model->LevelInfo() : nullptr;
-    mGivenLevel.reset();
+    if (!mLevel || mLevelOf != model) {
+        mLevel = model ? model->LevelInfo() : nullptr;
+        mLevelOf = model;
+    }
     if (!mLevel) {
         engine::Log::Error(
             "MapManager: no level to build" +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -68,14 +69,13 @@ class MapManager : public engine::Component {
     int randomFoodStartCount() const;
     int randomFoodMaxCount() const;
 
-    void LoadMap(ModelResLevel* level);
+    // Builds the board of a level row; `info` is the row's asset when the caller has read it already, else
+    // the board reads it (once: rebuilding the same row reuses it).
+    void LoadMap(ModelResLevel* level, std::shared_ptr<const LevelInfo> info = nullptr);
     // Rebuilds through the board transition "RotMap", which ends by calling Load.
-    void LoadMapByFsm(ModelResLevel* level);
+    void LoadMapByFsm(ModelResLevel* level, std::shared_ptr<const LevelInfo> info = nullptr);
     void Load() { ResetMap(); }
     void ResetMap();
-    // Builds the board from a level made in code (tools, tests) instead of the row's asset; the next build
-    // from a row reads its asset again.
-    void BuildLevel(std::shared_ptr<const LevelInfo> level);
 
     Element* GetElement(AxisPos pos);
     Brick* GetBrick(AxisPos pos);
@@ -123,6 +123,8 @@ class MapManager : public engine::Component {
     void Start() override;
 
   private:
+    // Keeps a level read by the caller for its row (nothing when there is none).
+    void KeepLevel(const ModelResLevel* level, std::shared_ptr<const LevelInfo> info);
     void InitMap();
     Brick* DrawBrick(const ElementInfo& info);
     Food* DrawFood(const ElementInfo& info);
@@ -145,6 +147,7 @@ class MapManager : public engine::Component {
     int mWidth = 0;
     int mHeight = 0;
     std::shared_ptr<const LevelInfo> mLevel;
-    std::shared_ptr<const LevelInfo> mGivenLevel;  // for the next build only
+    // The level row that mLevel was read for.
+    const ModelResLevel* mLevelOf = nullptr;
     std::vector<std::string> mScratchKeys;
 };

@@ -144,8 +144,10 @@ std::shared_ptr<const LevelInfo> LevelInfo::Load(std::string_view assetPath, std
         why = "level " + std::string(assetPath) + ": " + why;
     }
     if (!level) {
-        engine::Log::Error(why);
-        if (error) *error = why;
+        if (error)
+            *error = why;
+        else
+            engine::Log::Error(why);
         return nullptr;
     }
     return std::make_shared<const LevelInfo>(std::move(*level));

@@ -36,7 +36,7 @@ struct LevelInfo {
 
     // Loads the level asset at `assetPath` ("Levels/heart"). Nothing (with one error line naming the file and
     // the field) when the asset is missing, is not JSON or has a missing or mistyped field.
-    // With `error`, the same line is also handed to the caller.
+    // With `error`, the line goes to the caller instead of the log.
     static std::shared_ptr<const LevelInfo> Load(std::string_view assetPath, std::string* error = nullptr);
     // Parses level text; `source` names the file in errors.
     static std::optional<LevelInfo> Parse(const std::string& text, const std::string& source,

@@ -1,5 +1,7 @@
 #include "flow/FlowManager.h"
 
+#include <utility>
+
 #include "board/MapManager.h"
 #include "data/LevelInfo.h"
 #include "data/StaticResLevel.h"
@@ -85,9 +87,19 @@ void FlowManager::PlayGame(ModelResLevel* model) {
     PlayGame(id / 10 + 1, id % 10, false);
 }
 
+void FlowManager::PlayLevel(int levelId, std::shared_ptr<const LevelInfo> level) {
+    mHandedLevel = std::move(level);
+    PlayLevel(levelId);
+}
+
 void FlowManager::PlayNextLevel() {
     CurSmallNum += 1;
     PlayGame(CurBigNum, CurSmallNum, true);
+}
+
+void FlowManager::PlayNextLevel(std::shared_ptr<const LevelInfo> level) {
+    mHandedLevel = std::move(level);
+    PlayNextLevel();
 }
 
 void FlowManager::BeginFlow(bool isFsm) {
@@ -95,17 +107,20 @@ void FlowManager::BeginFlow(bool isFsm) {
     const std::string name = PlayerData::instance()->CurLevelName();
     modelLevel = StaticResLevel::GetModel(name);
     if (!modelLevel) engine::Log::Error("FlowManager: the level table has no level " + name);
+    // A level started anew is read anew, or taken as the command line read it; a restart reuses it.
+    mLevel = std::exchange(mHandedLevel, nullptr);
+    mLevelOf = mLevel ? modelLevel : nullptr;
     if (MapManager* map = MapManager::instance()) {
         if (isFsm)
-            map->LoadMapByFsm(modelLevel);
+            map->LoadMapByFsm(modelLevel, curLevelInfo());
         else
-            map->LoadMap(modelLevel);
+            map->LoadMap(modelLevel, curLevelInfo());
     }
     SetState(E_FlowState::Play);
 }
 
 void FlowManager::ReStart() {
-    if (MapManager* map = MapManager::instance()) map->LoadMapByFsm(modelLevel);
+    if (MapManager* map = MapManager::instance()) map->LoadMapByFsm(modelLevel, curLevelInfo());
     ResetLevel();
     SetState(E_FlowState::Play);
 }

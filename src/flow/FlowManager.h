@@ -39,15 +39,21 @@ class FlowManager : public Singleton<FlowManager>, public IPlayFlow {
     engine::Event<>& UpdateEvent() override { return eventOnUpdate; }
     engine::Event<>& MaxFrameEvent() override { return eventOnMaxFrame; }
     // The current level's asset, loaded on the first request for the current level row and kept until the
-    // row changes; null without a row or when the asset cannot be loaded.
+    // row changes (so a restart reads nothing); null without a row or when the asset cannot be loaded. The
+    // board is built from this same level.
     std::shared_ptr<const LevelInfo> curLevelInfo();
 
     void PlayGame(int selectBigNum, int smallNum, bool isFsm);
     void PlayGame(ModelResLevel* model);
     void PlayNextLevel();
+    // The same with the next level's asset already read (the caller checked that it can be played).
+    void PlayNextLevel(std::shared_ptr<const LevelInfo> level);
     // Starts the level of id `levelId` by its big and small numbers (the command line and tests name levels
     // by id).
     void PlayLevel(int levelId) { PlayGame((levelId - 1) / 10 + 1, (levelId - 1) % 10 + 1, false); }
+    // The same with the level's asset already read (the command line reads it once, to check it): the run
+    // keeps it for this level row instead of reading the file again.
+    void PlayLevel(int levelId, std::shared_ptr<const LevelInfo> level);
     void BeginFlow(bool isFsm);
     void ReStart();
     void ResetLevel();
@@ -80,5 +86,7 @@ class FlowManager : public Singleton<FlowManager>, public IPlayFlow {
 
     int mStarCount = 0;
     std::shared_ptr<const LevelInfo> mLevel;
+    // A level read by the caller of PlayLevel, for the start that follows.
+    std::shared_ptr<const LevelInfo> mHandedLevel;
     const ModelResLevel* mLevelOf = nullptr;
 };

@@ -77,7 +77,7 @@ TEST(CommandLineErrorsTest, ABrokenBuiltInFileStopsTheRunAtStart) {
          R"("bodySize":100,"bodyCol01":"#112233","bodyCol02":"#445566","egg":"e","sound":"s",)"
          R"("abilityType":"None","abilityValue":0}]})",
          "the character config: ", "\"listParms[0].bodyLength\" must lie from 0 to 1000"},
-        {"Levels/Level1_1.json", "{\"width\": 5}", "--level: ", "\"height\" is missing"},
+        {"Levels/Level1_1.json", "{\"width\": 5}", "--level 1: ", "\"height\" is missing"},
     };
     for (const Case& c : cases) {
         TempDir data;
@@ -94,5 +94,31 @@ TEST(CommandLineErrorsTest, ABrokenBuiltInFileStopsTheRunAtStart) {
         EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find("Don't find"), std::string::npos) << "no game of missing values: " << r.err;
         EXPECT_TRUE(r.report.is_null()) << r.out;
+    }
+}
+
+TEST(CommandLineErrorsTest, ALevelOfTheTableWhoseFileIsMissingOrBrokenStopsTheRunBeforeItStarts) {
+    // A copy of the game's assets in which one level of the table is gone and another is broken.
+    TempDir assets;
+    std::filesystem::copy(SNAKE_SOURCE_ASSETS_DIR, assets.path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(assets / "Levels/heart.json");
+    assets.Write("Levels/cup.json", "{\"width\": \"nine\"}");
+    struct Case {
+        const char* level;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"6", "snakegame: --level 6: level Levels/heart: "},
+        {"7", "field \"width\" must be an integer"},
+    };
+    for (const Case& c : cases) {
+        TempDir data;
+        GameRun r = testing_support::RunSnakegame({"--headless", "--assets", assets.path().string(),
+                                                   "--data-dir", data.path().string(), "--level", c.level,
+                                                   "--frames", "10", "--report"});
+        EXPECT_EQ(r.exitCode, 2) << c.level << ": " << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_TRUE(r.report.is_null()) << "no report for a run that did not start: " << r.out;
+        EXPECT_FALSE(std::filesystem::exists(data / "prefs.json")) << "nothing was played, nothing is saved";
     }
 }

@@ -385,23 +385,24 @@ TEST_F(MapManagerTest, ASecondBrickOnATakenCellIsSkippedInsteadOfLeftUnhittableO
     LevelInfo level = *map().levelInfo();
     level.bricks.push_back(LevelInfo::CreateTarget(ResType::Brick, 7, 1, 1));
     level.bricks.push_back(LevelInfo::CreateTarget(ResType::Brick, 3, 2, 0));
-    map().BuildLevel(std::make_shared<const LevelInfo>(level));
+    map().LoadMap(map().model, std::make_shared<const LevelInfo>(level));
 
+    auto shown = [&] {
+        int n = 0;
+        for (Brick* b : scene().FindObjectsOfType<Brick>())
+            n += b->gameObject().activeSelf() ? 1 : 0;
+        return n;
+    };
     EXPECT_EQ(Warnings("a second brick on the cell 1.1"), 1);
     EXPECT_EQ(map().dictBrick.size(), 2u);
     EXPECT_EQ(BrickAt(1, 1)->count, 2) << "the first brick of the cell stays";
-    int shown = 0;
-    for (Brick* b : scene().FindObjectsOfType<Brick>())
-        shown += b->gameObject().activeSelf() ? 1 : 0;
-    EXPECT_EQ(shown, 2) << "no brick shows that the board does not know";
+    EXPECT_EQ(shown(), 2) << "no brick shows that the board does not know";
     EXPECT_EQ(ObjectsOfType<Brick>(), before + 1) << "only the brick of the free cell was made";
 
-    // The next board from the row's asset has no brick left over.
+    // The next board (the level of the flow, again) keeps no brick of that one on the screen.
     flow().ReStart();
     Frames(1);
     EXPECT_EQ(map().dictBrick.size(), 1u);
-    shown = 0;
-    for (Brick* b : scene().FindObjectsOfType<Brick>())
-        shown += b->gameObject().activeSelf() ? 1 : 0;
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(ObjectsOfType<Brick>(), before + 1) << "the pool serves the rebuild";
 }
