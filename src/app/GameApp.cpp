@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 
+#include "ads/AdSettings.h"
 #include "app/Report.h"
 #include "data/GlobalParms.h"
 #include "data/LevelInfo.h"
@@ -78,6 +79,15 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
     if (std::string error; !SObj_Char::Load(error)) {
         err << "snakegame: the character config: " << error << "\n";
         return 2;
+    }
+
+    if (!options.ads.empty()) {
+        engine::Assets::Override(AdSettings::PATH, options.ads);
+        std::string error;
+        if (!AdSettings::Load(error)) {
+            err << "snakegame: --ads: " << error << "\n";
+            return 2;
+        }
     }
 
     // The run's randomness, profile and language.
