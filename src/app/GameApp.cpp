@@ -9,6 +9,7 @@
 #include "app/Report.h"
 #include "data/GlobalParms.h"
 #include "data/LevelInfo.h"
+#include "data/SObj_Char.h"
 #include "data/StaticLanguage.h"
 #include "data/StaticResLevel.h"
 #include "flow/FlowManager.h"
@@ -68,13 +69,16 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
         return 2;
     }
     engine::Assets::SetRoot(assets);
-    if (!options.params.empty()) {
-        engine::Assets::Override(GlobalParms::PATH, options.params);
-        std::string error;
-        if (!GlobalParms::LoadAsset(error)) {
-            err << "snakegame: --params: " << error << "\n";
-            return 2;
-        }
+    // The tuning numbers are read once, here: a broken file stops the run instead of a game of -1s.
+    if (!options.params.empty()) engine::Assets::Override(GlobalParms::PATH, options.params);
+    if (std::string error; !GlobalParms::Load(error)) {
+        err << "snakegame: " << (options.params.empty() ? "the built-in parameter file: " : "--params: ")
+            << error << "\n";
+        return 2;
+    }
+    if (std::string error; !SObj_Char::Load(error)) {
+        err << "snakegame: the character config: " << error << "\n";
+        return 2;
     }
 
     if (!options.ads.empty()) {
@@ -190,5 +194,11 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
     }
     if (options.report) out << BuildReport(frame) << "\n";
     out.flush();
+    // The last save of the run decides: a win that never reached the disk is no finished run.
+    if (const auto& failure = engine::Preferences::lastSaveError()) {
+        err << "snakegame: the profile could not be saved in " << failure->folder.string() << ": "
+            << failure->reason << "\n";
+        return 1;
+    }
     return 0;
 }

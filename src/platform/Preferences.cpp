@@ -1,16 +1,22 @@
 #include "platform/Preferences.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <chrono>
+#include <cfloat>
+#include <charconv>
+#include <climits>
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/Statics.h"
@@ -21,6 +27,18 @@ namespace fs = std::filesystem;
 
 namespace {
 enum class Kind { String, Int, Float };
+
+const char* KindName(Kind kind) {
+    switch (kind) {
+        case Kind::String:
+            return "a text";
+        case Kind::Int:
+            return "an integer";
+        case Kind::Float:
+            return "a float";
+    }
+    return "";
+}
 
 struct Value {
     Kind kind = Kind::String;
@@ -34,6 +52,8 @@ struct PrefsState {
     fs::path folder;
     bool open = false;
     int writes = 0;
+    std::optional<SaveError> lastError;
+    Event<const SaveError&> saveFailed;
 };
 
 PrefsState& State() {
@@ -51,8 +71,8 @@ std::string Timestamp() {
     return buf;
 }
 
-// Moves an unreadable file out of the way under a name that does not exist yet.
-fs::path MoveAside(const fs::path& file) {
+// A name next to `file` for keeping what could not be read, one that does not exist yet.
+fs::path AsideName(const fs::path& file) {
     fs::path base = file;
     base += ".corrupt-" + Timestamp();
     fs::path target = base;
@@ -60,47 +80,148 @@ fs::path MoveAside(const fs::path& file) {
         target = base;
         target += "-" + std::to_string(i);
     }
-    std::error_code ec;
-    fs::rename(file, target, ec);
-    if (ec) return {};
     return target;
 }
 
-bool ParseStore(const std::string& text, std::map<std::string, Value>& out, std::string& why) {
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+// Moves an unreadable file out of the way; the new path, or empty when that failed.
+fs::path MoveAside(const fs::path& file) {
+    fs::path target = AsideName(file);
+    std::error_code ec;
+    fs::rename(file, target, ec);
+    return ec ? fs::path{} : target;
+}
+
+// Keeps a copy of a file whose values were partly refused; the copy's path, or empty when that failed.
+fs::path CopyAside(const fs::path& file) {
+    fs::path target = AsideName(file);
+    std::error_code ec;
+    fs::copy_file(file, target, ec);
+    return ec ? fs::path{} : target;
+}
+
+// The result of reading the file: either unreadable as a whole (`why`), or values with a list of the single
+// values that were refused.
+struct Parsed {
+    std::map<std::string, Value> values;
+    std::vector<std::string> refused;  // one line per value dropped
+    std::vector<std::string> doubled;  // one line per key found under a second kind
+    std::string why;                   // set when the file as a whole cannot be used
+};
+
+using Json = nlohmann::ordered_json;
+
+// Reads one value of a section. False with `why` for a value of the wrong type (the file counts as damaged);
+// true with `refused` set for a number the store cannot hold (that value alone is dropped).
+bool ReadValue(Kind kind, const std::string& section, const std::string& key, const Json& v, Value& out,
+               std::string& refused, std::string& why) {
+    out.kind = kind;
+    switch (kind) {
+        case Kind::String:
+            if (!v.is_string()) break;
+            out.text = v.get<std::string>();
+            return true;
+        case Kind::Int:
+            if (v.is_number_unsigned()) {
+                if (v.get<uint64_t>() > static_cast<uint64_t>(INT_MAX))
+                    refused =
+                        "the integer under \"" + key + "\" (" + v.dump() + ") lies beyond the int range";
+                else
+                    out.integer = static_cast<int>(v.get<uint64_t>());
+                return true;
+            }
+            if (v.is_number_integer()) {
+                const int64_t n = v.get<int64_t>();
+                if (n < INT_MIN || n > INT_MAX)
+                    refused =
+                        "the integer under \"" + key + "\" (" + v.dump() + ") lies beyond the int range";
+                else
+                    out.integer = static_cast<int>(n);
+                return true;
+            }
+            // A whole number too long for 64 bits reads as a float: still an integer out of range.
+            if (v.is_number_float() && std::fabs(v.get<double>()) > static_cast<double>(INT_MAX)) {
+                refused = "the integer under \"" + key + "\" (" + v.dump() + ") lies beyond the int range";
+                return true;
+            }
+            break;
+        case Kind::Float:
+            if (!v.is_number()) break;
+            if (const double d = v.get<double>(); !std::isfinite(d) || std::fabs(d) > FLT_MAX) {
+                refused = "the float under \"" + key + "\" (" + v.dump() + ") lies beyond the float range";
+                return true;
+            }
+            out.real = v.get<float>();
+            return true;
+    }
+    why = "\"" + section + "\" holds a value of the wrong type under \"" + key + "\"";
+    return false;
+}
+
+Parsed ParseStore(const std::string& text) {
+    Parsed p;
+    Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded()) {
-        why = "not JSON";
-        return false;
+        p.why = "not JSON";
+        return p;
     }
     if (!root.is_object()) {
-        why = "not a JSON object";
-        return false;
+        p.why = "not a JSON object";
+        return p;
     }
-    auto section = [&](const char* name, Kind kind) {
-        auto it = root.find(name);
-        if (it == root.end()) return true;
-        if (!it->is_object()) {
-            why = std::string("\"") + name + "\" is not an object";
-            return false;
+    const std::pair<const char*, Kind> sections[] = {
+        {"strings", Kind::String}, {"ints", Kind::Int}, {"floats", Kind::Float}};
+    // Sections in the order the file lists them, so that "the first" of a doubled key is the file's first.
+    for (const auto& item : root.items()) {
+        const std::string& name = item.key();
+        const Json& section = item.value();
+        const auto* known = std::find_if(std::begin(sections), std::end(sections),
+                                         [&](const auto& s) { return name == s.first; });
+        if (known == std::end(sections)) continue;
+        const Kind kind = known->second;
+        if (!section.is_object()) {
+            p.why = "\"" + name + "\" is not an object";
+            return p;
         }
-        for (auto& [key, v] : it->items()) {
+        for (const auto& [key, v] : section.items()) {
             Value val;
-            val.kind = kind;
-            if (kind == Kind::String && v.is_string()) {
-                val.text = v.get<std::string>();
-            } else if (kind == Kind::Int && v.is_number_integer()) {
-                val.integer = v.get<int>();
-            } else if (kind == Kind::Float && v.is_number()) {
-                val.real = v.get<float>();
-            } else {
-                why = std::string("\"") + name + "\" holds a value of the wrong type under \"" + key + "\"";
-                return false;
+            std::string refused;
+            if (!ReadValue(kind, name, key, v, val, refused, p.why)) return p;
+            if (!refused.empty()) {
+                p.refused.push_back(refused);
+                continue;
             }
-            out[key] = std::move(val);
+            auto it = p.values.find(key);
+            if (it != p.values.end()) {
+                p.doubled.push_back("the key \"" + key + "\" is stored as " + KindName(it->second.kind) +
+                                    " and again as " + KindName(kind) + "; the first is kept");
+                continue;
+            }
+            p.values.emplace(key, std::move(val));
         }
-        return true;
-    };
-    return section("strings", Kind::String) && section("ints", Kind::Int) && section("floats", Kind::Float);
+    }
+    return p;
+}
+
+// Removes the temporary files of saves whose process is gone (killed in the middle of a save). A file of a
+// live process is left alone: that process may be saving right now.
+void RemoveDeadTemporaries(const fs::path& folder) {
+    const std::string prefix = std::string(Preferences::kFileName) + Preferences::kTempInfix;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const char* first = name.data() + prefix.size();
+        const char* last = name.data() + name.size();
+        pid_t pid = 0;
+        auto [end, err] = std::from_chars(first, last, pid);
+        if (err != std::errc() || end != last || first == last || pid <= 0) continue;
+        const bool dead = pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
+        if (!dead) continue;
+        std::error_code rm;
+        if (fs::remove(entry.path(), rm))
+            Log::Info("Preferences: removed " + entry.path().string() +
+                      ", left by a save that did not finish");
+    }
 }
 
 bool FlushFolder(const fs::path& folder) {
@@ -125,6 +246,14 @@ bool WriteAll(int fd, const std::string& data) {
     }
     return true;
 }
+
+bool Failed(PrefsState& s, const std::string& reason) {
+    Log::Error("Preferences: " + reason);
+    s.lastError = SaveError{s.folder, reason};
+    const SaveError failure = *s.lastError;
+    s.saveFailed.Raise(failure);
+    return false;
+}
 }  // namespace
 
 void Preferences::Open(const fs::path& folder) {
@@ -139,24 +268,37 @@ void Preferences::Open(const fs::path& folder) {
         Log::Error("Preferences: cannot create the folder " + folder.string() + ": " + ec.message());
         return;
     }
+    RemoveDeadTemporaries(folder);
     fs::path file = folder / kFileName;
     if (!fs::exists(file)) return;
     std::ifstream in(file, std::ios::binary);
     std::stringstream buf;
     buf << in.rdbuf();
-    std::string why;
-    if (!in.good() && !in.eof()) why = "cannot be read";
-    std::map<std::string, Value> parsed;
-    if (why.empty() && ParseStore(buf.str(), parsed, why)) {
-        s.values = std::move(parsed);
+    Parsed parsed;
+    if (!in.good() && !in.eof())
+        parsed.why = "cannot be read";
+    else
+        parsed = ParseStore(buf.str());
+    if (parsed.why.empty()) {
+        for (const auto& line : parsed.doubled)
+            Log::Warning("Preferences: " + file.string() + ": " + line);
+        if (!parsed.refused.empty()) {
+            // The next save rewrites the file without the refused values: keep the file as it was.
+            fs::path copy = CopyAside(file);
+            const std::string kept = copy.empty() ? " (no copy of the file could be kept)"
+                                                  : " (the file as it was is kept at " + copy.string() + ")";
+            for (const auto& line : parsed.refused)
+                Log::Error("Preferences: " + file.string() + ": " + line + "; the value is dropped" + kept);
+        }
+        s.values = std::move(parsed.values);
         return;
     }
     fs::path aside = MoveAside(file);
     if (aside.empty())
-        Log::Error("Preferences: " + file.string() + " is unreadable (" + why +
+        Log::Error("Preferences: " + file.string() + " is unreadable (" + parsed.why +
                    ") and could not be moved aside; starting with an empty store");
     else
-        Log::Error("Preferences: " + file.string() + " is unreadable (" + why + "); moved aside to " +
+        Log::Error("Preferences: " + file.string() + " is unreadable (" + parsed.why + "); moved aside to " +
                    aside.string() + "; starting with an empty store");
 }
 
@@ -207,10 +349,22 @@ void Preferences::SetInt(const std::string& key, int value) {
 }
 
 void Preferences::SetFloat(const std::string& key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Error("Preferences: the float for \"" + key + "\" is not finite; it is not stored");
+        return;
+    }
     Value v;
     v.kind = Kind::Float;
     v.real = value;
     State().values[key] = std::move(v);
+}
+
+Event<const SaveError&>& Preferences::onSaveFailed() {
+    return State().saveFailed;
+}
+
+const std::optional<SaveError>& Preferences::lastSaveError() {
+    return State().lastError;
 }
 
 bool Preferences::Save() {
@@ -238,28 +392,27 @@ bool Preferences::Save() {
     std::error_code ec;
     fs::create_directories(s.folder, ec);
     fs::path file = s.folder / kFileName;
-    fs::path tmp = s.folder / (std::string(kFileName) + ".tmp-" + std::to_string(::getpid()));
+    fs::path tmp = s.folder / (std::string(kFileName) + kTempInfix + std::to_string(::getpid()));
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        Log::Error("Preferences: cannot write " + tmp.string() + ": " + std::strerror(errno));
-        return false;
-    }
+    if (fd < 0) return Failed(s, "cannot write " + tmp.string() + ": " + std::strerror(errno));
     bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
     int err = errno;
-    ok = (::close(fd) == 0) && ok;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
     if (!ok) {
         ::unlink(tmp.c_str());
-        Log::Error("Preferences: cannot write " + tmp.string() + ": " + std::strerror(err));
-        return false;
+        return Failed(s, "cannot write " + tmp.string() + ": " + std::strerror(err));
     }
     if (::rename(tmp.c_str(), file.c_str()) != 0) {
         err = errno;
         ::unlink(tmp.c_str());
-        Log::Error("Preferences: cannot replace " + file.string() + ": " + std::strerror(err));
-        return false;
+        return Failed(s, "cannot replace " + file.string() + ": " + std::strerror(err));
     }
     if (!FlushFolder(s.folder)) Log::Warning("Preferences: could not flush the folder " + s.folder.string());
     ++s.writes;
+    s.lastError.reset();
     return true;
 }
 

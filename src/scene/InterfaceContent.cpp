@@ -14,12 +14,14 @@
 #include "scene/UiKit.h"
 #include "scene/UpgradeContent.h"
 #include "ui/UIPanelManager.h"
+#include "ui/UISaveFailedTip.h"
 
 using engine::GameObject;
 
 GameObject* BuildInterface(GameObject& root) {
     return root.scene().CreateUI("UICanvas", &root, [](GameObject& canvas) {
         auto* scaler = canvas.AddComponent<engine::CanvasScaler>();
+        canvas.AddComponent<UISaveFailedTip>();
         scaler->referenceResolution({kUiWidth, kUiHeight});
         scaler->expand = true;
         // The panels keep the order they are built in: the HUD under the result panels, those under the

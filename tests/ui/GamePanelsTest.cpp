@@ -21,6 +21,7 @@
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/PointerInput.h"
+#include "platform/Preferences.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "player/PlayerData.h"
@@ -494,4 +495,18 @@ TEST_F(GamePanelsTest, AFingerReachesOnlyTheButtonsOfThePanelOnTop) {
     EXPECT_EQ(hit("Small_1"), "Small_1");
     EXPECT_EQ(engine::PointerInput::HitTest(scene(), centre("BtnPause")), nullptr)
         << "the menu covers the HUD";
+}
+
+TEST_F(GamePanelsTest, AProfileThatCannotBeSavedIsToldOnceByATipAndTheGameGoesOn) {
+    // The data folder is a file: every save fails.
+    dir.Write("taken", "not a folder");
+    engine::Preferences::Open(dir / "taken");
+    Win(1);
+    EXPECT_EQ(UIPopupCtrl::lastTip(), "Your progress cannot be saved");
+    EXPECT_EQ(flow().curState, E_FlowState::Success) << "the game goes on";
+    // Later failures say nothing more.
+    UIPopupCtrl::ShowTip("another tip");
+    PlayerData::instance()->SaveData();
+    Win(2);
+    EXPECT_EQ(UIPopupCtrl::lastTip(), "another tip");
 }
