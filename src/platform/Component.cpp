@@ -21,6 +21,7 @@ void Component::enabled(bool value) {
         mGameObject->ActivateComponent(this);
     } else if (mEnableCalled) {
         mEnableCalled = false;
+        mGameObject->scene().Running(this, false);
         OnDisable();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -62,6 +63,9 @@ class Component : public Object {
     bool mPendingDestroy = false;
     bool mWantsUpdate = false;
     bool mWantsLateUpdate = false;
+    // Place in the scene's creation order (0: not in the scene, as in a template); Update and LateUpdate run
+    // in this order.
+    uint64_t mOrder = 0;
 };
 
 }  // namespace engine

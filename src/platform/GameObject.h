@@ -52,8 +52,26 @@ class GameObject : public Object {
     bool IsChildOf(const GameObject* ancestor) const;
 
     // Transform.
-    Vec3 localPosition() const;
-    void localPosition(Vec3 value);
+    // Inline: the snake's body moves every segment every frame.
+    Vec3 localPosition() const {
+        if (!mIsUI) return mLocalPosition;
+        const Vec2 ref = AnchorReference();
+        return {ref.x + mRect.anchoredPosition.x, ref.y + mRect.anchoredPosition.y, mLocalPosition.z};
+    }
+    void localPosition(Vec3 value) {
+        // Setting what an object already has changes nothing: its world transform (and its subtree's) stays
+        // valid, so a component that places its object every frame costs nothing while the place stays.
+        if (mIsUI) {
+            const Vec2 ref = AnchorReference();
+            const Vec2 anchored{value.x - ref.x, value.y - ref.y};
+            if (anchored == mRect.anchoredPosition && value.z == mLocalPosition.z) return;
+            mRect.anchoredPosition = anchored;
+        } else if (value == mLocalPosition) {
+            return;
+        }
+        mLocalPosition = value;
+        MarkWorldDirty();
+    }
     float localRotation() const { return mLocalRotation; }
     void localRotation(float degrees);
     Vec3 localScale() const { return mLocalScale; }
@@ -68,6 +86,16 @@ class GameObject : public Object {
     Vec3 lossyScale() const;
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
+    // The same one level up: a point of this object's space in its parent's, and back. They read only this
+    // object's own transform, never the world's.
+    Vec3 LocalToParent(Vec3 local) const {
+        if (mLocalRotation == 0.0f && mLocalScale == Vec3{1, 1, 1}) return localPosition() + local;
+        return TurnedLocalToParent(local);
+    }
+    Vec3 ParentToLocal(Vec3 inParent) const {
+        if (mLocalRotation == 0.0f && mLocalScale == Vec3{1, 1, 1}) return inParent - localPosition();
+        return TurnedParentToLocal(inParent);
+    }
 
     // User-interface rectangle; only meaningful when isUI().
     bool isUI() const { return mIsUI; }
@@ -126,10 +154,18 @@ class GameObject : public Object {
     void RefreshActive();
     void ActivateComponent(Component* c);
     void DeactivateComponent(Component* c);
-    void MarkWorldDirty();
+    // Invariant: a dirty object has only dirty descendants, so an already dirty one needs no walk.
+    void MarkWorldDirty() {
+        if (!mWorldDirty) MarkSubtreeDirty();
+    }
+    void MarkSubtreeDirty();
     void UpdateWorld() const;
     Rect ParentRect() const;
-    Vec2 AnchorReference() const;
+    // Where the anchors put the pivot in the parent's space; the origin under a parent without a rectangle.
+    Vec2 AnchorReference() const { return mParent && mParent->mIsUI ? AnchorInParentRect() : Vec2{}; }
+    Vec2 AnchorInParentRect() const;
+    Vec3 TurnedLocalToParent(Vec3 local) const;
+    Vec3 TurnedParentToLocal(Vec3 inParent) const;
     void MarkChildrenLayoutDirty();
 
     Scene* mScene;
