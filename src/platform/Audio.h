@@ -62,6 +62,7 @@ class AudioSource : public Component {
     void PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale = 1.0f);
     // Seconds into the current clip.
     float time() const { return mTime; }
+    AudioSource() { Sleep(true); }
     // Applies a changed volume or mute to the playing voice.
     void ApplyVolume();
 

@@ -26,6 +26,12 @@ void Component::enabled(bool value) {
     }
 }
 
+void Component::Sleep(bool asleep) {
+    if (mAsleep == asleep) return;
+    mAsleep = asleep;
+    if (mGameObject) mGameObject->scene().Running(this, mEnableCalled && !mPendingDestroy);
+}
+
 void Component::Invoke(std::function<void()> fn, float delaySeconds, bool realtime) {
     mGameObject->scene().AddInvoke(this, std::move(fn), delaySeconds, -1.0f, realtime);
 }

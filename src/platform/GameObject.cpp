@@ -166,6 +166,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         Vec3 ps = newParent ? newParent->lossyScale() : Vec3{1, 1, 1};
         mLocalScale = {ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
                        ps.z != 0 ? worldScale.z / ps.z : 0};
+        NotePlainLocal();
     }
     MarkWorldDirty();
     mScene->BumpStructure();
@@ -187,14 +188,16 @@ Vec2 GameObject::AnchorInParentRect() const {
 }
 
 void GameObject::localRotation(float degrees) {
-    if (degrees == mLocalRotation) return;
+    if (SameBits(degrees, mLocalRotation)) return;
     mLocalRotation = degrees;
+    NotePlainLocal();
     MarkWorldDirty();
 }
 
 void GameObject::localScale(Vec3 value) {
-    if (value == mLocalScale) return;
+    if (SameBits(value, mLocalScale)) return;
     mLocalScale = value;
+    NotePlainLocal();
     MarkWorldDirty();
 }
 

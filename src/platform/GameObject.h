@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,12 +65,19 @@ class GameObject : public Object {
         if (mIsUI) {
             const Vec2 ref = AnchorReference();
             const Vec2 anchored{value.x - ref.x, value.y - ref.y};
-            if (anchored == mRect.anchoredPosition && value.z == mLocalPosition.z) return;
+            if (SameBits(anchored, mRect.anchoredPosition) && SameBits(value.z, mLocalPosition.z)) return;
             mRect.anchoredPosition = anchored;
-        } else if (value == mLocalPosition) {
+        } else if (SameBits(value, mLocalPosition)) {
             return;
         }
         mLocalPosition = value;
+        MarkWorldDirty();
+    }
+    // Moves the object by `delta` in its parent's space.
+    void Translate(Vec3 delta) {
+        if (SameBits(delta, Vec3{})) return;
+        if (mIsUI) mRect.anchoredPosition = mRect.anchoredPosition + Vec2{delta.x, delta.y};
+        mLocalPosition += delta;
         MarkWorldDirty();
     }
     float localRotation() const { return mLocalRotation; }
@@ -89,11 +97,11 @@ class GameObject : public Object {
     // The same one level up: a point of this object's space in its parent's, and back. They read only this
     // object's own transform, never the world's.
     Vec3 LocalToParent(Vec3 local) const {
-        if (mLocalRotation == 0.0f && mLocalScale == Vec3{1, 1, 1}) return localPosition() + local;
+        if (PlainLocal()) return localPosition() + local;
         return TurnedLocalToParent(local);
     }
     Vec3 ParentToLocal(Vec3 inParent) const {
-        if (mLocalRotation == 0.0f && mLocalScale == Vec3{1, 1, 1}) return inParent - localPosition();
+        if (PlainLocal()) return inParent - localPosition();
         return TurnedParentToLocal(inParent);
     }
 
@@ -166,6 +174,17 @@ class GameObject : public Object {
     Vec2 AnchorInParentRect() const;
     Vec3 TurnedLocalToParent(Vec3 local) const;
     Vec3 TurnedParentToLocal(Vec3 inParent) const;
+    // Not turned, not scaled: the local transform is a plain shift. Noted on every change of either.
+    bool PlainLocal() const { return mPlainLocal; }
+    void NotePlainLocal() {
+        mPlainLocal = SameBits(mLocalRotation, 0.0f) && SameBits(mLocalScale, Vec3{1, 1, 1});
+    }
+    // Equal to the bit, which also holds for an unchanged NaN: cheaper than comparing floats, and a -0 that
+    // reads as a change only costs a walk.
+    template <class T>
+    static bool SameBits(const T& a, const T& b) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
     void MarkChildrenLayoutDirty();
 
     Scene* mScene;
@@ -186,6 +205,7 @@ class GameObject : public Object {
     Vec3 mLocalPosition;
     float mLocalRotation = 0.0f;
     Vec3 mLocalScale{1.0f, 1.0f, 1.0f};
+    bool mPlainLocal = true;
     RectTransform mRect;
 
     mutable bool mWorldDirty = true;

@@ -84,6 +84,7 @@ GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent) {
     go->mLocalPosition = original.mLocalPosition;
     go->mLocalRotation = original.mLocalRotation;
     go->mLocalScale = original.mLocalScale;
+    go->NotePlainLocal();
     go->mActiveSelf = original.mActiveSelf;
     go->MarkWorldDirty();
     go->mBuilding = false;
@@ -113,6 +114,7 @@ void Scene::Register(Component* c) {
 
 void Scene::Running(Component* c, bool on) {
     if (c->mOrder == 0) return;
+    on = on && !c->mAsleep;
     auto place = [c, on, this](std::vector<Component*>& list) {
         auto it = std::lower_bound(list.begin(), list.end(), c->mOrder,
                                    [](const Component* a, uint64_t order) { return a->mOrder < order; });

@@ -84,8 +84,8 @@ class Scene {
     std::unique_ptr<GameObject> Detach(GameObject* go);
     std::vector<std::unique_ptr<GameObject>>& ContainerOf(GameObject* go);
     void Register(Component* c);
-    // A component starts or stops being enabled on an active object: it joins or leaves the lists stepped
-    // every frame.
+    // A component starts or stops being enabled on an active object (or asleep): it joins or leaves the lists
+    // stepped every frame.
     void Running(Component* c, bool on);
     // Calls `hook` on the enabled, started components of `list` made before the frame began, in creation
     // order, while hooks enable and disable others.

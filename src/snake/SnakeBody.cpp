@@ -25,12 +25,8 @@ void SnakeBody::SetPosAndRot(const SnakeBody& bodyEnd) {
 }
 
 void SnakeBody::MoveToDir(float speed) {
-    if (dir == AxisDir::NONE) return;
-    engine::Vec3 p = gameObject().localPosition();
-    AxisPos step = StepOf(dir);
-    p.x += step.xPos * speed;
-    p.y += step.yPos * speed;
-    gameObject().localPosition(p);
+    const AxisPos step = StepOf(dir);
+    gameObject().Translate({static_cast<float>(step.xPos) * speed, static_cast<float>(step.yPos) * speed, 0});
 }
 
 namespace {
@@ -61,19 +57,22 @@ void SnakeBody::PosUpdate(float speed, engine::Vec3 toPos, int curFrame, int max
     const float half = static_cast<float>(maxFrame + 1) * 0.5f;
     const float frame = static_cast<float>(curFrame);
     const bool firstHalf = frame < half;
+    // Below 1 in both halves.
     const float t = firstHalf ? frame / half : (frame - half) / half;
-    const engine::GameObject* aheadSegment = nullptr;  // null: the picture ahead is `toPos`
-    const engine::GameObject* aheadPart = nullptr;
+    const SnakeBody* aheadBody = nullptr;  // null: the picture ahead is `toPos`
     for (SnakeBody* b = this; b; b = b->mNext) {
         engine::GameObject& go = b->gameObject();
         engine::Image* jointImg = b->imgBetween.get();
         engine::GameObject* joint = jointImg ? &jointImg->gameObject() : nullptr;
-        engine::Image* square = b->img.get();
-        const engine::GameObject& squareGo = square ? square->gameObject() : go;
+        auto squareOf = [](const SnakeBody& body) -> const engine::GameObject& {
+            const engine::Image* square = body.img.get();
+            return square ? square->gameObject() : body.gameObject();
+        };
         auto ahead = [&]() -> engine::Vec3 {
             const engine::GameObject* parent = go.parent();
-            if (!aheadSegment) return parent ? parent->InverseTransformPoint(toPos) : toPos;
-            return Reparent(InParentSpace(*aheadSegment, *aheadPart), aheadSegment->parent(), parent);
+            if (!aheadBody) return parent ? parent->InverseTransformPoint(toPos) : toPos;
+            const engine::GameObject& aheadGo = aheadBody->gameObject();
+            return Reparent(InParentSpace(aheadGo, squareOf(*aheadBody)), aheadGo.parent(), parent);
         };
         auto placeJoint = [&](engine::Vec3 inParent) {
             if (!joint) return;
@@ -81,10 +80,10 @@ void SnakeBody::PosUpdate(float speed, engine::Vec3 toPos, int curFrame, int max
                                                         : Reparent(inParent, go.parent(), joint->parent()));
         };
         if (b->dir == AxisDir::NONE) {
-            placeJoint((ahead() + InParentSpace(go, squareGo)) * 0.5f);
+            placeJoint((ahead() + InParentSpace(go, squareOf(*b))) * 0.5f);
             return;
         }
-        const engine::Vec3 before = !joint && curFrame == 0 ? InParentSpace(go, squareGo) : engine::Vec3{};
+        const engine::Vec3 before = !joint && curFrame == 0 ? InParentSpace(go, squareOf(*b)) : engine::Vec3{};
         b->MoveToDir(speed);
         if (firstHalf) {
             if (curFrame == 0) {
@@ -97,9 +96,8 @@ void SnakeBody::PosUpdate(float speed, engine::Vec3 toPos, int curFrame, int max
             b->startPos = b->targetPos;
             b->targetPos = ahead();
         }
-        placeJoint(engine::Vec3::Lerp(b->startPos, b->targetPos, t));
-        aheadSegment = &go;
-        aheadPart = &squareGo;
+        placeJoint(engine::Vec3::LerpUnclamped(b->startPos, b->targetPos, t));
+        aheadBody = b;
     }
 }
 
