@@ -160,6 +160,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         newParent->mChildren.push_back(std::move(self));
     else
         mScene->mRoots.push_back(std::move(self));
+    // The rectangle now stretches over another parent's.
+    ForceRectDirty();
     if (worldPositionStays) {
         position(worldPos);
         rotation(worldRot);
@@ -279,13 +281,29 @@ void GameObject::MakeUI() {
     if (mIsUI) return;
     Vec3 lp = mLocalPosition;
     mIsUI = true;
+    // The children now sit in a rectangle.
+    ForceRectDirty();
     localPosition(lp);
 }
 
 void GameObject::MarkChildrenLayoutDirty() {
+    MarkRectDirty();
     for (auto& c : mChildren)
         c->MarkWorldDirty();
     mScene->BumpStructure();
+}
+
+void GameObject::MarkRectDirty() {
+    if (mRectDirty) return;
+    mRectDirty = true;
+    for (auto& c : mChildren)
+        c->MarkRectDirty();
+}
+
+void GameObject::ForceRectDirty() {
+    mRectDirty = true;
+    for (auto& c : mChildren)
+        c->ForceRectDirty();
 }
 
 void GameObject::sizeDelta(Vec2 value) {
@@ -353,11 +371,12 @@ void GameObject::Stretch(float left, float bottom, float right, float top) {
     offsetMax({-right, -top});
 }
 
-Rect GameObject::rect() const {
+void GameObject::CacheRect() const {
     Rect pr = ParentRect();
     float w = (mRect.anchorMax.x - mRect.anchorMin.x) * pr.width + mRect.sizeDelta.x;
     float h = (mRect.anchorMax.y - mRect.anchorMin.y) * pr.height + mRect.sizeDelta.y;
-    return {-mRect.pivot.x * w, -mRect.pivot.y * h, w, h};
+    mRectCache = {-mRect.pivot.x * w, -mRect.pivot.y * h, w, h};
+    mRectDirty = false;
 }
 
 Rect GameObject::worldRect() const {

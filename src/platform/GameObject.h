@@ -124,8 +124,11 @@ class GameObject : public Object {
     void offsetMax(Vec2 value);
     // Stretch to fill the parent's rectangle with the given edge insets.
     void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
-    // The rectangle in local space, relative to the pivot.
-    Rect rect() const;
+    // The rectangle in local space, relative to the pivot; kept until it or a rectangle above it changes.
+    Rect rect() const {
+        if (mRectDirty) CacheRect();
+        return mRectCache;
+    }
     // The rectangle in world space (ignores rotation).
     Rect worldRect() const;
 
@@ -186,6 +189,12 @@ class GameObject : public Object {
         return std::memcmp(&a, &b, sizeof(T)) == 0;
     }
     void MarkChildrenLayoutDirty();
+    void CacheRect() const;
+    // This rectangle and those below it that lean on it are to be worked out again. A dirty rectangle has only
+    // dirty ones below it, as working one out works out its parent's first.
+    void MarkRectDirty();
+    // The same without trusting that: after changes made behind the setters' backs.
+    void ForceRectDirty();
 
     Scene* mScene;
     std::string mName;
@@ -208,6 +217,8 @@ class GameObject : public Object {
     bool mPlainLocal = true;
     RectTransform mRect;
 
+    mutable Rect mRectCache;
+    mutable bool mRectDirty = true;
     mutable bool mWorldDirty = true;
     mutable Vec3 mWorldPosition;
     mutable float mWorldRotation = 0.0f;

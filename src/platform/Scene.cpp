@@ -81,6 +81,7 @@ GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent) {
     go->mLayer = original.mLayer;
     go->mIsUI = original.mIsUI;
     go->mRect = original.mRect;
+    go->ForceRectDirty();
     go->mLocalPosition = original.mLocalPosition;
     go->mLocalRotation = original.mLocalRotation;
     go->mLocalScale = original.mLocalScale;
