@@ -10,6 +10,7 @@
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/sdl/SdlTestWorld.h"
+#include "platform/sdl/ShotPixels.h"
 #include "scene/art/Draw.h"
 #include "scene/art/SpriteArt.h"
 
@@ -18,17 +19,11 @@ using engine::GameObject;
 using engine::PixelCanvas;
 using engine::Vec2;
 
+using testing_support::At;
+using testing_support::Describe;
+using testing_support::Rgb;
+
 namespace {
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb At(const PixelCanvas& shot, int x, int y) {
-    uint32_t p = shot.Get(x, y);
-    return {static_cast<int>((p >> 16u) & 0xffu), static_cast<int>((p >> 8u) & 0xffu),
-            static_cast<int>(p & 0xffu)};
-}
 
 bool Near(Rgb a, Rgb b, int tolerance = 12) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
@@ -42,10 +37,6 @@ int Count(const PixelCanvas& shot, int x0, int y0, int x1, int y1, Rgb colour, i
         for (int x = x0; x < x1; ++x)
             if (Near(At(shot, x, y), colour, tolerance)) ++n;
     return n;
-}
-
-std::string Describe(Rgb c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
 }
 
 const Rgb kBackground{26, 26, 38};
