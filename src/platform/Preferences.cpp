@@ -1,18 +1,10 @@
 #include "platform/Preferences.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <chrono>
-#include <cstring>
-#include <ctime>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/Log.h"
+#include "platform/PreferenceStorage.h"
 #include "platform/Statics.h"
 
 namespace engine {
@@ -31,38 +23,13 @@ struct Value {
 
 struct PrefsState {
     std::map<std::string, Value> values;
-    fs::path folder;
-    bool open = false;
+    std::unique_ptr<PreferenceStorage> storage;
 };
 
 PrefsState& State() {
     static PrefsState state;
     ENGINE_REGISTER_STATIC_RESET([] { State() = PrefsState{}; });
     return state;
-}
-
-std::string Timestamp() {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
-}
-
-// Moves an unreadable file out of the way under a name that does not exist yet.
-fs::path MoveAside(const fs::path& file) {
-    fs::path base = file;
-    base += ".corrupt-" + Timestamp();
-    fs::path target = base;
-    for (int i = 1; fs::exists(target); ++i) {
-        target = base;
-        target += "-" + std::to_string(i);
-    }
-    std::error_code ec;
-    fs::rename(file, target, ec);
-    if (ec) return {};
-    return target;
 }
 
 bool ParseStore(const std::string& text, std::map<std::string, Value>& out, std::string& why) {
@@ -102,67 +69,40 @@ bool ParseStore(const std::string& text, std::map<std::string, Value>& out, std:
     return section("strings", Kind::String) && section("ints", Kind::Int) && section("floats", Kind::Float);
 }
 
-bool FlushFolder(const fs::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
-bool WriteAll(int fd, const std::string& data) {
-    const char* p = data.data();
-    size_t left = data.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
-}
 }  // namespace
 
 void Preferences::Open(const fs::path& folder) {
+    Open(MakeFileStorage(folder, kFileName));
+}
+
+void Preferences::Open(std::unique_ptr<PreferenceStorage> storage) {
     PrefsState& s = State();
     s.values.clear();
-    s.folder = folder;
-    s.open = true;
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) {
-        Log::Error("Preferences: cannot create the folder " + folder.string() + ": " + ec.message());
-        return;
-    }
-    fs::path file = folder / kFileName;
-    if (!fs::exists(file)) return;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream buf;
-    buf << in.rdbuf();
+    s.storage = std::move(storage);
+    if (!s.storage) return;
     std::string why;
-    if (!in.good() && !in.eof()) why = "cannot be read";
+    std::optional<std::string> text = s.storage->Read(why);
+    if (!text && why.empty()) return;  // nothing stored yet
     std::map<std::string, Value> parsed;
-    if (why.empty() && ParseStore(buf.str(), parsed, why)) {
+    if (text && ParseStore(*text, parsed, why)) {
         s.values = std::move(parsed);
         return;
     }
-    fs::path aside = MoveAside(file);
+    const std::string where = s.storage->where();
+    const std::string aside = s.storage->MoveAside();
     if (aside.empty())
-        Log::Error("Preferences: " + file.string() + " is unreadable (" + why +
+        Log::Error("Preferences: " + where + " is unreadable (" + why +
                    ") and could not be moved aside; starting with an empty store");
     else
-        Log::Error("Preferences: " + file.string() + " is unreadable (" + why + "); moved aside to " +
-                   aside.string() + "; starting with an empty store");
+        Log::Error("Preferences: " + where + " is unreadable (" + why + "); moved aside to " + aside +
+                   "; starting with an empty store");
 }
 
 bool Preferences::isOpen() {
-    return State().open;
+    return State().storage != nullptr;
 }
 fs::path Preferences::filePath() {
-    return State().open ? State().folder / kFileName : fs::path{};
+    return State().storage ? State().storage->file() : fs::path{};
 }
 
 bool Preferences::HasKey(const std::string& key) {
@@ -213,7 +153,7 @@ void Preferences::SetFloat(const std::string& key, float value) {
 
 bool Preferences::Save() {
     PrefsState& s = State();
-    if (!s.open) return true;  // memory-only store
+    if (!s.storage) return true;  // memory-only store
     nlohmann::ordered_json root = {{"strings", nlohmann::ordered_json::object()},
                                    {"ints", nlohmann::ordered_json::object()},
                                    {"floats", nlohmann::ordered_json::object()}};
@@ -233,30 +173,11 @@ bool Preferences::Save() {
     // Invalid UTF-8 in a stored text is replaced rather than failing the save.
     std::string data = root.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 
-    std::error_code ec;
-    fs::create_directories(s.folder, ec);
-    fs::path file = s.folder / kFileName;
-    fs::path tmp = s.folder / (std::string(kFileName) + ".tmp-" + std::to_string(::getpid()));
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        Log::Error("Preferences: cannot write " + tmp.string() + ": " + std::strerror(errno));
+    std::string error;
+    if (!s.storage->Write(data, error)) {
+        Log::Error("Preferences: " + error);
         return false;
     }
-    bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-    int err = errno;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        Log::Error("Preferences: cannot write " + tmp.string() + ": " + std::strerror(err));
-        return false;
-    }
-    if (::rename(tmp.c_str(), file.c_str()) != 0) {
-        err = errno;
-        ::unlink(tmp.c_str());
-        Log::Error("Preferences: cannot replace " + file.string() + ": " + std::strerror(err));
-        return false;
-    }
-    if (!FlushFolder(s.folder)) Log::Warning("Preferences: could not flush the folder " + s.folder.string());
     return true;
 }
 
