@@ -1,0 +1,365 @@
+#include "platform/web/WebRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/ParticleEmitter.h"
+#include "platform/PointerInput.h"
+#include "platform/Scene.h"
+#include "platform/Sprite.h"
+#include "platform/Text.h"
+#include "platform/web/WebHost.h"
+
+namespace engine {
+
+namespace {
+// Pictures unused for this many drawn frames (about ten seconds) are let go.
+constexpr int64_t kIdleFrames = 600;
+constexpr int kMaxTextPixels = 512;
+
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// Cuts a piece at `limit` (world x): what lies right of it is not shown. False when nothing is left.
+bool ClipRight(float& srcW, Rect& dst, float limit) {
+    if (dst.x >= limit || dst.width <= 0.0f) return false;
+    if (dst.xMax() > limit) {
+        const float f = (limit - dst.x) / dst.width;
+        dst.width = limit - dst.x;
+        srcW = std::max(1.0f, std::round(srcW * f));
+    }
+    return true;
+}
+
+// The sprite's shape kept inside the rectangle, shrunk towards the pivot as the engines do it.
+Rect FitAspect(Rect r, const Sprite& s, Vec2 pivot) {
+    if (s.width <= 0 || s.height <= 0 || r.height <= 0.0f) return r;
+    const float spriteRatio = static_cast<float>(s.width) / static_cast<float>(s.height);
+    const float rectRatio = r.width / r.height;
+    if (rectRatio > spriteRatio) {
+        const float w = r.height * spriteRatio;
+        r.x += (r.width - w) * pivot.x;
+        r.width = w;
+    } else {
+        const float h = r.width / spriteRatio;
+        r.y += (r.height - h) * pivot.y;
+        r.height = h;
+    }
+    return r;
+}
+}  // namespace
+
+WebRenderer::~WebRenderer() {
+    for (auto& [sprite, up] : mSprites)
+        web_image_free(up.id);
+}
+
+void WebRenderer::Draw(const Scene& scene, int canvasHeight) {
+    mHeight = static_cast<float>(canvasHeight);
+    mTints.clear();
+    web_canvas_begin();
+    for (size_t i = 0; i < scene.rootCount(); ++i)
+        Visit(*scene.GetRoot(i));
+    ForgetIdle();
+}
+
+int WebRenderer::SpriteId(const Sprite& sprite) {
+    auto it = mSprites.find(&sprite);
+    if (it != mSprites.end()) {
+        Uploaded& up = it->second;
+        if (up.serial == sprite.serial && up.width == sprite.width && up.height == sprite.height) {
+            up.lastUsed = mFrame;
+            return up.id;
+        }
+        // Another picture now lives where the old one did.
+        web_image_free(up.id);
+        mSprites.erase(it);
+    }
+    Uploaded up;
+    up.serial = sprite.serial;
+    up.width = sprite.width;
+    up.height = sprite.height;
+    up.lastUsed = mFrame;
+    if (sprite.width <= 0 || sprite.height <= 0) {
+        Log::Error("sprite " + sprite.name + " has no pixels to draw (" + std::to_string(sprite.width) + "x" +
+                   std::to_string(sprite.height) + ")");
+    } else {
+        PixelCanvas canvas(sprite.width, sprite.height);
+        if (sprite.paint) sprite.paint(canvas);
+        if (canvas.width != sprite.width || canvas.height != sprite.height ||
+            canvas.pixels.size() != static_cast<size_t>(sprite.width) * static_cast<size_t>(sprite.height)) {
+            Log::Error("sprite " + sprite.name + ": its painter changed the canvas size");
+        } else {
+            BleedIntoClear(canvas);
+            mRgba.resize(canvas.pixels.size() * 4);
+            for (size_t i = 0; i < canvas.pixels.size(); ++i) {
+                const uint32_t p = canvas.pixels[i];
+                mRgba[i * 4 + 0] = static_cast<uint8_t>(p >> 16u);
+                mRgba[i * 4 + 1] = static_cast<uint8_t>(p >> 8u);
+                mRgba[i * 4 + 2] = static_cast<uint8_t>(p);
+                mRgba[i * 4 + 3] = static_cast<uint8_t>(p >> 24u);
+            }
+            up.id = web_sprite_upload(mRgba.data(), sprite.width, sprite.height);
+        }
+    }
+    mSprites.emplace(&sprite, up);
+    return up.id;
+}
+
+void WebRenderer::ForgetIdle() {
+    ++mFrame;
+    if (mFrame % kIdleFrames != 0) return;
+    for (auto it = mSprites.begin(); it != mSprites.end();) {
+        if (mFrame - it->second.lastUsed > kIdleFrames) {
+            web_image_free(it->second.id);
+            it = mSprites.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+WebRenderer::Placement WebRenderer::PlacementOf(const GameObject& go) {
+    Placement p;
+    p.rect = go.worldRect();
+    if (p.rect.width < 0) {
+        p.rect.x += p.rect.width;
+        p.rect.width = -p.rect.width;
+        p.flipX = true;
+    }
+    if (p.rect.height < 0) {
+        p.rect.y += p.rect.height;
+        p.rect.height = -p.rect.height;
+        p.flipY = true;
+    }
+    const Vec3 pos = go.position();
+    p.pivot = {pos.x, pos.y};
+    p.angle = go.rotation();
+    return p;
+}
+
+void WebRenderer::Visit(const GameObject& go) {
+    if (!go.activeInHierarchy()) return;
+    const size_t n = go.componentCount();
+    for (size_t i = 0; i < n; ++i)
+        if (const auto* b = dynamic_cast<const Button*>(go.componentAt(i))) NoteButton(*b);
+    for (size_t i = 0; i < n; ++i) {
+        const Component* c = go.componentAt(i);
+        if (!c->enabled()) continue;
+        if (const auto* image = dynamic_cast<const Image*>(c))
+            DrawImage(go, *image);
+        else if (const auto* text = dynamic_cast<const Text*>(c))
+            DrawText(go, *text);
+        else if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(c))
+            DrawParticles(go, *emitter);
+    }
+    for (size_t i = 0; i < go.childCount(); ++i)
+        Visit(*go.GetChild(i));
+}
+
+void WebRenderer::NoteButton(const Button& b) {
+    if (b.transition != Button::Transition::ColorTint || !b.enabled()) return;
+    const Image* target = b.targetGraphic.get();
+    if (!target) return;
+    if (!b.interactable)
+        mTints.emplace_back(target, b.disabledColor);
+    else if (PointerInput::pressed() == &b)
+        mTints.emplace_back(target, b.pressedColor);
+}
+
+Color WebRenderer::TintOf(const Image& image) const {
+    for (const auto& [target, tint] : mTints)
+        if (target == &image) return tint;
+    return Color::White();
+}
+
+void WebRenderer::Piece(int id, Source src, Rect dst, const Placement& at, Color c) {
+    if (dst.width <= 0.0f || dst.height <= 0.0f) return;
+    if (id != 0 && (src.w <= 0.0f || src.h <= 0.0f)) return;
+    if (at.flipX) dst.x = at.rect.x + (at.rect.xMax() - dst.xMax());
+    if (at.flipY) dst.y = at.rect.y + (at.rect.yMax() - dst.yMax());
+    const float top = mHeight - dst.yMax();
+    const float py = mHeight - at.pivot.y;
+    const float r = Clamp01(c.r), g = Clamp01(c.g), b = Clamp01(c.b), a = Clamp01(c.a);
+    if (id == 0) {
+        web_fill(dst.x, top, dst.width, dst.height, r, g, b, a, at.angle, at.pivot.x, py);
+        return;
+    }
+    const int flip = (at.flipX ? 1 : 0) | (at.flipY ? 2 : 0);
+    web_draw(id, src.x, src.y, src.w, src.h, dst.x, top, dst.width, dst.height, r, g, b, a, at.angle,
+             at.pivot.x, py, flip);
+}
+
+void WebRenderer::DrawImage(const GameObject& go, const Image& image) {
+    const Placement at = PlacementOf(go);
+    if (at.rect.width <= 0.0f || at.rect.height <= 0.0f) return;
+    const Color c = Multiply(image.color(), TintOf(image));
+    const float fill = Clamp01(image.fillAmount);
+    if (c.a <= 0.0f || fill <= 0.0f) return;
+
+    const Sprite* sprite = image.sprite();
+    const int id = sprite ? SpriteId(*sprite) : 0;
+    if (sprite && id == 0) return;
+    if (!sprite) {
+        Rect dst = at.rect;
+        float w = 1.0f;
+        if (ClipRight(w, dst, at.rect.x + at.rect.width * fill)) Piece(0, {}, dst, at, c);
+        return;
+    }
+    const float* border = sprite->border;
+    const bool hasBorder = border[0] > 0 || border[1] > 0 || border[2] > 0 || border[3] > 0;
+    if (!image.sliced || !hasBorder) {
+        Rect dst = image.preserveAspect ? FitAspect(at.rect, *sprite, go.pivot()) : at.rect;
+        Source src{0, 0, static_cast<float>(sprite->width), static_cast<float>(sprite->height)};
+        if (ClipRight(src.w, dst, dst.x + dst.width * fill)) Piece(id, src, dst, at, c);
+        return;
+    }
+
+    // Nine-slice: corners keep their size (in canvas units, so they scale with the canvas), edges stretch one
+    // way, the middle both. Borders too big for the rectangle shrink together.
+    const Vec3 scale = go.lossyScale();
+    const int W = sprite->width;
+    const int H = sprite->height;
+    const int L = std::clamp(static_cast<int>(std::lround(border[0])), 0, W);
+    const int B = std::clamp(static_cast<int>(std::lround(border[1])), 0, H);
+    const int R = std::clamp(static_cast<int>(std::lround(border[2])), 0, W - L);
+    const int T = std::clamp(static_cast<int>(std::lround(border[3])), 0, H - B);
+    float wl = static_cast<float>(L) * std::fabs(scale.x);
+    float wr = static_cast<float>(R) * std::fabs(scale.x);
+    float hb = static_cast<float>(B) * std::fabs(scale.y);
+    float ht = static_cast<float>(T) * std::fabs(scale.y);
+    const Rect& r = at.rect;
+    if (wl + wr > r.width) {
+        const float f = r.width / (wl + wr);
+        wl *= f;
+        wr *= f;
+    }
+    if (hb + ht > r.height) {
+        const float f = r.height / (hb + ht);
+        hb *= f;
+        ht *= f;
+    }
+    const int srcX[4] = {0, L, W - R, W};
+    const int srcY[4] = {0, T, H - B, H};  // picture rows, top first
+    // Whole-pixel edges, shared by neighbouring pieces, so that no seam shows between slices.
+    const float dstX[4] = {std::round(r.x), std::round(r.x + wl), std::round(r.xMax() - wr),
+                           std::round(r.xMax())};
+    const float dstY[4] = {std::round(r.yMax()), std::round(r.yMax() - ht), std::round(r.y + hb),
+                           std::round(r.y)};  // world, top first
+    const float limit = r.x + r.width * fill;
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            Source src{static_cast<float>(srcX[col]), static_cast<float>(srcY[row]),
+                       static_cast<float>(srcX[col + 1] - srcX[col]),
+                       static_cast<float>(srcY[row + 1] - srcY[row])};
+            Rect dst{dstX[col], dstY[row + 1], dstX[col + 1] - dstX[col], dstY[row] - dstY[row + 1]};
+            if (ClipRight(src.w, dst, limit)) Piece(id, src, dst, at, c);
+        }
+    }
+}
+
+void WebRenderer::DrawParticles(const GameObject& go, const ParticleEmitter& emitter) {
+    if (emitter.particles().empty()) return;
+    const int id = emitter.sprite ? SpriteId(*emitter.sprite) : 0;
+    if (emitter.sprite && id == 0) return;
+    const Source src = emitter.sprite ? Source{0, 0, static_cast<float>(emitter.sprite->width),
+                                               static_cast<float>(emitter.sprite->height)}
+                                      : Source{0, 0, 1, 1};
+    const float scale = std::fabs(go.lossyScale().x);
+    const float turn = go.rotation();
+    for (const Particle& p : emitter.particles()) {
+        const float t = p.life > 0.0f ? Clamp01(p.age / p.life) : 1.0f;
+        const Color c = Color::Lerp(emitter.startColor, emitter.endColor, t);
+        if (c.a <= 0.0f) continue;
+        const float size = (emitter.startSize + (emitter.endSize - emitter.startSize) * t) * scale;
+        if (size <= 0.0f) continue;
+        const Vec3 at = go.TransformPoint(p.position);
+        Placement place;
+        place.rect = {at.x - size * 0.5f, at.y - size * 0.5f, size, size};
+        place.pivot = {at.x, at.y};
+        place.angle = turn + p.rotation;
+        Piece(id, src, place.rect, place, c);
+    }
+}
+
+void WebRenderer::DrawText(const GameObject& go, const Text& text) {
+    if (text.text().empty() || text.fontSize <= 0) return;
+    const Color c = text.color();
+    if (c.a <= 0.0f) return;
+    const Placement at = PlacementOf(go);
+    const Vec3 scale = go.lossyScale();
+    const float sy = std::fabs(scale.y);
+    const float sx = std::fabs(scale.x);
+    if (sy <= 0.0f || sx <= 0.0f) return;
+    // Text is set at its size on screen, so it stays sharp however the canvas scales; a squashed object
+    // stretches the set text sideways.
+    const float stretch = sx / sy;
+    const int size =
+        std::clamp(static_cast<int>(std::lround(static_cast<float>(text.fontSize) * sy)), 1, kMaxTextPixels);
+    const int wrapWidth = at.rect.width > 0.0f ? static_cast<int>(std::lround(at.rect.width / stretch)) : 0;
+    const int boxHeight = static_cast<int>(std::lround(at.rect.height));
+
+    int column = 1;  // 0 left, 1 centre, 2 right
+    int row = 1;     // 0 upper, 1 middle, 2 lower
+    switch (text.alignment) {
+        case TextAnchor::UpperLeft:
+            column = 0, row = 0;
+            break;
+        case TextAnchor::UpperCenter:
+            column = 1, row = 0;
+            break;
+        case TextAnchor::UpperRight:
+            column = 2, row = 0;
+            break;
+        case TextAnchor::MiddleLeft:
+            column = 0, row = 1;
+            break;
+        case TextAnchor::MiddleCenter:
+            column = 1, row = 1;
+            break;
+        case TextAnchor::MiddleRight:
+            column = 2, row = 1;
+            break;
+        case TextAnchor::LowerLeft:
+            column = 0, row = 2;
+            break;
+        case TextAnchor::LowerCenter:
+            column = 1, row = 2;
+            break;
+        case TextAnchor::LowerRight:
+            column = 2, row = 2;
+            break;
+    }
+    int32_t dims[3] = {0, 0, 0};
+    const Color& edge = text.outlineColor;
+    const int id = web_text(text.text().c_str(), size, text.bold ? 1 : 0, text.outline ? 1 : 0, Clamp01(c.r),
+                            Clamp01(c.g), Clamp01(c.b), Clamp01(edge.r), Clamp01(edge.g), Clamp01(edge.b),
+                            wrapWidth, text.bestFit ? 1 : 0, boxHeight, column, dims);
+    if (id == 0) return;
+
+    const Rect& r = at.rect;
+    const float pad = static_cast<float>(dims[2]);
+    const float w = static_cast<float>(dims[0]) * stretch;
+    const float h = static_cast<float>(dims[1]);
+    const float innerW = w - 2 * pad * stretch;
+    const float innerH = h - 2 * pad;
+    float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - innerW) * 0.5f : r.xMax() - innerW;
+    float top = row == 0 ? r.yMax() : row == 1 ? r.y + (r.height + innerH) * 0.5f : r.y + innerH;
+    x -= pad * stretch;
+    top += pad;
+    if (at.angle == 0.0f) {
+        // Whole pixels keep the glyphs crisp.
+        x = std::round(x);
+        top = std::round(top);
+    }
+    // The text carries its colours; only the alpha is applied when drawing.
+    Piece(id, {0, 0, static_cast<float>(dims[0]), static_cast<float>(dims[1])}, Rect{x, top - h, w, h}, at,
+          Color{1, 1, 1, c.a});
+}
+
+}  // namespace engine
