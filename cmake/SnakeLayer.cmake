@@ -53,7 +53,7 @@ function(snake_add_layer folder)
   snake_layer_target(_target "${folder}")
   set(_deps "${SNAKE_LAYER_DEPS_${_target}}")
   file(GLOB _srcs CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp")
-  list(FILTER _srcs EXCLUDE REGEX ".*/app/main\\.cpp$")
+  list(FILTER _srcs EXCLUDE REGEX ".*/app/main(_web)?\\.cpp$")
   if(NOT _srcs)
     # A folder without sources yet still exists as a library that others can build on.
     set(_srcs "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/RectTransform.h"
 
 namespace engine {
 

@@ -9,19 +9,23 @@ mergeInto(LibraryManager.library, {
     height: 0,
     images: [null],  // pictures by id: sprites uploaded once, set texts; id 0 is none
     freeIds: [],
-    tinted: new Map(),  // "id:rgb" -> a tinted copy of a sprite, least recently used first
-    texts: new Map(),   // text key -> image id, least recently used first
+    tinted: null,  // "id:rgb" -> a tinted copy of a sprite, least recently used first
+    texts: null,   // text key -> image id, least recently used first
     textPixels: 0,
     measure: null,
     font: '"Noto Sans CJK SC", "Noto Sans SC", "PingFang SC", "Hiragino Sans GB", "Microsoft YaHei", ' +
           '"Source Han Sans SC", "WenQuanYi Micro Hei", "Droid Sans Fallback", sans-serif',
     audio: null,  // the AudioContext, made on the first tap or key
     clips: [null],
-    voices: new Map(),
+    voices: null,
     nextVoice: 1,
     allPaused: false,
     soundsStarted: 0,
     init: function() {
+      // Made here: the library's objects are written out as text, which keeps no Map.
+      SnakeWeb.tinted = new Map();
+      SnakeWeb.texts = new Map();
+      SnakeWeb.voices = new Map();
       // Test pages and the console read the game's state here.
       if (typeof window !== 'undefined') {
         window.snakeGame = {
