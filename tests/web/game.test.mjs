@@ -1,0 +1,177 @@
+// The web build played in headless Chromium at a phone's size: loading, drawing, touch and keys, sound after
+// the first tap, a level won by swipes, and the profile kept across a reload.
+import assert from 'node:assert/strict';
+import { statSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { openBrowser, openGame, serve, status, webRoot } from './browser.mjs';
+
+// The first level's route, cell by cell: N3 N E2 N2 N W4 S W N2 E3, three stars on the way. A cell takes 13
+// frames; each swipe is made a few frames before its turn is due (counted from the first one), inside the cell
+// where the turn is taken, as a player swipes ahead of a corner.
+const kLevelOneRoute = [[1, 'U'], [42, 'R'], [68, 'U'], [107, 'L'], [159, 'D'], [172, 'L'], [185, 'U'], [211, 'R']];
+const kStoreKey = 'snakegame.prefs';
+
+let server;
+before(async () => { server = await serve(); });
+after(async () => { await server.close(); });
+
+// A quick swipe on the touch screen from the middle of the canvas, as a thumb flicks: down, one move of 150 CSS
+// pixels (about 2.4 cm on a phone, past the game's 2 cm), up. Headless Chromium takes about a tenth of a second
+// for each touch event, and the game wants a swipe done within half a second.
+async function swipe(page, cdp, dir) {
+  const box = await page.locator('canvas').boundingBox();
+  const x0 = box.x + box.width / 2, y0 = box.y + box.height * 0.5;
+  const step = { U: [0, -150], D: [0, 150], L: [-150, 0], R: [150, 0] }[dir];
+  const at = (i) => [{ x: x0 + step[0] * i, y: y0 + step[1] * i, id: 1 }];
+  const started = Date.now();
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(0) });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(1) });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  return Date.now() - started;
+}
+
+// The same swipe given to the page's own pointer handlers in one go, between two of the game's frames: the
+// browser's touch channel delivers moves a display frame apart, too slowly for a route timed to the frame.
+async function quickSwipe(page, dir) {
+  await page.evaluate((dir) => {
+    const c = document.querySelector('canvas');
+    const r = c.getBoundingClientRect();
+    const x0 = r.left + r.width / 2, y0 = r.top + r.height / 2;
+    const step = { U: [0, -45], D: [0, 45], L: [-45, 0], R: [45, 0] }[dir];
+    const send = (type, i) => c.dispatchEvent(new PointerEvent(type, {
+      pointerId: 7, pointerType: 'touch', isPrimary: true, bubbles: true, cancelable: true,
+      clientX: x0 + step[0] * i, clientY: y0 + step[1] * i, buttons: type === 'pointerup' ? 0 : 1,
+    }));
+    send('pointerdown', 0);
+    for (let i = 1; i <= 4; i++) send('pointermove', i);
+    send('pointerup', 4);
+  }, dir);
+}
+
+async function waitForFrame(page, frame) {
+  await page.waitForFunction((f) => window.snakeGame.status().frame >= f, frame, { polling: 'raf', timeout: 20000 });
+}
+
+// Counts the canvas's pixels near each named colour (within `tolerance` on every channel).
+async function colourCounts(page, colours, tolerance = 24) {
+  return page.evaluate(([colours, tolerance]) => {
+    const c = document.querySelector('canvas');
+    const copy = document.createElement('canvas');
+    copy.width = c.width;
+    copy.height = c.height;
+    const x = copy.getContext('2d');
+    x.drawImage(c, 0, 0);
+    const data = x.getImageData(0, 0, c.width, c.height).data;
+    const counts = {};
+    for (const name of Object.keys(colours)) counts[name] = 0;
+    for (let i = 0; i < data.length; i += 16) {
+      for (const [name, [r, g, b]] of Object.entries(colours)) {
+        if (Math.abs(data[i] - r) <= tolerance && Math.abs(data[i + 1] - g) <= tolerance &&
+            Math.abs(data[i + 2] - b) <= tolerance) counts[name]++;
+      }
+    }
+    counts.total = data.length / 16;
+    return counts;
+  }, [colours, tolerance]);
+}
+
+function storedProfile(page) {
+  return page.evaluate((key) => {
+    const text = window.localStorage.getItem(key);
+    return text ? JSON.parse(text) : null;
+  }, kStoreKey);
+}
+
+describe('the game in a phone browser', () => {
+  let browser;
+  before(async () => { browser = await openBrowser(); });
+  after(async () => { await browser.close(); });
+
+  test('the download is small and the page loads without console errors', async () => {
+    const files = ['index.html', 'index.js', 'index.wasm', 'index.data'];
+    const bytes = files.reduce((sum, f) => sum + statSync(join(webRoot, f)).size, 0);
+    assert.ok(bytes < 5 * 1024 * 1024, `download of ${bytes} bytes`);
+    const problems = [];
+    const { page, loadMs } = await openGame(browser.context, server.url, problems);
+    await waitForFrame(page, 30);
+    console.log(`# download ${(bytes / 1024).toFixed(0)} KiB, page playing after ${loadMs} ms`);
+    assert.deepEqual(problems, []);
+    const s = await status(page);
+    assert.equal(s.state, 'Play');
+    assert.equal(s.level, '1');
+    // The canvas fills the phone's screen at its device pixels, so nothing is drawn blurred.
+    const size = await page.evaluate(() => {
+      const c = document.querySelector('canvas');
+      return { w: c.width, h: c.height, cssW: c.clientWidth, cssH: c.clientHeight, dpr: devicePixelRatio };
+    });
+    assert.deepEqual(size, { w: 390 * 3, h: 844 * 3, cssW: 390, cssH: 844, dpr: 3 });
+  });
+
+  test('the board is drawn: its panel, the snake, the door, stars and food', async () => {
+    const page = browser.context.pages()[0];
+    const counts = await colourCounts(page, {
+      panel: [242, 245, 251], snake: [110, 200, 80], door: [245, 160, 40], star: [250, 205, 70], apple: [225, 45, 55],
+    });
+    assert.ok(counts.panel > counts.total * 0.3, `panel ${JSON.stringify(counts)}`);
+    for (const thing of ['snake', 'door', 'star', 'apple'])
+      assert.ok(counts[thing] > 100, `${thing}: ${JSON.stringify(counts)}`);
+  });
+
+  test('sound starts after the first tap, not before', async () => {
+    const page = browser.context.pages()[0];
+    assert.equal(await page.evaluate(() => window.snakeGame.audioState()), 'none');
+    assert.equal(await page.evaluate(() => window.snakeGame.soundsStarted()), 0);
+    await page.touchscreen.tap(195, 700);
+    await page.waitForFunction(() => window.snakeGame.audioState() === 'running', null, { timeout: 5000 });
+    // The music asked for before the tap plays now.
+    await page.waitForFunction(() => window.snakeGame.soundsStarted() > 0, null, { timeout: 5000 });
+  });
+
+  test('swipes win the first level with three stars and the win is stored', async () => {
+    const problems = [];
+    const { page } = await openGame(browser.context, server.url + '?seed=11', problems);
+    await quickSwipe(page, kLevelOneRoute[0][1]);
+    await page.waitForFunction(() => window.snakeGame.status().curDir !== 'NONE', null, { polling: 'raf' });
+    // The snake set off on this frame: the route's frames count from it.
+    const offset = (await status(page)).frame - kLevelOneRoute[0][0];
+    for (const [frame, dir] of kLevelOneRoute.slice(1)) {
+      await waitForFrame(page, frame + offset - 6);
+      await quickSwipe(page, dir);
+      if (process.env.SNAKE_WEB_TRACE) console.log('#', frame + offset, dir, JSON.stringify(await status(page)));
+    }
+    await page.waitForFunction(() => window.snakeGame.status().state === 'Success', null, { timeout: 20000 });
+    const s = await status(page);
+    assert.equal(s.stars, 3);
+    const stored = await storedProfile(page);
+    assert.match(stored.strings.PlayerData, /"LevelStars":"[^"]*1[^"]*"/, 'the win is saved at once');
+    assert.deepEqual(problems, []);
+  });
+
+  test('a swipe on the touch screen steers the snake', async () => {
+    const { page } = await openGame(browser.context, server.url);
+    const cdp = await browser.context.newCDPSession(page);
+    const ms = await swipe(page, cdp, 'L');
+    if (process.env.SNAKE_WEB_TRACE) console.log(`# the swipe took ${ms} ms`);
+    await page.waitForFunction(() => window.snakeGame.status().curDir === 'WEST', null, { timeout: 10000 });
+    await cdp.detach();
+  });
+
+  test('the profile survives a reload, and a hidden page pauses the game and saves', async () => {
+    const page = browser.context.pages()[0];
+    const before = (await storedProfile(page)).strings.PlayerData;
+    await page.reload();
+    await page.waitForFunction(() => window.snakeGame && window.snakeGame.ready && window.snakeGame.status());
+    // The game starts the level and waits for the first turn; the W key starts it.
+    await page.keyboard.press('KeyW');
+    await page.waitForFunction(() => window.snakeGame.status().curDir === 'NORTH', null, { polling: 'raf' });
+    // The page goes into the background: play pauses and the profile is written at once. Had the reloaded
+    // game not read the stored profile, this save would have lost the won level.
+    await page.evaluate(() => window.dispatchEvent(new Event('pagehide')));
+    assert.equal((await status(page)).state, 'Pause');
+    const after = (await storedProfile(page)).strings.PlayerData;
+    const stars = (text) => JSON.parse(text).LevelStars;
+    assert.equal(stars(after), stars(before));
+    assert.ok(stars(after).length > 0);
+  });
+});
