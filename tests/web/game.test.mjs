@@ -6,10 +6,10 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { openBrowser, openGame, serve, status, webRoot } from './browser.mjs';
 
-// The first level's route, cell by cell: N3 N E2 N2 N W4 S W N2 E3, three stars on the way. A cell takes 13
-// frames; each swipe is made a few frames before its turn is due (counted from the first one), inside the cell
-// where the turn is taken, as a player swipes ahead of a corner.
-const kLevelOneRoute = [[1, 'U'], [42, 'R'], [68, 'U'], [107, 'L'], [159, 'D'], [172, 'L'], [185, 'U'], [211, 'R']];
+// The first level's route, cell by cell: N3 N E2 N2 N W4 S W N2 E3, three stars on the way. The snake sets off
+// north with the first swipe; each later swipe is made as the head takes the cell where the route turns, as a
+// player swipes at a corner (a cell lasts 13 frames, long enough for a swipe to land).
+const kLevelOneTurns = [[3, 4, 'R'], [5, 4, 'U'], [5, 7, 'L'], [1, 7, 'D'], [1, 6, 'L'], [0, 6, 'U'], [0, 8, 'R']];
 const kStoreKey = 'snakegame.prefs';
 
 let server;
@@ -109,7 +109,8 @@ describe('the game in a phone browser', () => {
   });
 
   test('the board is drawn: its panel, the snake, the door, stars and food', async () => {
-    const page = browser.context.pages()[0];
+    const { page } = await openGame(browser.context, server.url);
+    await waitForFrame(page, 10);
     const counts = await colourCounts(page, {
       panel: [242, 245, 251], snake: [110, 200, 80], door: [245, 160, 40], star: [250, 205, 70], apple: [225, 45, 55],
     });
@@ -118,8 +119,21 @@ describe('the game in a phone browser', () => {
       assert.ok(counts[thing] > 100, `${thing}: ${JSON.stringify(counts)}`);
   });
 
+  test('Chinese text is drawn with a font that has its characters', async () => {
+    const { page } = await openGame(browser.context, server.url + '?lang=cn');
+    const [start, play, missing, english] = await page.evaluate(() =>
+      ['开始游戏', '游戏暂停', '\u{e000}\u{e001}\u{e002}\u{e003}', 'Play'].map((t) => window.snakeGame.textImage(t, 48)));
+    assert.ok(start.ink > 200 && play.ink > 200, `ink ${start.ink} ${play.ink}`);
+    assert.notEqual(start.digest, play.digest, 'different characters draw differently');
+    assert.notEqual(start.digest, missing.digest, 'the characters are not drawn as missing ones');
+    assert.ok(english.ink > 100);
+    // Four wide characters are about four times as wide as they are tall.
+    assert.ok(start.width > 3 * 48 && start.width < 5 * 48, `width ${start.width}`);
+  });
+
   test('sound starts after the first tap, not before', async () => {
-    const page = browser.context.pages()[0];
+    const { page } = await openGame(browser.context, server.url);
+    await waitForFrame(page, 10);
     assert.equal(await page.evaluate(() => window.snakeGame.audioState()), 'none');
     assert.equal(await page.evaluate(() => window.snakeGame.soundsStarted()), 0);
     await page.touchscreen.tap(195, 700);
@@ -128,17 +142,17 @@ describe('the game in a phone browser', () => {
     await page.waitForFunction(() => window.snakeGame.soundsStarted() > 0, null, { timeout: 5000 });
   });
 
-  test('swipes win the first level with three stars and the win is stored', async () => {
+  test('swipes win the first level with three stars; the win survives a reload; a hidden page pauses and saves', async () => {
     const problems = [];
     const { page } = await openGame(browser.context, server.url + '?seed=11', problems);
-    await quickSwipe(page, kLevelOneRoute[0][1]);
-    await page.waitForFunction(() => window.snakeGame.status().curDir !== 'NONE', null, { polling: 'raf' });
-    // The snake set off on this frame: the route's frames count from it.
-    const offset = (await status(page)).frame - kLevelOneRoute[0][0];
-    for (const [frame, dir] of kLevelOneRoute.slice(1)) {
-      await waitForFrame(page, frame + offset - 6);
+    await quickSwipe(page, 'U');
+    for (const [x, y, dir] of kLevelOneTurns) {
+      await page.waitForFunction(([x, y]) => {
+        const head = window.snakeGame.status().head;
+        return head.xPos === x && head.yPos === y;
+      }, [x, y], { polling: 'raf', timeout: 10000 });
       await quickSwipe(page, dir);
-      if (process.env.SNAKE_WEB_TRACE) console.log('#', frame + offset, dir, JSON.stringify(await status(page)));
+      if (process.env.SNAKE_WEB_TRACE) console.log('#', x, y, dir, JSON.stringify(await status(page)));
     }
     await page.waitForFunction(() => window.snakeGame.status().state === 'Success', null, { timeout: 20000 });
     const s = await status(page);
@@ -146,19 +160,8 @@ describe('the game in a phone browser', () => {
     const stored = await storedProfile(page);
     assert.match(stored.strings.PlayerData, /"LevelStars":"[^"]*1[^"]*"/, 'the win is saved at once');
     assert.deepEqual(problems, []);
-  });
 
-  test('a swipe on the touch screen steers the snake', async () => {
-    const { page } = await openGame(browser.context, server.url);
-    const cdp = await browser.context.newCDPSession(page);
-    const ms = await swipe(page, cdp, 'L');
-    if (process.env.SNAKE_WEB_TRACE) console.log(`# the swipe took ${ms} ms`);
-    await page.waitForFunction(() => window.snakeGame.status().curDir === 'WEST', null, { timeout: 10000 });
-    await cdp.detach();
-  });
-
-  test('the profile survives a reload, and a hidden page pauses the game and saves', async () => {
-    const page = browser.context.pages()[0];
+    // The profile survives a reload.
     const before = (await storedProfile(page)).strings.PlayerData;
     await page.reload();
     await page.waitForFunction(() => window.snakeGame && window.snakeGame.ready && window.snakeGame.status());
@@ -174,4 +177,14 @@ describe('the game in a phone browser', () => {
     assert.equal(stars(after), stars(before));
     assert.ok(stars(after).length > 0);
   });
+
+  test('a swipe on the touch screen steers the snake', async () => {
+    const { page } = await openGame(browser.context, server.url);
+    const cdp = await browser.context.newCDPSession(page);
+    const ms = await swipe(page, cdp, 'L');
+    if (process.env.SNAKE_WEB_TRACE) console.log(`# the swipe took ${ms} ms`);
+    await page.waitForFunction(() => window.snakeGame.status().curDir === 'WEST', null, { timeout: 10000 });
+    await cdp.detach();
+  });
+
 });

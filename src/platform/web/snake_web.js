@@ -35,6 +35,19 @@ mergeInto(LibraryManager.library, {
             var text = Module.ccall('web_status', 'string', [], []);
             return text ? JSON.parse(text) : null;
           },
+          // A text set as the game sets its texts, read back: its size, how many pixels carry ink, and a
+          // digest of those pixels (a font without the characters draws them all as the same empty boxes).
+          textImage: function(text, size) {
+            var c = SnakeWeb.setText(text, size, false, false, '#fff', '#000', 0, false, 0, 1);
+            if (!c) return null;
+            var data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            var ink = 0, digest = 0;
+            for (var i = 3; i < data.length; i += 4) {
+              if (data[i] > 128) ink++;
+              digest = (digest * 31 + data[i]) | 0;
+            }
+            return {width: c.width, height: c.height, ink: ink, digest: digest};
+          },
           ready: false,
         };
       }
