@@ -97,6 +97,20 @@ snake_web_build() {
     done
 }
 
+# Runs the browser tests (tests/web) against build/web, keeping their output in the log file $1. Playwright comes
+# from npm at the version the lock file pins; the browser is the machine's chromium, never a downloaded one.
+snake_browser_tests() {
+    local log="$1"
+    if [[ ! -f tests/web/node_modules/.package-lock.json ]] ||
+        ! cmp -s <(sed -n '/"node_modules\//,$p' tests/web/package-lock.json) \
+            <(sed -n '/"node_modules\//,$p' tests/web/node_modules/.package-lock.json); then
+        snake_say "installing the browser tests' npm packages (tests/web/package-lock.json)"
+        (cd tests/web && npm ci --no-audit --no-fund >&2)
+    fi
+    rm -f "$log"
+    (cd tests/web && node --test) 2>&1 | tee "$log"
+}
+
 # Moves to the repository root and installs whatever is missing.
 snake_setup() {
     cd "$SNAKE_ROOT" || exit 1
