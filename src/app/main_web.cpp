@@ -20,8 +20,8 @@
 namespace {
 // The page's address may choose these; anything else there is the player's typing and is refused.
 bool AllowedOnThePage(const Options& o) {
-    return !o.help && !o.headless && !o.frames && o.dataDir.empty() && o.assetsDir.empty() && o.levelFile.empty() &&
-           o.params.empty() && o.input.empty() && !o.report && o.screenshot.empty();
+    return !o.help && !o.headless && !o.frames && o.dataDir.empty() && o.assetsDir.empty() &&
+           o.levelFile.empty() && o.params.empty() && o.input.empty() && !o.report && o.screenshot.empty();
 }
 
 // Reads the page's address: ?seed=S, ?lang=en|cn, ?level=N. A bad address is reported and ignored.
@@ -63,7 +63,8 @@ int main() {
     WatchLifecycle();
     StartGame(start, true);
 
-    // The loop lives as long as the page: main returns and the browser calls the game on each animation frame.
+    // The loop lives as long as the page: main returns and the browser calls the game on each animation
+    // frame.
     static engine::FrameLoop loop(&backend);
     backend.statusProvider([] { return BuildReport(loop.framesRun()); });
     backend.RunOnAnimationFrames(loop);
