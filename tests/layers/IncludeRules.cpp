@@ -64,6 +64,15 @@ LayerOrder ReadLayerOrder(const fs::path& file) {
 
 std::vector<std::string> IncludesAgainstOrder(const fs::path& srcRoot, const LayerOrder& order) {
     static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    static const std::regex system(R"re(^\s*#\s*include\s*<([^>/.]+)[^>]*>)re");
+    // Only a backend talks to its platform: SDL's headers belong to the window backend, Emscripten's to the
+    // browser backend.
+    static const std::vector<std::pair<std::string, std::string>> platformHeaders = {
+        {"SDL", "platform/sdl"},
+        {"SDL_image", "platform/sdl"},
+        {"SDL_mixer", "platform/sdl"},
+        {"SDL_ttf", "platform/sdl"},
+        {"emscripten", "platform/web"}};
     std::vector<std::string> out;
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(srcRoot)) {
@@ -84,6 +93,14 @@ std::vector<std::string> IncludesAgainstOrder(const fs::path& srcRoot, const Lay
         while (std::getline(in, line)) {
             ++number;
             std::smatch m;
+            if (std::regex_search(line, m, system)) {
+                for (const auto& [header, owner] : platformHeaders)
+                    if (m[1] == header && folder != owner)
+                        out.push_back(relative + ":" + std::to_string(number) + ": includes <" +
+                                      line.substr(line.find('<') + 1, line.find('>') - line.find('<') - 1) +
+                                      ">: only " + owner + " may include " + header + "'s headers");
+                continue;
+            }
             if (!std::regex_search(line, m, include)) continue;
             const std::string target = m[1];
             // Only headers of the source tree count; a name without a folder is no header of ours.
