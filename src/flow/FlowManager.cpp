@@ -97,6 +97,11 @@ void FlowManager::PlayNextLevel() {
     PlayGame(CurBigNum, CurSmallNum, true);
 }
 
+void FlowManager::PlayNextLevel(std::shared_ptr<const LevelInfo> level) {
+    mHandedLevel = std::move(level);
+    PlayNextLevel();
+}
+
 void FlowManager::BeginFlow(bool isFsm) {
     ResetLevel();
     const std::string name = PlayerData::instance()->CurLevelName();

@@ -46,6 +46,8 @@ class FlowManager : public Singleton<FlowManager>, public IPlayFlow {
     void PlayGame(int selectBigNum, int smallNum, bool isFsm);
     void PlayGame(ModelResLevel* model);
     void PlayNextLevel();
+    // The same with the next level's asset already read (the caller checked that it can be played).
+    void PlayNextLevel(std::shared_ptr<const LevelInfo> level);
     // Starts the level of id `levelId` by its big and small numbers (the command line and tests name levels
     // by id).
     void PlayLevel(int levelId) { PlayGame((levelId - 1) / 10 + 1, (levelId - 1) % 10 + 1, false); }

@@ -33,14 +33,17 @@ void SnakeCtrl::Init(AxisPos pos, int startLen) {
 
 void SnakeCtrl::UpdateEvent() {
     if (!head) return;
-    // One key per frame, in this order.
-    if (engine::Input::GetKeyDown(up))
+    // One direction per frame, in this order; a letter and its arrow are the same key.
+    auto pressed = [](engine::KeyCode a, engine::KeyCode b) {
+        return engine::Input::GetKeyDown(a) || engine::Input::GetKeyDown(b);
+    };
+    if (pressed(up, upArrow))
         head->SwitchNextDir(AxisDir::NORTH);
-    else if (engine::Input::GetKeyDown(left))
+    else if (pressed(left, leftArrow))
         head->SwitchNextDir(AxisDir::WEST);
-    else if (engine::Input::GetKeyDown(right))
+    else if (pressed(right, rightArrow))
         head->SwitchNextDir(AxisDir::EAST);
-    else if (engine::Input::GetKeyDown(down))
+    else if (pressed(down, downArrow))
         head->SwitchNextDir(AxisDir::SOUTH);
     head->UpdateEvent();
 }

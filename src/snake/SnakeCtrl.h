@@ -33,6 +33,11 @@ class SnakeCtrl : public engine::Component, public IBoardSnakeCtrl {
     engine::KeyCode down = engine::KeyCode::S;
     engine::KeyCode left = engine::KeyCode::A;
     engine::KeyCode right = engine::KeyCode::D;
+    // The arrow keys steer as well: a desktop player tries them first.
+    engine::KeyCode upArrow = engine::KeyCode::Up;
+    engine::KeyCode downArrow = engine::KeyCode::Down;
+    engine::KeyCode leftArrow = engine::KeyCode::Left;
+    engine::KeyCode rightArrow = engine::KeyCode::Right;
     engine::Ref<engine::GameObject> ef_Dead;
 
     void Init(AxisPos pos, int startLen) override;

@@ -240,9 +240,19 @@ void SnakeHead::SubCount() {
         return;
     }
     ClearPath();
-    if (auto* pools = QxTool::ActivePoolManager::TryInstance()) pools->Spawn("Path");
     AxisDir before = curDir;
     SnakeBody* first = bodyBegin;
+    // The puff of a ram shows where the head meets the brick: between the brick's cell and the one the head
+    // falls back to.
+    if (auto* pools = QxTool::ActivePoolManager::TryInstance()) {
+        if (engine::GameObject* puff = pools->Spawn("Path")) {
+            engine::Vec3 a = curAxisPos.GetPos();
+            engine::Vec3 b = first->curAxisPos.GetPos();
+            engine::Vec3 contact{(a.x + b.x) * 0.5f + 64.0f, (a.y + b.y) * 0.5f + 64.0f, 0.0f};
+            engine::GameObject* board = gameObject().parent();
+            puff->position(board ? board->TransformPoint(contact) : contact);
+        }
+    }
     gameObject().localPosition(first->gameObject().localPosition());
     curAxisPos = first->curAxisPos;
     bodyCount -= 1;

@@ -31,6 +31,7 @@ SdlBackend::SdlBackend() = default;
 
 SdlBackend::~SdlBackend() {
     if (mWatching) SDL_DelEventWatch(&SdlBackend::WatchEvent, this);
+    if (mOpensUrls) Application::SetUrlOpener(nullptr);
     if (mAudio && Audio::device() == mAudio.get()) Audio::SetDevice(nullptr);
     mAudio.reset();
     mScene.reset();
@@ -111,6 +112,11 @@ bool SdlBackend::Start(const SdlConfig& config, std::string& error) {
 
     SDL_AddEventWatch(&SdlBackend::WatchEvent, this);
     mWatching = true;
+    // Links open in the system's browser; an offscreen screen has no desktop to open them on.
+    if (!config.offscreen) {
+        Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+        mOpensUrls = true;
+    }
     RefreshScreen();
     Log::Info(std::string("window backend: ") + SDL_GetCurrentVideoDriver() + " video, " +
               mWindow->rendererName() + " renderer, " + std::to_string(Screen::width()) + "x" +

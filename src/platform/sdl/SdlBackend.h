@@ -69,6 +69,7 @@ class SdlBackend : public Backend {
     uint32_t mSubsystems = 0;
     bool mOwnsInstance = false;
     bool mWatching = false;
+    bool mOpensUrls = false;
     bool mBackground = false;
     bool mOffscreen = false;
 };
