@@ -82,6 +82,7 @@ WebBackend& WebBackend::Start() {
         static WebBackend backend;  // the page's one backend, kept as long as the page
         gBackend = &backend;
         Audio::SetDevice(&gBackend->mImpl->audio);
+        Application::SetUrlOpener([](const std::string& url) { return web_open_url(url.c_str()) != 0; });
         web_start();
         Log::Info("web backend: canvas " + std::to_string(Screen::width()) + "x" +
                   std::to_string(Screen::height()) + " pixels, " +
@@ -92,6 +93,7 @@ WebBackend& WebBackend::Start() {
 
 WebBackend::~WebBackend() {
     if (Audio::device() == &mImpl->audio) Audio::SetDevice(nullptr);
+    if (gBackend == this) Application::SetUrlOpener(nullptr);
     if (gBackend == this) gBackend = nullptr;
 }
 

@@ -32,6 +32,8 @@ void web_audio_pause_all(int paused);
 char* web_storage_read(const char* key, int32_t* error);
 int web_storage_write(const char* key, const char* text);
 void web_storage_remove(const char* key);
+// Opens a web address in a new tab; 0 for an address that is not http or https.
+int web_open_url(const char* url);
 char* web_language();
 char* web_query();
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -59,9 +61,44 @@ WebRenderer::~WebRenderer() {
         web_image_free(up.id);
 }
 
+Vec2 WebRenderer::View::Map(Vec2 point) const {
+    Vec2 d = point - centre - shift;
+    if (turn != 0.0f) {
+        const float r = turn * 3.14159265358979323846f / 180.0f;
+        const float c = std::cos(r);
+        const float s = std::sin(r);
+        d = {d.x * c - d.y * s, d.x * s + d.y * c};
+    }
+    return centre + d * zoom;
+}
+
+void WebRenderer::View::Apply(Placement& p) const {
+    const Vec2 pivot = Map(p.pivot);
+    p.rect = {pivot.x + (p.rect.x - p.pivot.x) * zoom, pivot.y + (p.rect.y - p.pivot.y) * zoom,
+              p.rect.width * zoom, p.rect.height * zoom};
+    p.pivot = pivot;
+    p.angle += turn;
+}
+
 void WebRenderer::Draw(const Scene& scene, int canvasHeight) {
     mHeight = static_cast<float>(canvasHeight);
     mTints.clear();
+    mWorldView = View{};
+    mGuiView = View{};
+    mWorld = nullptr;
+    if (const Camera* cam = Camera::main()) {
+        // A camera moved by `offset` and turned by `angle` shows the world moved and turned the other way.
+        const Vec3 at = cam->gameObject().position();
+        mWorldView.centre = mGuiView.centre = {at.x, at.y};
+        mWorldView.shift = {cam->shakeOffset.x, cam->shakeOffset.y};
+        mWorldView.turn = -cam->shakeRotation;
+        mWorldView.zoom = cam->zoom();
+        mGuiView.shift = {cam->guiShakeOffset.x, cam->guiShakeOffset.y};
+        mGuiView.turn = -cam->guiShakeRotation;
+        mWorld = cam->world.get();
+    }
+    mView = &mGuiView;
+    mAlpha = 1.0f;
     web_canvas_begin();
     for (size_t i = 0; i < scene.rootCount(); ++i)
         Visit(*scene.GetRoot(i));
@@ -143,11 +180,24 @@ WebRenderer::Placement WebRenderer::PlacementOf(const GameObject& go) {
     return p;
 }
 
+WebRenderer::Placement WebRenderer::Place(const GameObject& go) const {
+    Placement p = PlacementOf(go);
+    if (!mView->identity()) mView->Apply(p);
+    return p;
+}
+
 void WebRenderer::Visit(const GameObject& go) {
     if (!go.activeInHierarchy()) return;
+    const View* outerView = mView;
+    const float outerAlpha = mAlpha;
+    if (&go == mWorld) mView = &mWorldView;
     const size_t n = go.componentCount();
-    for (size_t i = 0; i < n; ++i)
-        if (const auto* b = dynamic_cast<const Button*>(go.componentAt(i))) NoteButton(*b);
+    for (size_t i = 0; i < n; ++i) {
+        const Component* c = go.componentAt(i);
+        if (const auto* b = dynamic_cast<const Button*>(c)) NoteButton(*b);
+        if (const auto* g = dynamic_cast<const CanvasGroup*>(c); g && g->enabled())
+            mAlpha *= Clamp01(g->alpha);
+    }
     for (size_t i = 0; i < n; ++i) {
         const Component* c = go.componentAt(i);
         if (!c->enabled()) continue;
@@ -160,6 +210,8 @@ void WebRenderer::Visit(const GameObject& go) {
     }
     for (size_t i = 0; i < go.childCount(); ++i)
         Visit(*go.GetChild(i));
+    mView = outerView;
+    mAlpha = outerAlpha;
 }
 
 void WebRenderer::NoteButton(const Button& b) {
@@ -196,9 +248,10 @@ void WebRenderer::Piece(int id, Source src, Rect dst, const Placement& at, Color
 }
 
 void WebRenderer::DrawImage(const GameObject& go, const Image& image) {
-    const Placement at = PlacementOf(go);
+    const Placement at = Place(go);
     if (at.rect.width <= 0.0f || at.rect.height <= 0.0f) return;
-    const Color c = Multiply(image.color(), TintOf(image));
+    Color c = Multiply(image.color(), TintOf(image));
+    c.a *= mAlpha;
     const float fill = Clamp01(image.fillAmount);
     if (c.a <= 0.0f || fill <= 0.0f) return;
 
@@ -215,6 +268,11 @@ void WebRenderer::DrawImage(const GameObject& go, const Image& image) {
     const bool hasBorder = border[0] > 0 || border[1] > 0 || border[2] > 0 || border[3] > 0;
     if (!image.sliced || !hasBorder) {
         Rect dst = image.preserveAspect ? FitAspect(at.rect, *sprite, go.pivot()) : at.rect;
+        const Vec2 o = image.textureOffset;
+        if (o.x != std::floor(o.x) || o.y != std::floor(o.y)) {
+            DrawScrolled(id, *sprite, dst, o, fill, at, c);
+            return;
+        }
         Source src{0, 0, static_cast<float>(sprite->width), static_cast<float>(sprite->height)};
         if (ClipRight(src.w, dst, dst.x + dst.width * fill)) Piece(id, src, dst, at, c);
         return;
@@ -222,7 +280,7 @@ void WebRenderer::DrawImage(const GameObject& go, const Image& image) {
 
     // Nine-slice: corners keep their size (in canvas units, so they scale with the canvas), edges stretch one
     // way, the middle both. Borders too big for the rectangle shrink together.
-    const Vec3 scale = go.lossyScale();
+    const Vec3 scale = go.lossyScale() * mView->zoom;
     const int W = sprite->width;
     const int H = sprite->height;
     const int L = std::clamp(static_cast<int>(std::lround(border[0])), 0, W);
@@ -274,7 +332,8 @@ void WebRenderer::DrawParticles(const GameObject& go, const ParticleEmitter& emi
     const float turn = go.rotation();
     for (const Particle& p : emitter.particles()) {
         const float t = p.life > 0.0f ? Clamp01(p.age / p.life) : 1.0f;
-        const Color c = Color::Lerp(emitter.startColor, emitter.endColor, t);
+        Color c = Color::Lerp(emitter.startColor, emitter.endColor, t);
+        c.a *= mAlpha;
         if (c.a <= 0.0f) continue;
         const float size = (emitter.startSize + (emitter.endSize - emitter.startSize) * t) * scale;
         if (size <= 0.0f) continue;
@@ -283,16 +342,49 @@ void WebRenderer::DrawParticles(const GameObject& go, const ParticleEmitter& emi
         place.rect = {at.x - size * 0.5f, at.y - size * 0.5f, size, size};
         place.pivot = {at.x, at.y};
         place.angle = turn + p.rotation;
+        if (!mView->identity()) mView->Apply(place);
         Piece(id, src, place.rect, place, c);
+    }
+}
+
+void WebRenderer::DrawScrolled(int id, const Sprite& sprite, Rect dst, Vec2 offset, float fill,
+                               const Placement& at, Color c) {
+    // The picture is sampled from `offset` on and wraps round: the rectangle's left part shows the picture
+    // from ox to its right edge, the rest shows it from its left edge to ox; likewise upward from oy.
+    const float ox = offset.x - std::floor(offset.x);
+    const float oy = offset.y - std::floor(offset.y);
+    const int W = sprite.width;
+    const int H = sprite.height;
+    const int splitCol = std::clamp(static_cast<int>(std::lround(ox * static_cast<float>(W))), 0, W);
+    // Picture rows run from the top; the part of the picture above oy (counted from the bottom) is rows 0 to
+    // this one.
+    const int splitRow = std::clamp(static_cast<int>(std::lround((1.0f - oy) * static_cast<float>(H))), 0, H);
+    struct Span {
+        float from, to;  // fraction of the rectangle
+        int src0, src1;  // picture columns or rows
+    };
+    const Span cols[2] = {{0.0f, 1.0f - ox, splitCol, W}, {1.0f - ox, 1.0f, 0, splitCol}};
+    const Span rows[2] = {{0.0f, 1.0f - oy, 0, splitRow}, {1.0f - oy, 1.0f, splitRow, H}};  // from the bottom
+    const float limit = dst.x + dst.width * fill;
+    for (const Span& row : rows) {
+        for (const Span& col : cols) {
+            if (col.to <= col.from || row.to <= row.from) continue;
+            Source src{static_cast<float>(col.src0), static_cast<float>(row.src0),
+                       static_cast<float>(col.src1 - col.src0), static_cast<float>(row.src1 - row.src0)};
+            Rect piece{dst.x + dst.width * col.from, dst.y + dst.height * row.from,
+                       dst.width * (col.to - col.from), dst.height * (row.to - row.from)};
+            if (ClipRight(src.w, piece, limit)) Piece(id, src, piece, at, c);
+        }
     }
 }
 
 void WebRenderer::DrawText(const GameObject& go, const Text& text) {
     if (text.text().empty() || text.fontSize <= 0) return;
-    const Color c = text.color();
+    Color c = text.color();
+    c.a *= mAlpha;
     if (c.a <= 0.0f) return;
-    const Placement at = PlacementOf(go);
-    const Vec3 scale = go.lossyScale();
+    const Placement at = Place(go);
+    const Vec3 scale = go.lossyScale() * mView->zoom;
     const float sy = std::fabs(scale.y);
     const float sx = std::fabs(scale.x);
     if (sy <= 0.0f || sx <= 0.0f) return;

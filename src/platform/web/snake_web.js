@@ -543,6 +543,14 @@ mergeInto(LibraryManager.library, {
     } catch (e) {}
   },
 
+  // Links open in a new tab; only web addresses, so that no text of the game can run script in the page.
+  web_open_url: function(urlPtr) {
+    var url = UTF8ToString(urlPtr);
+    if (!/^https?:\/\//i.test(url)) return 0;
+    window.open(url, '_blank', 'noopener,noreferrer');
+    return 1;  // a blocked pop-up is the browser's choice, not a fault
+  },
+
   web_language__deps: ['malloc'],
   web_language: function() {
     var lang = (navigator.languages && navigator.languages[0]) || navigator.language || '';
