@@ -187,4 +187,19 @@ describe('the game in a phone browser', () => {
     await cdp.detach();
   });
 
+
+  test("Escape and the browser's back gesture are the back key, and the page stays", async () => {
+    const { page } = await openGame(browser.context, server.url);
+    await page.keyboard.press('KeyW');
+    await page.waitForFunction(() => window.snakeGame.status().curDir === 'NORTH', null, { polling: 'raf' });
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => window.snakeGame.status().panel === 'PausePanel', null, { timeout: 5000 });
+    assert.equal((await status(page)).state, 'Pause');
+    // Back on the pause panel goes on playing, and the browser does not leave the game's page.
+    const address = page.url();
+    await page.goBack();
+    await page.waitForFunction(() => window.snakeGame.status().state === 'Play', null, { timeout: 5000 });
+    assert.equal(page.url(), address);
+    assert.equal((await status(page)).panel, 'GamePlayPanel');
+  });
 });
