@@ -67,6 +67,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
             if (!value(out.levelFile)) return false;
         } else if (a == "--params") {
             if (!value(out.params)) return false;
+        } else if (a == "--ads") {
+            if (!value(out.ads)) return false;
         } else if (a == "--input") {
             // A script may be empty; it is one argument, its tokens separated by blanks.
             if (i + 1 >= args.size()) {
@@ -96,6 +98,7 @@ Usage: snakegame [options]
   --data-dir DIR       keep the player's profile in DIR instead of the user's data folder
   --assets DIR         load content from DIR instead of the assets folder found next to the game
   --params PATH        use this global-parameter file instead of the built-in one
+  --ads PATH           use this ad settings file instead of the built-in one
   --lang en|cn         play in English or Chinese for this run (not stored)
   --level N            start level N at once
   --level-file PATH    play this level file as the current level (its id is --level, 1 by default)

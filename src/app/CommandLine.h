@@ -17,6 +17,7 @@ struct Options {
     std::optional<int> level;
     std::string levelFile;
     std::string params;
+    std::string ads;
     std::string input;
     bool report = false;
     std::string screenshot;

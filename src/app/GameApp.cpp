@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 
+#include "ads/AdSettings.h"
 #include "app/Report.h"
 #include "data/GlobalParms.h"
 #include "data/LevelInfo.h"
@@ -66,6 +67,14 @@ int LoadContent(const Options& options, const fs::path& assets, std::ostream& er
         std::string error;
         if (!GlobalParms::LoadAsset(error)) {
             err << "snakegame: --params: " << error << "\n";
+            return 2;
+        }
+    }
+    if (!options.ads.empty()) {
+        engine::Assets::Override(AdSettings::PATH, options.ads);
+        std::string error;
+        if (!AdSettings::Load(error)) {
+            err << "snakegame: --ads: " << error << "\n";
             return 2;
         }
     }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "ads/AdManager.h"
 #include "board/Brick.h"
 #include "board/MapManager.h"
 #include "data/StaticLanguage.h"
@@ -13,6 +14,7 @@
 #include "items/SI_Lightning.h"
 #include "items/SI_Magnet.h"
 #include "platform/GameObject.h"
+#include "platform/Time.h"
 #include "player/PlayerData.h"
 #include "snake/SnakeCtrl.h"
 #include "snake/SnakeHead.h"
@@ -62,5 +64,10 @@ std::string BuildReport(int frame) {
     engine::GameObject* panel = UIPanelManager::CurrentPanel();
     r["panel"] = panel ? panel->name() : std::string();
     r["tip"] = UIPopupCtrl::lastTip();
+    // The full-screen ad open at the end ("", "inter" or "reward"), and the engine's time scale (0 while one
+    // is open).
+    AdManager* ads = AdManager::TryInstance();
+    r["ad"] = ads ? ads->showingAd() : "";
+    r["timeScale"] = engine::Time::timeScale();
     return r.dump();
 }

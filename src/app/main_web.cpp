@@ -21,7 +21,8 @@ namespace {
 // The page's address may choose these; anything else there is the player's typing and is refused.
 bool AllowedOnThePage(const Options& o) {
     return !o.help && !o.headless && !o.frames && o.dataDir.empty() && o.assetsDir.empty() &&
-           o.levelFile.empty() && o.params.empty() && o.input.empty() && !o.report && o.screenshot.empty();
+           o.levelFile.empty() && o.params.empty() && o.ads.empty() && o.input.empty() && !o.report &&
+           o.screenshot.empty();
 }
 
 // Reads the page's address: ?seed=S, ?lang=en|cn, ?level=N. A bad address is reported and ignored.

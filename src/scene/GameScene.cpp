@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AdListener.h"
 #include "ads/AdManager.h"
 #include "board/MapManager.h"
 #include "data/AxisManager.h"
@@ -22,6 +23,7 @@
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
+#include "scene/AdsContent.h"
 #include "scene/BoardContent.h"
 #include "scene/BoardFit.h"
 #include "scene/HudContent.h"
@@ -78,6 +80,7 @@ void BuildGameScene(engine::Scene& scene) {
             m.AddComponent<FxManager>();
             m.AddComponent<FeverManager>();
             m.AddComponent<AdManager>();
+            m.AddComponent<AdListener>();
             auto* music = m.AddComponent<MusicCtrl>();
             music->menuSound = "menu";
             music->gamePlayMusic = {"play_1", "play_2", "play_3"};
@@ -126,6 +129,7 @@ void BuildGameScene(engine::Scene& scene) {
         fit->bottomUnits = 24.0f;
         fit->padUnits = kHudPadHeight + 8.0f;
     });
+    BuildHouseAds(scene);
     QxTool::QxTime::mInst();
 }
 

@@ -7,6 +7,7 @@
 #include "flow/FlowManager.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/Time.h"
 #include "snake/SnakeBody.h"
 #include "snake/SnakeCtrl.h"
 #include "snake/SnakeHead.h"
@@ -84,7 +85,7 @@ TEST_F(SnakeCtrlTest, TheArrowKeysSteerAsTheLettersDo) {
         const char* keys;
         AxisDir taken;
     };
-    const Case cases[] = {{"^", AxisDir::NORTH}, {"<", AxisDir::WEST}, {">", AxisDir::EAST},
+    const Case cases[] = {{"^", AxisDir::NORTH}, {"<", AxisDir::WEST},   {">", AxisDir::EAST},
                           {"v", AxisDir::SOUTH}, {">^", AxisDir::NORTH}, {"v<", AxisDir::WEST}};
     for (const Case& c : cases) {
         PlayLevel(kOpen);
@@ -94,13 +95,20 @@ TEST_F(SnakeCtrlTest, TheArrowKeysSteerAsTheLettersDo) {
     }
 }
 
-TEST_F(SnakeCtrlTest, NeitherSwipesNorKeysSteerWhilePaused) {
+TEST_F(SnakeCtrlTest, NeitherSwipesNorKeysSteerWhilePausedOrWhileTimeStandsStill) {
     PlayLevel(kOpen);
     flow().Pause();
     ctrl().OnSwipe(SwipeDirection::Left);
     SwipeTools::insatnce->onSwipeDeteced.Raise(SwipeDirection::Up);
     Press('D');
     flow().Continue();
+    Frames(2);
+    EXPECT_EQ(head().curDir, AxisDir::NONE);
+    // A full-screen ad stops time during play: a swipe made on the ad is no turn.
+    engine::Time::timeScale(0.0f);
+    SwipeTools::insatnce->onSwipeDeteced.Raise(SwipeDirection::Up);
+    Press('D');
+    engine::Time::timeScale(1.0f);
     Frames(2);
     EXPECT_EQ(head().curDir, AxisDir::NONE);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdSettingsText.h"
 #include "board/Edge.h"
 #include "board/Effects.h"
 #include "board/MapManager.h"
@@ -117,6 +118,15 @@ class GamePanelsTest : public testing_support::GameWorld {
         return out;
     }
     const std::string kOpen = LevelFromRows({"D....", ".....", "..H..", ".....", "....."}, 0);
+};
+
+// The same, with an ads service whose loads all fail: no video is ever ready.
+class GamePanelsWithoutAdsTest : public GamePanelsTest {
+  protected:
+    void SetUp() override {
+        UseAdSettings(testing_support::AdSettingsWith({{"house", {{"failLoads", true}}}}));
+        GamePanelsTest::SetUp();
+    }
 };
 
 using Stars = std::vector<bool>;
@@ -285,7 +295,7 @@ TEST_F(GamePanelsTest, TheSuccessPanelRevealsTheStarsOneByOneThenItsButtons) {
     }
 }
 
-TEST_F(GamePanelsTest, TheVideoButtonWithNoVideoReadyTellsSoAndAddsNothing) {
+TEST_F(GamePanelsWithoutAdsTest, TheVideoButtonWithNoVideoReadyTellsSoAndAddsNothing) {
     Win(1);
     GamePlayManager::AddCoin(7);
     Frames(Seconds(2.0f) + 1);

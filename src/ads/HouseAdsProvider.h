@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "ads/AdSettings.h"
+#include "ads/HouseAdView.h"
+#include "platform/AdsProvider.h"
+#include "platform/Object.h"
+#include "platform/ThreadQueue.h"
+
+// The game's own ads, served on this machine: it draws them over the game on the scene's HouseAdView and
+// works like a mobile ads service. Loads take a short while, or always fail when the settings say so; the
+// notifications come from a service thread of its own and are taken over by the game thread in Poll.
+//
+// The service thread runs behind the game by one frame: Poll first waits until the thread has dealt with
+// everything the game thread sent it during the previous frame, then raises what came back, then sends the
+// time of this frame to the loads in progress. So an ad loads, and a notification arrives, on the same frame
+// of every run with the same input, as a seeded run must.
+class HouseAdsProvider : public engine::AdsProvider, private HouseAdView::Listener {
+  public:
+    explicit HouseAdsProvider(HouseAdSettings settings);
+    ~HouseAdsProvider() override;
+    HouseAdsProvider(const HouseAdsProvider&) = delete;
+    HouseAdsProvider& operator=(const HouseAdsProvider&) = delete;
+
+    const char* name() const override { return "house"; }
+    void Initialize(const std::string& appId) override;
+    std::shared_ptr<engine::Ad> Create(engine::AdFormat format, const std::string& unitId) override;
+    void Poll() override;
+
+    const HouseAdSettings& settings() const { return mSettings; }
+    // The service thread, which delivers every notification.
+    std::thread::id serviceThread() const { return mThread.get_id(); }
+
+  private:
+    class HouseAd;
+    friend class HouseAd;
+
+    // What the game thread tells the service thread.
+    struct Command {
+        enum class Kind { Start, Load, Tick, Watched, Closed, Destroy } kind = Kind::Tick;
+        int ad = 0;
+        float seconds = 0.0f;
+        std::string text;  // the app id of Start, the unit id of Load
+    };
+    // What the service thread tells the game thread.
+    struct Notice {
+        enum class Kind { Loaded, LoadFailed, Rewarded, Closed } kind = Kind::Loaded;
+        int ad = 0;
+    };
+
+    void Serve();
+    void Send(Command command);
+    std::shared_ptr<HouseAd> Find(int id) const;
+    HouseAdView* View();
+    void Deliver(const Notice& notice);
+    void ShowBanner(const HouseAd& ad);
+    void HideBanner();
+    void OpenFullScreen(const HouseAd& ad);
+
+    // HouseAdView::Listener
+    void OnVideoWatched(int adId) override;
+    void OnAdViewClosed(int adId) override;
+
+    // Game thread.
+    HouseAdSettings mSettings;
+    std::vector<std::pair<int, std::weak_ptr<HouseAd>>> mAds;
+    std::vector<Notice> mArrived;
+    engine::Ref<HouseAdView> mView;
+    int mNextId = 1;
+
+    // Shared with the service thread: the two queues alone.
+    engine::ThreadQueue<Command> mCommands;
+    engine::ThreadQueue<Notice> mNotices;
+    std::thread mThread;
+};
