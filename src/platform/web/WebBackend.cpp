@@ -12,11 +12,13 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
+#include "platform/ServiceRunner.h"
 #include "platform/Time.h"
 #include "platform/TouchTracker.h"
 #include "platform/web/WebAudioDevice.h"
 #include "platform/web/WebHost.h"
 #include "platform/web/WebRenderer.h"
+#include "platform/web/WebServiceRunner.h"
 
 namespace engine {
 
@@ -82,6 +84,8 @@ WebBackend& WebBackend::Start() {
         static WebBackend backend;  // the page's one backend, kept as long as the page
         gBackend = &backend;
         Audio::SetDevice(&gBackend->mImpl->audio);
+        // A page has no threads: services (the house ads) run on the browser's timers.
+        ServiceRunner::SetFactory(&WebServiceRunner::Make);
         Application::SetUrlOpener([](const std::string& url) { return web_open_url(url.c_str()) != 0; });
         web_start();
         Log::Info("web backend: canvas " + std::to_string(Screen::width()) + "x" +
@@ -93,8 +97,11 @@ WebBackend& WebBackend::Start() {
 
 WebBackend::~WebBackend() {
     if (Audio::device() == &mImpl->audio) Audio::SetDevice(nullptr);
-    if (gBackend == this) Application::SetUrlOpener(nullptr);
-    if (gBackend == this) gBackend = nullptr;
+    if (gBackend == this) {
+        Application::SetUrlOpener(nullptr);
+        ServiceRunner::SetFactory(nullptr);
+        gBackend = nullptr;
+    }
 }
 
 bool WebBackend::PumpEvents() {
