@@ -49,6 +49,18 @@ async function quickSwipe(page, dir) {
   }, dir);
 }
 
+// With SNAKE_WEB_SHOTS=DIR, the page as a player sees it at the tests' main moments, saved as DIR/NAME.png.
+async function shot(page, name) {
+  if (process.env.SNAKE_WEB_SHOTS) await page.screenshot({ path: join(process.env.SNAKE_WEB_SHOTS, `${name}.png`) });
+}
+
+// A finger's tap on the game's active object named `name`, where the page draws it.
+async function tap(page, name) {
+  const at = await page.waitForFunction((name) => window.snakeGame.find(name), name, { timeout: 10000 });
+  const { x, y } = await at.jsonValue();
+  await page.touchscreen.tap(x, y);
+}
+
 async function waitForFrame(page, frame) {
   await page.waitForFunction((f) => window.snakeGame.status().frame >= f, frame, { polling: 'raf', timeout: 20000 });
 }
@@ -159,6 +171,29 @@ describe('the game in a phone browser', () => {
     assert.equal(s.stars, 3);
     const stored = await storedProfile(page);
     assert.match(stored.strings.PlayerData, /"LevelStars":"[^"]*1[^"]*"/, 'the win is saved at once');
+
+    // The success panel offers a rewarded video that doubles the level's coins: the house ads run in the page
+    // (on its timers: WebAssembly here has no threads). The game stands still while the video plays, the
+    // reward is paid once it has run, and the close button hands the game back.
+    await page.waitForFunction(() => window.snakeGame.find('BtnDouble'), null, { timeout: 10000 });
+    await page.waitForTimeout(process.env.SNAKE_WEB_SHOTS ? 600 : 0);  // the panel's rows have grown in
+    await shot(page, 'success');
+    await tap(page, 'BtnDouble');
+    await page.waitForFunction(() => window.snakeGame.status().ad === 'reward', null, { timeout: 5000 });
+    assert.equal((await status(page)).timeScale, 0);
+    await shot(page, 'video');
+    const video = await colourCounts(page, { stage: [150, 215, 120], gold: [250, 200, 60] }, 40);
+    assert.ok(video.stage > video.total * 0.05, `the video's stage is drawn: ${JSON.stringify(video)}`);
+    // Paid while the video is still open: the offer leaves the panel.
+    await page.waitForFunction(() => !window.snakeGame.find('BtnDouble'), null, { timeout: 15000 });
+    assert.equal((await status(page)).ad, 'reward');
+    await shot(page, 'video-paid');
+    await tap(page, 'AdVideoClose');
+    await page.waitForFunction(() => {
+      const now = window.snakeGame.status();
+      return now.ad === '' && now.timeScale === 1;
+    }, null, { timeout: 5000 });
+    assert.equal((await status(page)).coins, s.coins + s.collectCoin, 'the level\'s coins paid again, once');
     assert.deepEqual(problems, []);
 
     // The profile survives a reload.
@@ -195,11 +230,17 @@ describe('the game in a phone browser', () => {
     await page.keyboard.press('Escape');
     await page.waitForFunction(() => window.snakeGame.status().panel === 'PausePanel', null, { timeout: 5000 });
     assert.equal((await status(page)).state, 'Pause');
+    // The pause shows the house banner along the bottom of the screen, once it has loaded.
+    const banner = await (await page.waitForFunction(() => window.snakeGame.find('AdBanner'), null,
+      { timeout: 5000 })).jsonValue();
+    await shot(page, 'pause');
+    assert.ok(banner.y > 844 * 0.85 && banner.width > 390 * 0.9, `banner at ${JSON.stringify(banner)}`);
     // Back on the pause panel goes on playing, and the browser does not leave the game's page.
     const address = page.url();
     await page.goBack();
     await page.waitForFunction(() => window.snakeGame.status().state === 'Play', null, { timeout: 5000 });
     assert.equal(page.url(), address);
     assert.equal((await status(page)).panel, 'GamePlayPanel');
+    assert.equal(await page.evaluate(() => window.snakeGame.find('AdBanner')), null, 'the banner goes with the pause');
   });
 });

@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/Audio.h"
 #include "platform/FrameLoop.h"
+#include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -214,6 +215,19 @@ EMSCRIPTEN_KEEPALIVE void web_on_back() {
 }
 EMSCRIPTEN_KEEPALIVE void web_on_hidden(int hidden) {
     if (engine::gBackend) engine::gBackend->OnHidden(hidden != 0);
+}
+// Where the active object named `name` is on the canvas (pixels, y down: left, top, width, height), for test
+// pages that tap the game's buttons where a finger would. 0 when no such object is active.
+EMSCRIPTEN_KEEPALIVE int web_find(const char* name, float* out) {
+    if (!engine::gBackend || !name || !out) return 0;
+    const engine::GameObject* go = engine::Scene::Active().Find(name);
+    if (!go) return 0;
+    const engine::Rect r = go->worldRect();
+    out[0] = r.x;
+    out[1] = static_cast<float>(engine::Screen::height()) - r.yMax();
+    out[2] = r.width;
+    out[3] = r.height;
+    return 1;
 }
 EMSCRIPTEN_KEEPALIVE const char* web_status() {
     static std::string text;

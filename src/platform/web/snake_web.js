@@ -35,6 +35,22 @@ mergeInto(LibraryManager.library, {
             var text = Module.ccall('web_status', 'string', [], []);
             return text ? JSON.parse(text) : null;
           },
+          // Where the active object named `name` is, in the page's CSS pixels ({x, y, width, height} with x and
+          // y the middle), or null: test pages tap the game's buttons there, as a finger would.
+          find: function(name) {
+            var n = lengthBytesUTF8(name) + 1;
+            var p = _malloc(n + 16);
+            stringToUTF8(name, p, n);
+            var out = p + ((n + 3) & ~3);
+            var found = _web_find(p, out);
+            var f = HEAPF32.subarray(out >> 2, (out >> 2) + 4);
+            var c = SnakeWeb.canvas, r = c.getBoundingClientRect();
+            var sx = r.width / c.width, sy = r.height / c.height;
+            var at = found ? {x: r.left + (f[0] + f[2] / 2) * sx, y: r.top + (f[1] + f[3] / 2) * sy,
+                              width: f[2] * sx, height: f[3] * sy} : null;
+            _free(p);
+            return at;
+          },
           // A text set as the game sets its texts, read back: its size, how many pixels carry ink, and a
           // digest of those pixels (a font without the characters draws them all as the same empty boxes).
           textImage: function(text, size) {
