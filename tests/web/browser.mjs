@@ -72,16 +72,34 @@ export async function openBrowser(size = phone) {
   };
 }
 
-// Opens the page and waits until the game draws; collects console errors and page errors on `problems`.
-export async function openGame(context, url, problems = []) {
-  const page = context.pages()[0] || (await context.newPage());
+// Opens the game (in `page`, else in the browser's first page) and waits until it draws; collects console errors
+// and page errors on `problems`.
+export async function openGame(context, url, problems = [], page = null) {
+  page = page || context.pages()[0] || (await context.newPage());
   page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
   page.on('pageerror', (e) => problems.push(String(e)));
   const started = Date.now();
   await page.goto(url);
-  await page.waitForFunction(() => window.snakeGame && window.snakeGame.ready && window.snakeGame.status(),
-    null, { timeout: 20000 });
+  await playing(page);
   return { page, loadMs: Date.now() - started };
+}
+
+// Waits until the game in `page` draws and answers; a page that stops (WebAssembly aborted) fails at once.
+export async function playing(page, timeout = 20000) {
+  let onError;
+  const stopped = new Promise((_, fail) => {
+    onError = (e) => fail(new Error(`the page stopped: ${e}`));
+    page.on('pageerror', onError);
+  });
+  try {
+    await Promise.race([
+      page.waitForFunction(() => window.snakeGame && window.snakeGame.ready && window.snakeGame.status(), null,
+        { timeout }),
+      stopped,
+    ]);
+  } finally {
+    page.off('pageerror', onError);
+  }
 }
 
 // The game's run state: frame, state, level, stars, coins... (the same report as the desktop's --report).

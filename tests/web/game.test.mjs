@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { statSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { openBrowser, openGame, serve, status, webRoot } from './browser.mjs';
+import { openBrowser, openGame, playing, serve, status, webRoot } from './browser.mjs';
 
 // The first level's route, cell by cell: N3 N E2 N2 N W4 S W N2 E3, three stars on the way. The snake sets off
 // north with the first swipe; each later swipe is made as the head takes the cell where the route turns, as a
@@ -199,7 +199,7 @@ describe('the game in a phone browser', () => {
     // The profile survives a reload.
     const before = (await storedProfile(page)).strings.PlayerData;
     await page.reload();
-    await page.waitForFunction(() => window.snakeGame && window.snakeGame.ready && window.snakeGame.status());
+    await playing(page);
     // The game starts the level and waits for the first turn; the W key starts it.
     await page.keyboard.press('KeyW');
     await page.waitForFunction(() => window.snakeGame.status().curDir === 'NORTH', null, { polling: 'raf' });
@@ -211,6 +211,26 @@ describe('the game in a phone browser', () => {
     const stars = (text) => JSON.parse(text).LevelStars;
     assert.equal(stars(after), stars(before));
     assert.ok(stars(after).length > 0);
+  });
+
+  test('a broken profile in the browser\'s storage is kept aside and the game starts afresh', async () => {
+    // Stored before the page's own script runs, in a page of its own: no game runs yet that could save over it.
+    const page = await browser.context.newPage();
+    const broken = '{"strings": {"PlayerData": "{\\"coin\\": 12';  // a save cut short
+    await page.addInitScript(([key, text]) => window.localStorage.setItem(key, text), [kStoreKey, broken]);
+    const warnings = [];
+    page.on('console', (m) => warnings.push(m.text()));
+    const problems = [];
+    await openGame(browser.context, server.url, problems, page);
+    await waitForFrame(page, 10);
+    assert.equal((await status(page)).state, 'Play');
+    const kept = await page.evaluate((key) => Object.keys(window.localStorage)
+      .filter((k) => k.startsWith(key + '.corrupt-')).map((k) => window.localStorage.getItem(k)), kStoreKey);
+    assert.deepEqual(kept, [broken], 'the broken text is moved aside, not lost');
+    assert.ok(warnings.some((w) => /unreadable \(not JSON\); moved aside/.test(w)), warnings.join('\n'));
+    assert.deepEqual(problems, []);
+    await page.evaluate(() => window.localStorage.clear());
+    await page.close();
   });
 
   test('a swipe on the touch screen steers the snake', async () => {
