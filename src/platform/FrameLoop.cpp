@@ -66,7 +66,7 @@ int FrameLoop::RunBackToBack(int frames) {
     return ran;
 }
 
-int FrameLoop::RunDue(int limit, bool& over) {
+int FrameLoop::RunDue(int limit, double early, bool& over) {
     over = false;
     if (mBackend && !mBackend->PumpEvents()) {
         over = true;
@@ -79,7 +79,8 @@ int FrameLoop::RunDue(int limit, bool& over) {
         mPaced = true;
     }
     int round = 0;
-    while (now >= mNext && round < mMaxCatchUp && (limit < 0 || round < limit)) {
+    while ((now >= mNext || (round == 0 && now + early >= mNext)) && round < mMaxCatchUp &&
+           (limit < 0 || round < limit)) {
         if (!StepOnce()) {
             over = true;
             return round;
@@ -103,7 +104,7 @@ int FrameLoop::RunInRealTime(int frames) {
     mPaced = false;  // the schedule starts now
     while (frames < 0 || ran < frames) {
         bool over = false;
-        ran += RunDue(frames < 0 ? -1 : frames - ran, over);
+        ran += RunDue(frames < 0 ? -1 : frames - ran, 0.0, over);
         if (over) break;
         mClock->WaitUntil(mNext);
     }
@@ -111,8 +112,12 @@ int FrameLoop::RunInRealTime(int frames) {
 }
 
 bool FrameLoop::AnimationFrame() {
+    // A host's calls come when the display refreshes, give or take a little: the next frame, when it is due a
+    // moment after the call, runs on it (frames after it only once due). Run otherwise, a screen that
+    // refreshes at the game's own rate would give some calls no frame and the next ones two, and the game
+    // would stutter. The schedule itself stays put, so the game's pace does not change.
     bool over = false;
-    RunDue(-1, over);
+    RunDue(-1, Time::fixedFrameTime() * kEarlyShare, over);
     return !over;
 }
 

@@ -52,9 +52,12 @@ class FrameLoop {
     bool StepOnce();
     int RunBackToBack(int frames);
     int RunInRealTime(int frames);
-    // Reads events, runs the frames due (at most `limit` when not negative) and draws after them. Answers the
-    // frames run; `over` is set when the game quit or the backend closed.
-    int RunDue(int limit, bool& over);
+    // Reads events, runs the frames due (at most `limit` when not negative; the first of them counts as due
+    // `early` seconds before its time) and draws after them. Answers the frames run; `over` is set when the
+    // game quit or the backend closed.
+    int RunDue(int limit, double early, bool& over);
+    // How much of a frame early a host's call may run it.
+    static constexpr double kEarlyShare = 0.25;
 
     Backend* mBackend;
     Clock* mClock;

@@ -145,8 +145,8 @@ TEST_F(FrameLoopTest, OnAHostsAnimationFramesTheGameRunsSixtyFramesASecondWhatev
     const Case cases[] = {
         {"a 120 Hz phone", 120.0, 600, 600, 1},
         {"a 144 Hz monitor", 144.0, 600, 600, 1},
-        {"a 60 Hz screen", 60.0, 600, 600, 2},
-        {"a 30 Hz battery saver", 30.0, 600, 300, 3},
+        {"a 60 Hz screen", 60.0, 600, 600, 1},
+        {"a 30 Hz battery saver", 30.0, 600, 300, 2},
     };
     for (const Case& c : cases) {
         FakeClock clock;
@@ -164,6 +164,42 @@ TEST_F(FrameLoopTest, OnAHostsAnimationFramesTheGameRunsSixtyFramesASecondWhatev
         EXPECT_NEAR(loop.framesRun(), c.frames, 2) << c.screen;
         EXPECT_NEAR(loop.framesDrawn(), c.drawn, 2) << c.screen;
         EXPECT_LE(most, c.mostPerCall) << c.screen;
+    }
+}
+
+TEST_F(FrameLoopTest, OnASixtyHertzScreenWhoseCallsComeALittleEarlyOrLateEachCallRunsOneFrame) {
+    // A phone's display refreshes at the game's own rate, and its calls wander by a millisecond around the
+    // moment a frame is due: had a call just before its frame run none and the next one two, the snake would
+    // stutter.
+    struct Case {
+        const char* screen;
+        double hertz;
+        double wobble;  // seconds each call comes early (odd calls) or late (even ones)
+    };
+    const Case cases[] = {
+        {"calls on the dot", 60.0, 0.0},
+        {"calls a millisecond early and late", 60.0, 0.001},
+        {"calls two milliseconds early and late", 60.0, 0.002},
+        {"a screen a little faster than the game", 60.2, 0.001},
+    };
+    for (const Case& c : cases) {
+        FakeClock clock;
+        FakeBackend screen(clock);
+        engine::FrameLoop loop(&screen);
+        loop.clock(&clock);
+        const double start = clock.now;
+        int most = 0, fewest = 99;
+        for (int call = 0; call < 600; ++call) {
+            clock.now = start + call / c.hertz + (call % 2 ? -c.wobble : c.wobble);
+            const int before = loop.framesRun();
+            ASSERT_TRUE(loop.AnimationFrame()) << c.screen;
+            most = std::max(most, loop.framesRun() - before);
+            fewest = std::min(fewest, loop.framesRun() - before);
+        }
+        EXPECT_EQ(most, 1) << c.screen;
+        // A faster screen gives one call in a few hundred no frame: the game's pace stays the game's.
+        EXPECT_EQ(fewest, c.hertz > 60.0 ? 0 : 1) << c.screen;
+        EXPECT_NEAR(loop.framesRun(), 600 * 60.0 / c.hertz, 1.5) << c.screen;
     }
 }
 
