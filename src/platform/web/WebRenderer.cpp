@@ -1,19 +1,9 @@
 #include "platform/web/WebRenderer.h"
 
-#include <algorithm>
-#include <cmath>
+#include <cstdint>
 
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/CanvasGroup.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
 #include "platform/Log.h"
-#include "platform/ParticleEmitter.h"
-#include "platform/PointerInput.h"
-#include "platform/Scene.h"
 #include "platform/Sprite.h"
-#include "platform/Text.h"
 #include "platform/web/WebHost.h"
 
 namespace engine {
@@ -21,39 +11,6 @@ namespace engine {
 namespace {
 // Pictures unused for this many drawn frames (about ten seconds) are let go.
 constexpr int64_t kIdleFrames = 600;
-constexpr int kMaxTextPixels = 512;
-
-Color Multiply(Color a, Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
-// Cuts a piece at `limit` (world x): what lies right of it is not shown. False when nothing is left.
-bool ClipRight(float& srcW, Rect& dst, float limit) {
-    if (dst.x >= limit || dst.width <= 0.0f) return false;
-    if (dst.xMax() > limit) {
-        const float f = (limit - dst.x) / dst.width;
-        dst.width = limit - dst.x;
-        srcW = std::max(1.0f, std::round(srcW * f));
-    }
-    return true;
-}
-
-// The sprite's shape kept inside the rectangle, shrunk towards the pivot as the engines do it.
-Rect FitAspect(Rect r, const Sprite& s, Vec2 pivot) {
-    if (s.width <= 0 || s.height <= 0 || r.height <= 0.0f) return r;
-    const float spriteRatio = static_cast<float>(s.width) / static_cast<float>(s.height);
-    const float rectRatio = r.width / r.height;
-    if (rectRatio > spriteRatio) {
-        const float w = r.height * spriteRatio;
-        r.x += (r.width - w) * pivot.x;
-        r.width = w;
-    } else {
-        const float h = r.width / spriteRatio;
-        r.y += (r.height - h) * pivot.y;
-        r.height = h;
-    }
-    return r;
-}
 }  // namespace
 
 WebRenderer::~WebRenderer() {
@@ -61,47 +18,10 @@ WebRenderer::~WebRenderer() {
         web_image_free(up.id);
 }
 
-Vec2 WebRenderer::View::Map(Vec2 point) const {
-    Vec2 d = point - centre - shift;
-    if (turn != 0.0f) {
-        const float r = turn * 3.14159265358979323846f / 180.0f;
-        const float c = std::cos(r);
-        const float s = std::sin(r);
-        d = {d.x * c - d.y * s, d.x * s + d.y * c};
-    }
-    return centre + d * zoom;
-}
-
-void WebRenderer::View::Apply(Placement& p) const {
-    const Vec2 pivot = Map(p.pivot);
-    p.rect = {pivot.x + (p.rect.x - p.pivot.x) * zoom, pivot.y + (p.rect.y - p.pivot.y) * zoom,
-              p.rect.width * zoom, p.rect.height * zoom};
-    p.pivot = pivot;
-    p.angle += turn;
-}
-
 void WebRenderer::Draw(const Scene& scene, int canvasHeight) {
     mHeight = static_cast<float>(canvasHeight);
-    mTints.clear();
-    mWorldView = View{};
-    mGuiView = View{};
-    mWorld = nullptr;
-    if (const Camera* cam = Camera::main()) {
-        // A camera moved by `offset` and turned by `angle` shows the world moved and turned the other way.
-        const Vec3 at = cam->gameObject().position();
-        mWorldView.centre = mGuiView.centre = {at.x, at.y};
-        mWorldView.shift = {cam->shakeOffset.x, cam->shakeOffset.y};
-        mWorldView.turn = -cam->shakeRotation;
-        mWorldView.zoom = cam->zoom();
-        mGuiView.shift = {cam->guiShakeOffset.x, cam->guiShakeOffset.y};
-        mGuiView.turn = -cam->guiShakeRotation;
-        mWorld = cam->world.get();
-    }
-    mView = &mGuiView;
-    mAlpha = 1.0f;
     web_canvas_begin();
-    for (size_t i = 0; i < scene.rootCount(); ++i)
-        Visit(*scene.GetRoot(i));
+    mDrawer.Draw(scene, *this);
     ForgetIdle();
 }
 
@@ -161,78 +81,7 @@ void WebRenderer::ForgetIdle() {
     }
 }
 
-WebRenderer::Placement WebRenderer::PlacementOf(const GameObject& go) {
-    Placement p;
-    p.rect = go.worldRect();
-    if (p.rect.width < 0) {
-        p.rect.x += p.rect.width;
-        p.rect.width = -p.rect.width;
-        p.flipX = true;
-    }
-    if (p.rect.height < 0) {
-        p.rect.y += p.rect.height;
-        p.rect.height = -p.rect.height;
-        p.flipY = true;
-    }
-    const Vec3 pos = go.position();
-    p.pivot = {pos.x, pos.y};
-    p.angle = go.rotation();
-    return p;
-}
-
-WebRenderer::Placement WebRenderer::Place(const GameObject& go) const {
-    Placement p = PlacementOf(go);
-    if (!mView->identity()) mView->Apply(p);
-    return p;
-}
-
-void WebRenderer::Visit(const GameObject& go) {
-    if (!go.activeInHierarchy()) return;
-    const View* outerView = mView;
-    const float outerAlpha = mAlpha;
-    if (&go == mWorld) mView = &mWorldView;
-    const size_t n = go.componentCount();
-    for (size_t i = 0; i < n; ++i) {
-        const Component* c = go.componentAt(i);
-        if (const auto* b = dynamic_cast<const Button*>(c)) NoteButton(*b);
-        if (const auto* g = dynamic_cast<const CanvasGroup*>(c); g && g->enabled())
-            mAlpha *= Clamp01(g->alpha);
-    }
-    for (size_t i = 0; i < n; ++i) {
-        const Component* c = go.componentAt(i);
-        if (!c->enabled()) continue;
-        if (const auto* image = dynamic_cast<const Image*>(c))
-            DrawImage(go, *image);
-        else if (const auto* text = dynamic_cast<const Text*>(c))
-            DrawText(go, *text);
-        else if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(c))
-            DrawParticles(go, *emitter);
-    }
-    for (size_t i = 0; i < go.childCount(); ++i)
-        Visit(*go.GetChild(i));
-    mView = outerView;
-    mAlpha = outerAlpha;
-}
-
-void WebRenderer::NoteButton(const Button& b) {
-    if (b.transition != Button::Transition::ColorTint || !b.enabled()) return;
-    const Image* target = b.targetGraphic.get();
-    if (!target) return;
-    if (!b.interactable)
-        mTints.emplace_back(target, b.disabledColor);
-    else if (PointerInput::pressed() == &b)
-        mTints.emplace_back(target, b.pressedColor);
-}
-
-Color WebRenderer::TintOf(const Image& image) const {
-    for (const auto& [target, tint] : mTints)
-        if (target == &image) return tint;
-    return Color::White();
-}
-
-void WebRenderer::Piece(int id, Source src, Rect dst, const Placement& at, Color c) {
-    if (dst.width <= 0.0f || dst.height <= 0.0f) return;
-    if (id != 0 && (src.w <= 0.0f || src.h <= 0.0f)) return;
+void WebRenderer::Piece(int id, PictureRect src, Rect dst, const Placement& at, Color c) {
     if (at.flipX) dst.x = at.rect.x + (at.rect.xMax() - dst.xMax());
     if (at.flipY) dst.y = at.rect.y + (at.rect.yMax() - dst.yMax());
     const float top = mHeight - dst.yMax();
@@ -247,211 +96,40 @@ void WebRenderer::Piece(int id, Source src, Rect dst, const Placement& at, Color
              at.pivot.x, py, flip);
 }
 
-void WebRenderer::DrawImage(const GameObject& go, const Image& image) {
-    const Placement at = Place(go);
-    if (at.rect.width <= 0.0f || at.rect.height <= 0.0f) return;
-    Color c = Multiply(image.color(), TintOf(image));
-    c.a *= mAlpha;
-    const float fill = Clamp01(image.fillAmount);
-    if (c.a <= 0.0f || fill <= 0.0f) return;
-
-    const Sprite* sprite = image.sprite();
-    const int id = sprite ? SpriteId(*sprite) : 0;
-    if (sprite && id == 0) return;
-    if (!sprite) {
-        Rect dst = at.rect;
-        float w = 1.0f;
-        if (ClipRight(w, dst, at.rect.x + at.rect.width * fill)) Piece(0, {}, dst, at, c);
-        return;
-    }
-    const float* border = sprite->border;
-    const bool hasBorder = border[0] > 0 || border[1] > 0 || border[2] > 0 || border[3] > 0;
-    if (!image.sliced || !hasBorder) {
-        Rect dst = image.preserveAspect ? FitAspect(at.rect, *sprite, go.pivot()) : at.rect;
-        const Vec2 o = image.textureOffset;
-        if (o.x != std::floor(o.x) || o.y != std::floor(o.y)) {
-            DrawScrolled(id, *sprite, dst, o, fill, at, c);
-            return;
-        }
-        Source src{0, 0, static_cast<float>(sprite->width), static_cast<float>(sprite->height)};
-        if (ClipRight(src.w, dst, dst.x + dst.width * fill)) Piece(id, src, dst, at, c);
-        return;
-    }
-
-    // Nine-slice: corners keep their size (in canvas units, so they scale with the canvas), edges stretch one
-    // way, the middle both. Borders too big for the rectangle shrink together.
-    const Vec3 scale = go.lossyScale() * mView->zoom;
-    const int W = sprite->width;
-    const int H = sprite->height;
-    const int L = std::clamp(static_cast<int>(std::lround(border[0])), 0, W);
-    const int B = std::clamp(static_cast<int>(std::lround(border[1])), 0, H);
-    const int R = std::clamp(static_cast<int>(std::lround(border[2])), 0, W - L);
-    const int T = std::clamp(static_cast<int>(std::lround(border[3])), 0, H - B);
-    float wl = static_cast<float>(L) * std::fabs(scale.x);
-    float wr = static_cast<float>(R) * std::fabs(scale.x);
-    float hb = static_cast<float>(B) * std::fabs(scale.y);
-    float ht = static_cast<float>(T) * std::fabs(scale.y);
-    const Rect& r = at.rect;
-    if (wl + wr > r.width) {
-        const float f = r.width / (wl + wr);
-        wl *= f;
-        wr *= f;
-    }
-    if (hb + ht > r.height) {
-        const float f = r.height / (hb + ht);
-        hb *= f;
-        ht *= f;
-    }
-    const int srcX[4] = {0, L, W - R, W};
-    const int srcY[4] = {0, T, H - B, H};  // picture rows, top first
-    // Whole-pixel edges, shared by neighbouring pieces, so that no seam shows between slices.
-    const float dstX[4] = {std::round(r.x), std::round(r.x + wl), std::round(r.xMax() - wr),
-                           std::round(r.xMax())};
-    const float dstY[4] = {std::round(r.yMax()), std::round(r.yMax() - ht), std::round(r.y + hb),
-                           std::round(r.y)};  // world, top first
-    const float limit = r.x + r.width * fill;
-    for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 3; ++col) {
-            Source src{static_cast<float>(srcX[col]), static_cast<float>(srcY[row]),
-                       static_cast<float>(srcX[col + 1] - srcX[col]),
-                       static_cast<float>(srcY[row + 1] - srcY[row])};
-            Rect dst{dstX[col], dstY[row + 1], dstX[col + 1] - dstX[col], dstY[row] - dstY[row + 1]};
-            if (ClipRight(src.w, dst, limit)) Piece(id, src, dst, at, c);
-        }
-    }
+bool WebRenderer::DrawSprite(const Sprite& sprite, PictureRect src, Rect dst, const Placement& at,
+                             Color tint) {
+    const int id = SpriteId(sprite);
+    if (id == 0) return false;
+    Piece(id, src, dst, at, tint);
+    return true;
 }
 
-void WebRenderer::DrawParticles(const GameObject& go, const ParticleEmitter& emitter) {
-    if (emitter.particles().empty()) return;
-    const int id = emitter.sprite ? SpriteId(*emitter.sprite) : 0;
-    if (emitter.sprite && id == 0) return;
-    const Source src = emitter.sprite ? Source{0, 0, static_cast<float>(emitter.sprite->width),
-                                               static_cast<float>(emitter.sprite->height)}
-                                      : Source{0, 0, 1, 1};
-    const float scale = std::fabs(go.lossyScale().x);
-    const float turn = go.rotation();
-    for (const Particle& p : emitter.particles()) {
-        const float t = p.life > 0.0f ? Clamp01(p.age / p.life) : 1.0f;
-        Color c = Color::Lerp(emitter.startColor, emitter.endColor, t);
-        c.a *= mAlpha;
-        if (c.a <= 0.0f) continue;
-        const float size = (emitter.startSize + (emitter.endSize - emitter.startSize) * t) * scale;
-        if (size <= 0.0f) continue;
-        const Vec3 at = go.TransformPoint(p.position);
-        Placement place;
-        place.rect = {at.x - size * 0.5f, at.y - size * 0.5f, size, size};
-        place.pivot = {at.x, at.y};
-        place.angle = turn + p.rotation;
-        if (!mView->identity()) mView->Apply(place);
-        Piece(id, src, place.rect, place, c);
-    }
+void WebRenderer::Fill(Rect dst, const Placement& at, Color color) {
+    Piece(0, {}, dst, at, color);
 }
 
-void WebRenderer::DrawScrolled(int id, const Sprite& sprite, Rect dst, Vec2 offset, float fill,
-                               const Placement& at, Color c) {
-    // The picture is sampled from `offset` on and wraps round: the rectangle's left part shows the picture
-    // from ox to its right edge, the rest shows it from its left edge to ox; likewise upward from oy.
-    const float ox = offset.x - std::floor(offset.x);
-    const float oy = offset.y - std::floor(offset.y);
-    const int W = sprite.width;
-    const int H = sprite.height;
-    const int splitCol = std::clamp(static_cast<int>(std::lround(ox * static_cast<float>(W))), 0, W);
-    // Picture rows run from the top; the part of the picture above oy (counted from the bottom) is rows 0 to
-    // this one.
-    const int splitRow = std::clamp(static_cast<int>(std::lround((1.0f - oy) * static_cast<float>(H))), 0, H);
-    struct Span {
-        float from, to;  // fraction of the rectangle
-        int src0, src1;  // picture columns or rows
-    };
-    const Span cols[2] = {{0.0f, 1.0f - ox, splitCol, W}, {1.0f - ox, 1.0f, 0, splitCol}};
-    const Span rows[2] = {{0.0f, 1.0f - oy, 0, splitRow}, {1.0f - oy, 1.0f, splitRow, H}};  // from the bottom
-    const float limit = dst.x + dst.width * fill;
-    for (const Span& row : rows) {
-        for (const Span& col : cols) {
-            if (col.to <= col.from || row.to <= row.from) continue;
-            Source src{static_cast<float>(col.src0), static_cast<float>(row.src0),
-                       static_cast<float>(col.src1 - col.src0), static_cast<float>(row.src1 - row.src0)};
-            Rect piece{dst.x + dst.width * col.from, dst.y + dst.height * row.from,
-                       dst.width * (col.to - col.from), dst.height * (row.to - row.from)};
-            if (ClipRight(src.w, piece, limit)) Piece(id, src, piece, at, c);
-        }
-    }
-}
-
-void WebRenderer::DrawText(const GameObject& go, const Text& text) {
-    if (text.text().empty() || text.fontSize <= 0) return;
-    Color c = text.color();
-    c.a *= mAlpha;
-    if (c.a <= 0.0f) return;
-    const Placement at = Place(go);
-    const Vec3 scale = go.lossyScale() * mView->zoom;
-    const float sy = std::fabs(scale.y);
-    const float sx = std::fabs(scale.x);
-    if (sy <= 0.0f || sx <= 0.0f) return;
-    // Text is set at its size on screen, so it stays sharp however the canvas scales; a squashed object
-    // stretches the set text sideways.
-    const float stretch = sx / sy;
-    const int size =
-        std::clamp(static_cast<int>(std::lround(static_cast<float>(text.fontSize) * sy)), 1, kMaxTextPixels);
-    const int wrapWidth = at.rect.width > 0.0f ? static_cast<int>(std::lround(at.rect.width / stretch)) : 0;
-    const int boxHeight = static_cast<int>(std::lround(at.rect.height));
-
-    int column = 1;  // 0 left, 1 centre, 2 right
-    int row = 1;     // 0 upper, 1 middle, 2 lower
-    switch (text.alignment) {
-        case TextAnchor::UpperLeft:
-            column = 0, row = 0;
-            break;
-        case TextAnchor::UpperCenter:
-            column = 1, row = 0;
-            break;
-        case TextAnchor::UpperRight:
-            column = 2, row = 0;
-            break;
-        case TextAnchor::MiddleLeft:
-            column = 0, row = 1;
-            break;
-        case TextAnchor::MiddleCenter:
-            column = 1, row = 1;
-            break;
-        case TextAnchor::MiddleRight:
-            column = 2, row = 1;
-            break;
-        case TextAnchor::LowerLeft:
-            column = 0, row = 2;
-            break;
-        case TextAnchor::LowerCenter:
-            column = 1, row = 2;
-            break;
-        case TextAnchor::LowerRight:
-            column = 2, row = 2;
-            break;
-    }
+bool WebRenderer::Set(const std::string& text, const TextStyle& style, SetText& out) {
+    const int column = style.align == TextAlign::Left ? 0 : style.align == TextAlign::Centre ? 1 : 2;
+    const Color& c = style.color;
+    const Color& edge = style.outlineColor;
     int32_t dims[3] = {0, 0, 0};
-    const Color& edge = text.outlineColor;
-    const int id = web_text(text.text().c_str(), size, text.bold ? 1 : 0, text.outline ? 1 : 0, Clamp01(c.r),
-                            Clamp01(c.g), Clamp01(c.b), Clamp01(edge.r), Clamp01(edge.g), Clamp01(edge.b),
-                            wrapWidth, text.bestFit ? 1 : 0, boxHeight, column, dims);
-    if (id == 0) return;
+    const int id =
+        web_text(text.c_str(), style.pixelSize, style.bold ? 1 : 0, style.outline ? 1 : 0, Clamp01(c.r),
+                 Clamp01(c.g), Clamp01(c.b), Clamp01(edge.r), Clamp01(edge.g), Clamp01(edge.b),
+                 style.wrapWidth, style.bestFit ? 1 : 0, style.boxHeight, column, dims);
+    if (id == 0) return false;
+    out.width = dims[0];
+    out.height = dims[1];
+    out.pad = dims[2];
+    out.picture = reinterpret_cast<const void*>(static_cast<intptr_t>(id));
+    return true;
+}
 
-    const Rect& r = at.rect;
-    const float pad = static_cast<float>(dims[2]);
-    const float w = static_cast<float>(dims[0]) * stretch;
-    const float h = static_cast<float>(dims[1]);
-    const float innerW = w - 2 * pad * stretch;
-    const float innerH = h - 2 * pad;
-    float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - innerW) * 0.5f : r.xMax() - innerW;
-    float top = row == 0 ? r.yMax() : row == 1 ? r.y + (r.height + innerH) * 0.5f : r.y + innerH;
-    x -= pad * stretch;
-    top += pad;
-    if (at.angle == 0.0f) {
-        // Whole pixels keep the glyphs crisp.
-        x = std::round(x);
-        top = std::round(top);
-    }
-    // The text carries its colours; only the alpha is applied when drawing.
-    Piece(id, {0, 0, static_cast<float>(dims[0]), static_cast<float>(dims[1])}, Rect{x, top - h, w, h}, at,
-          Color{1, 1, 1, c.a});
+void WebRenderer::DrawText(const SetText& text, Color color, Rect dst, const Placement& at) {
+    // The page's texts carry their colours; only the alpha is applied when drawing.
+    const int id = static_cast<int>(reinterpret_cast<intptr_t>(text.picture));
+    Piece(id, {0, 0, static_cast<float>(text.width), static_cast<float>(text.height)}, dst, at,
+          Color{1, 1, 1, color.a});
 }
 
 }  // namespace engine
