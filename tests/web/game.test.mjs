@@ -54,9 +54,16 @@ async function shot(page, name) {
   if (process.env.SNAKE_WEB_SHOTS) await page.screenshot({ path: join(process.env.SNAKE_WEB_SHOTS, `${name}.png`) });
 }
 
-// A finger's tap on the game's active object named `name`, where the page draws it.
+// A finger's tap on the game's active object named `name`, where the page draws it, once it has come to rest
+// (a panel slides in, a button grows in): a player taps what stands still.
 async function tap(page, name) {
-  const at = await page.waitForFunction((name) => window.snakeGame.find(name), name, { timeout: 10000 });
+  const at = await page.waitForFunction((name) => {
+    const now = window.snakeGame.find(name);
+    const was = window.snakeGame.lastFound;
+    window.snakeGame.lastFound = now;
+    return now && was && Math.abs(now.x - was.x) < 0.5 && Math.abs(now.y - was.y) < 0.5 &&
+      Math.abs(now.width - was.width) < 0.5 ? now : null;
+  }, name, { polling: 'raf', timeout: 10000 });
   const { x, y } = await at.jsonValue();
   await page.touchscreen.tap(x, y);
 }
@@ -262,5 +269,26 @@ describe('the game in a phone browser', () => {
     assert.equal(page.url(), address);
     assert.equal((await status(page)).panel, 'GamePlayPanel');
     assert.equal(await page.evaluate(() => window.snakeGame.find('AdBanner')), null, 'the banner goes with the pause');
+  });
+
+  test('quitting from the menu ends the game; the page says so and a tap starts it again', async () => {
+    const { page } = await openGame(browser.context, server.url);
+    await page.keyboard.press('Escape');
+    await tap(page, 'BtnPauseMenu');
+    await page.waitForFunction(() => window.snakeGame.status().panel === 'UILevelCtrl', null, { timeout: 5000 });
+    await page.keyboard.press('Escape');
+    await tap(page, 'BtnQuit');
+    await page.waitForFunction(() => window.snakeGame.over, null, { timeout: 5000 });
+    await shot(page, 'quit');
+    const card = page.locator('#over');
+    assert.match(await card.textContent(), /Thanks for playing! Tap to play again/);
+    assert.ok(await card.isVisible());
+    const frame = (await status(page)).frame;
+    await page.waitForTimeout(300);
+    assert.equal((await status(page)).frame, frame, 'no frame runs after the end');
+    await page.touchscreen.tap(195, 422);
+    await playing(page);
+    await waitForFrame(page, 5);
+    assert.equal(await page.evaluate(() => window.snakeGame.over), false);
   });
 });

@@ -64,8 +64,14 @@ std::string Take(char* text) {
     return out;
 }
 
-void OnAnimationFrame(void* loop) {
-    if (!static_cast<FrameLoop*>(loop)->AnimationFrame()) emscripten_cancel_main_loop();
+void OnAnimationFrame(void* arg) {
+    auto* loop = static_cast<FrameLoop*>(arg);
+    if (loop->AnimationFrame()) return;
+    // The player quit: the run ends as on the desktop (the quit notice saves the profile), and since a page
+    // cannot close its own tab, the page says the game is over and starts it again on a tap.
+    emscripten_cancel_main_loop();
+    loop->Stop();
+    web_game_over();
 }
 }  // namespace
 

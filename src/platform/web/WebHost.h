@@ -6,6 +6,8 @@
 // y down, as the canvas counts them.
 extern "C" {
 void web_start();
+// The game has ended (the player quit): the page says so, and a tap on it starts the game again.
+void web_game_over();
 void web_canvas_begin();
 int web_sprite_upload(const uint8_t* rgba, int width, int height);
 void web_image_free(int id);

@@ -65,6 +65,7 @@ mergeInto(LibraryManager.library, {
             return {width: c.width, height: c.height, ink: ink, digest: digest};
           },
           ready: false,
+          over: false,
         };
       }
     },
@@ -355,6 +356,21 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('pagehide', function() { _web_on_hidden(1); });
     window.addEventListener('pageshow', hidden);
     window.snakeGame.ready = true;
+  },
+
+  web_game_over__deps: ['$SnakeWeb'],
+  web_game_over: function() {
+    if (SnakeWeb.audio) SnakeWeb.audio.suspend();
+    // In the game's language as the page can tell it: the address's choice, else the browser's.
+    var asked = /[?&]lang=(cn|en)(&|$)/.exec(window.location.search);
+    var cn = asked ? asked[1] === 'cn' : /^zh/i.test(navigator.language || '');
+    var card = document.createElement('div');
+    card.id = 'over';
+    card.textContent = cn ? '\u611f\u8c22\u6e38\u73a9\uff01\u8f7b\u89e6\u5373\u53ef\u518d\u73a9\u4e00\u6b21\u3002'
+                          : 'Thanks for playing! Tap to play again.';
+    card.addEventListener('click', function() { window.location.reload(); });
+    document.body.appendChild(card);
+    window.snakeGame.over = true;
   },
 
   web_canvas_begin__deps: ['$SnakeWeb'],
