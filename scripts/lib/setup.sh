@@ -14,6 +14,7 @@ SNAKE_PACKAGES=(
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
     libfontconfig-dev fontconfig fonts-noto-cjk
     googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format
+    clang libclang-rt-dev llvm
     emscripten chromium nodejs python3
 )
 # npm comes with some builds of nodejs and as a package of its own with others.

@@ -21,6 +21,8 @@ struct Options {
     std::string input;
     bool report = false;
     std::string screenshot;
+    std::string levelScreen;  // "list" (the default) or "paged"
+    bool debug = false;
 };
 
 // Parses the arguments after the program name; false with `error` for anything it cannot use.

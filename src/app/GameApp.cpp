@@ -9,6 +9,7 @@
 #include "app/Report.h"
 #include "data/GlobalParms.h"
 #include "data/LevelInfo.h"
+#include "data/SObj_Char.h"
 #include "data/StaticLanguage.h"
 #include "data/StaticResLevel.h"
 #include "flow/FlowManager.h"
@@ -62,13 +63,16 @@ int LoadContent(const Options& options, const fs::path& assets, std::ostream& er
         return 2;
     }
     engine::Assets::SetRoot(assets);
-    if (!options.params.empty()) {
-        engine::Assets::Override(GlobalParms::PATH, options.params);
-        std::string error;
-        if (!GlobalParms::LoadAsset(error)) {
-            err << "snakegame: --params: " << error << "\n";
-            return 2;
-        }
+    // The tuning numbers are read once, here: a broken file stops the run instead of a game of -1s.
+    if (!options.params.empty()) engine::Assets::Override(GlobalParms::PATH, options.params);
+    if (std::string error; !GlobalParms::Load(error)) {
+        err << "snakegame: " << (options.params.empty() ? "the built-in parameter file: " : "--params: ")
+            << error << "\n";
+        return 2;
+    }
+    if (std::string error; !SObj_Char::Load(error)) {
+        err << "snakegame: the character config: " << error << "\n";
+        return 2;
     }
     if (!options.ads.empty()) {
         engine::Assets::Override(AdSettings::PATH, options.ads);
@@ -124,14 +128,14 @@ void WatchLifecycle() {
     engine::Application::onQuit().Add([] { PlayerData::instance()->SaveData(); });
 }
 
-void StartGame(const RunStart& start, bool openFirstLevel) {
+void StartGame(const Options& options, const RunStart& start) {
+    GameSceneOptions sceneOptions;
+    sceneOptions.pagedLevelScreen = options.levelScreen == "paged";
+    sceneOptions.debugPanel = options.debug;
+    SetGameSceneOptions(sceneOptions);
     StartGameScene();
-    if (FlowManager* flow = FlowManager::instance()) {
-        if (start.startsLevel)
-            flow->PlayLevel(start.levelId, start.level);
-        else if (openFirstLevel)
-            flow->PlayLevel(start.levelId);
-    }
+    if (start.startsLevel)
+        if (FlowManager* flow = FlowManager::instance()) flow->PlayLevel(start.levelId, start.level);
 }
 
 int RunGame(const Options& options, const fs::path& executableDir, std::ostream& out, std::ostream& err) {
@@ -190,7 +194,7 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
     if (!backend) backend = std::make_unique<engine::HeadlessBackend>();
 
     WatchLifecycle();
-    StartGame(start, windowed);
+    StartGame(options, start);
 
     // Game frames back to back without a window; paced to the target frame rate in a window.
     engine::FrameLoop loop(backend.get());
@@ -206,5 +210,11 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
     }
     if (options.report) out << BuildReport(frame) << "\n";
     out.flush();
+    // The last save of the run decides: a win that never reached the disk is no finished run.
+    if (const auto& failure = engine::Preferences::lastSaveError()) {
+        err << "snakegame: the profile could not be saved in " << failure->folder.string() << ": "
+            << failure->reason << "\n";
+        return 1;
+    }
     return 0;
 }

@@ -10,7 +10,8 @@
 struct LevelInfo;
 
 // Sets up the engine from the options, builds the game scene, runs the frame loop and reports.
-// Returns the process exit code: 0 for a finished run, 2 for input it cannot use.
+// Returns the process exit code: 0 for a finished run, 1 when the profile could not be saved (or a window or
+// screenshot failed), 2 for input it cannot use.
 int RunGame(const Options& options, const std::filesystem::path& executableDir, std::ostream& out,
             std::ostream& err);
 
@@ -31,9 +32,9 @@ int ReadStartLevel(const Options& options, RunStart& start, std::ostream& err);
 // A phone gives the app only moments after it leaves the screen: the profile is saved at once and play
 // pauses; the profile is saved again when the app quits.
 void WatchLifecycle();
-// Builds the game scene and starts the level the run asked for, or the first one when `openFirstLevel` (until
-// the level selection exists, a window opens straight into a level).
-void StartGame(const RunStart& start, bool openFirstLevel);
+// Builds the game scene, which opens on the start screen, with the screens the options choose, and starts the
+// level the run asked for before the first frame.
+void StartGame(const Options& options, const RunStart& start);
 
 // The user's data folder for the profile: $XDG_DATA_HOME/snakegame or ~/.local/share/snakegame.
 std::filesystem::path DefaultDataDir();

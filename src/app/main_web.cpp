@@ -62,7 +62,7 @@ int main() {
 
     engine::WebBackend& backend = engine::WebBackend::Start();
     WatchLifecycle();
-    StartGame(start, true);
+    StartGame(options, start);
 
     // The loop lives as long as the page: main returns and the browser calls the game on each animation
     // frame.

@@ -46,8 +46,9 @@ bool FrameLoop::StepOnce() {
     if (Application::isQuitting()) return false;
     ++mFrame;
     Scene& scene = Scene::Active();
-    if (mBackend && mBackend->hasPointer()) PointerInput::Step(scene);
+    // Scripted input first, so that a scripted finger reaches the buttons and drags on its own frame.
     if (mInput) mInput(mFrame);
+    if (mBackend && mBackend->hasPointer()) PointerInput::Step(scene);
     StepFrame();
     return true;
 }

@@ -1,7 +1,9 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -9,6 +11,7 @@
 
 #include "platform/Log.h"
 #include "platform/PreferenceStorage.h"
+#include "platform/Preferences.h"
 
 namespace engine {
 
@@ -22,6 +25,40 @@ std::string Timestamp() {
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
     return buf;
+}
+
+// A name next to `file` for keeping what could not be read, one that does not exist yet.
+fs::path AsideName(const fs::path& file) {
+    fs::path base = file;
+    base += ".corrupt-" + Timestamp();
+    fs::path target = base;
+    std::error_code ec;
+    for (int i = 1; fs::exists(target, ec); ++i) {
+        target = base;
+        target += "-" + std::to_string(i);
+    }
+    return target;
+}
+
+// Removes the temporary files (`prefix` + a process id) of saves whose process is gone (killed in the middle
+// of a save). A file of a live process is left alone: that process may be saving right now.
+void RemoveDeadTemporaries(const fs::path& folder, const std::string& prefix) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const char* first = name.data() + prefix.size();
+        const char* last = name.data() + name.size();
+        pid_t pid = 0;
+        auto [end, err] = std::from_chars(first, last, pid);
+        if (err != std::errc() || end != last || first == last || pid <= 0) continue;
+        const bool dead = pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
+        if (!dead) continue;
+        std::error_code rm;
+        if (fs::remove(entry.path(), rm))
+            Log::Info("Preferences: removed " + entry.path().string() +
+                      ", left by a save that did not finish");
+    }
 }
 
 bool FlushFolder(const fs::path& folder) {
@@ -54,13 +91,19 @@ class FileStorage : public PreferenceStorage {
     FileStorage(fs::path folder, std::string name) : mFolder(std::move(folder)), mName(std::move(name)) {
         std::error_code ec;
         fs::create_directories(mFolder, ec);
-        if (ec) Log::Error("Preferences: cannot create the folder " + mFolder.string() + ": " + ec.message());
+        if (ec) {
+            Log::Error("Preferences: cannot create the folder " + mFolder.string() + ": " + ec.message());
+            mUsable = false;
+            return;
+        }
+        RemoveDeadTemporaries(mFolder, mName + Preferences::kTempInfix);
     }
 
     std::optional<std::string> Read(std::string& error) override {
         error.clear();
         const fs::path path = file();
-        if (!fs::exists(path)) return std::nullopt;
+        std::error_code ec;
+        if (!mUsable || !fs::exists(path, ec)) return std::nullopt;
         std::ifstream in(path, std::ios::binary);
         std::stringstream buf;
         buf << in.rdbuf();
@@ -75,7 +118,7 @@ class FileStorage : public PreferenceStorage {
         std::error_code ec;
         fs::create_directories(mFolder, ec);
         const fs::path path = file();
-        const fs::path tmp = mFolder / (mName + ".tmp-" + std::to_string(::getpid()));
+        const fs::path tmp = mFolder / (mName + Preferences::kTempInfix + std::to_string(::getpid()));
         int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         if (fd < 0) {
             error = "cannot write " + tmp.string() + ": " + std::strerror(errno);
@@ -102,25 +145,28 @@ class FileStorage : public PreferenceStorage {
 
     // Moves the unreadable file out of the way under a name that does not exist yet.
     std::string MoveAside() override {
-        const fs::path path = file();
-        fs::path base = path;
-        base += ".corrupt-" + Timestamp();
-        fs::path target = base;
-        for (int i = 1; fs::exists(target); ++i) {
-            target = base;
-            target += "-" + std::to_string(i);
-        }
+        const fs::path target = AsideName(file());
         std::error_code ec;
-        fs::rename(path, target, ec);
+        fs::rename(file(), target, ec);
+        return ec ? std::string() : target.string();
+    }
+
+    std::string CopyAside() override {
+        const fs::path target = AsideName(file());
+        std::error_code ec;
+        fs::copy_file(file(), target, ec);
         return ec ? std::string() : target.string();
     }
 
     std::string where() const override { return file().string(); }
     fs::path file() const override { return mFolder / mName; }
+    fs::path folder() const override { return mFolder; }
 
   private:
     fs::path mFolder;
     std::string mName;
+    // False when the folder could not be made: there is nothing to read (saves still try, and say why not).
+    bool mUsable = true;
 };
 }  // namespace
 

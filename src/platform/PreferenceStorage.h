@@ -20,13 +20,18 @@ class PreferenceStorage {
     // Keeps the stored text out of the way under a new name, never deleting it; answers that name, or "" when
     // it cannot.
     virtual std::string MoveAside() = 0;
+    // Keeps a copy of the stored text under a new name, the text itself staying; answers that name, or "".
+    virtual std::string CopyAside() = 0;
     // Where the text lives, for messages.
     virtual std::string where() const = 0;
-    // The file that holds the text, when it is a file.
+    // The file that holds the text, and its folder, when it is a file.
     virtual std::filesystem::path file() const { return {}; }
+    virtual std::filesystem::path folder() const { return {}; }
 };
 
-// The store's file `name` in `folder` (created when missing), replaced atomically on every write.
-std::unique_ptr<PreferenceStorage> MakeFileStorage(const std::filesystem::path& folder, const std::string& name);
+// The store's file `name` in `folder` (created when missing), replaced atomically on every write. Temporary
+// files left in the folder by saves of processes that are gone are removed.
+std::unique_ptr<PreferenceStorage> MakeFileStorage(const std::filesystem::path& folder,
+                                                   const std::string& name);
 
 }  // namespace engine

@@ -1,7 +1,12 @@
 #include "platform/Preferences.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/PreferenceStorage.h"
@@ -14,6 +19,18 @@ namespace fs = std::filesystem;
 namespace {
 enum class Kind { String, Int, Float };
 
+const char* KindName(Kind kind) {
+    switch (kind) {
+        case Kind::String:
+            return "a text";
+        case Kind::Int:
+            return "an integer";
+        case Kind::Float:
+            return "a float";
+    }
+    return "";
+}
+
 struct Value {
     Kind kind = Kind::String;
     std::string text;
@@ -24,6 +41,9 @@ struct Value {
 struct PrefsState {
     std::map<std::string, Value> values;
     std::unique_ptr<PreferenceStorage> storage;
+    int writes = 0;
+    std::optional<SaveError> lastError;
+    Event<const SaveError&> saveFailed;
 };
 
 PrefsState& State() {
@@ -32,43 +52,116 @@ PrefsState& State() {
     return state;
 }
 
-bool ParseStore(const std::string& text, std::map<std::string, Value>& out, std::string& why) {
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        why = "not JSON";
-        return false;
-    }
-    if (!root.is_object()) {
-        why = "not a JSON object";
-        return false;
-    }
-    auto section = [&](const char* name, Kind kind) {
-        auto it = root.find(name);
-        if (it == root.end()) return true;
-        if (!it->is_object()) {
-            why = std::string("\"") + name + "\" is not an object";
-            return false;
-        }
-        for (auto& [key, v] : it->items()) {
-            Value val;
-            val.kind = kind;
-            if (kind == Kind::String && v.is_string()) {
-                val.text = v.get<std::string>();
-            } else if (kind == Kind::Int && v.is_number_integer()) {
-                val.integer = v.get<int>();
-            } else if (kind == Kind::Float && v.is_number()) {
-                val.real = v.get<float>();
-            } else {
-                why = std::string("\"") + name + "\" holds a value of the wrong type under \"" + key + "\"";
-                return false;
+// The result of reading the stored text: either unreadable as a whole (`why`), or values with a list of the
+// single values that were refused.
+struct Parsed {
+    std::map<std::string, Value> values;
+    std::vector<std::string> refused;  // one line per value dropped
+    std::vector<std::string> doubled;  // one line per key found under a second kind
+    std::string why;                   // set when the text as a whole cannot be used
+};
+
+using Json = nlohmann::ordered_json;
+
+// Reads one value of a section. False with `why` for a value of the wrong type (the file counts as damaged);
+// true with `refused` set for a number the store cannot hold (that value alone is dropped).
+bool ReadValue(Kind kind, const std::string& section, const std::string& key, const Json& v, Value& out,
+               std::string& refused, std::string& why) {
+    out.kind = kind;
+    switch (kind) {
+        case Kind::String:
+            if (!v.is_string()) break;
+            out.text = v.get<std::string>();
+            return true;
+        case Kind::Int:
+            if (v.is_number_unsigned()) {
+                if (v.get<uint64_t>() > static_cast<uint64_t>(INT_MAX))
+                    refused =
+                        "the integer under \"" + key + "\" (" + v.dump() + ") lies beyond the int range";
+                else
+                    out.integer = static_cast<int>(v.get<uint64_t>());
+                return true;
             }
-            out[key] = std::move(val);
-        }
-        return true;
-    };
-    return section("strings", Kind::String) && section("ints", Kind::Int) && section("floats", Kind::Float);
+            if (v.is_number_integer()) {
+                const int64_t n = v.get<int64_t>();
+                if (n < INT_MIN || n > INT_MAX)
+                    refused =
+                        "the integer under \"" + key + "\" (" + v.dump() + ") lies beyond the int range";
+                else
+                    out.integer = static_cast<int>(n);
+                return true;
+            }
+            // A whole number too long for 64 bits reads as a float: still an integer out of range.
+            if (v.is_number_float() && std::fabs(v.get<double>()) > static_cast<double>(INT_MAX)) {
+                refused = "the integer under \"" + key + "\" (" + v.dump() + ") lies beyond the int range";
+                return true;
+            }
+            break;
+        case Kind::Float:
+            if (!v.is_number()) break;
+            if (const double d = v.get<double>(); !std::isfinite(d) || std::fabs(d) > FLT_MAX) {
+                refused = "the float under \"" + key + "\" (" + v.dump() + ") lies beyond the float range";
+                return true;
+            }
+            out.real = v.get<float>();
+            return true;
+    }
+    why = "\"" + section + "\" holds a value of the wrong type under \"" + key + "\"";
+    return false;
 }
 
+Parsed ParseStore(const std::string& text) {
+    Parsed p;
+    Json root = Json::parse(text, nullptr, false);
+    if (root.is_discarded()) {
+        p.why = "not JSON";
+        return p;
+    }
+    if (!root.is_object()) {
+        p.why = "not a JSON object";
+        return p;
+    }
+    const std::pair<const char*, Kind> sections[] = {
+        {"strings", Kind::String}, {"ints", Kind::Int}, {"floats", Kind::Float}};
+    // Sections in the order the file lists them, so that "the first" of a doubled key is the file's first.
+    for (const auto& item : root.items()) {
+        const std::string& name = item.key();
+        const Json& section = item.value();
+        const auto* known = std::find_if(std::begin(sections), std::end(sections),
+                                         [&](const auto& s) { return name == s.first; });
+        if (known == std::end(sections)) continue;
+        const Kind kind = known->second;
+        if (!section.is_object()) {
+            p.why = "\"" + name + "\" is not an object";
+            return p;
+        }
+        for (const auto& [key, v] : section.items()) {
+            Value val;
+            std::string refused;
+            if (!ReadValue(kind, name, key, v, val, refused, p.why)) return p;
+            if (!refused.empty()) {
+                p.refused.push_back(refused);
+                continue;
+            }
+            auto it = p.values.find(key);
+            if (it != p.values.end()) {
+                p.doubled.push_back("the key \"" + key + "\" is stored as " + KindName(it->second.kind) +
+                                    " and again as " + KindName(kind) + "; the first is kept");
+                continue;
+            }
+            p.values.emplace(key, std::move(val));
+        }
+    }
+    return p;
+}
+
+bool Failed(PrefsState& s, const std::string& reason) {
+    Log::Error("Preferences: " + reason);
+    s.lastError = SaveError{s.storage ? s.storage->folder() : fs::path{}, reason};
+    const SaveError failure = *s.lastError;
+    s.saveFailed.Raise(failure);
+    return false;
+}
 }  // namespace
 
 void Preferences::Open(const fs::path& folder) {
@@ -78,23 +171,38 @@ void Preferences::Open(const fs::path& folder) {
 void Preferences::Open(std::unique_ptr<PreferenceStorage> storage) {
     PrefsState& s = State();
     s.values.clear();
+    s.writes = 0;
     s.storage = std::move(storage);
     if (!s.storage) return;
     std::string why;
     std::optional<std::string> text = s.storage->Read(why);
     if (!text && why.empty()) return;  // nothing stored yet
-    std::map<std::string, Value> parsed;
-    if (text && ParseStore(*text, parsed, why)) {
-        s.values = std::move(parsed);
+    Parsed parsed;
+    if (text)
+        parsed = ParseStore(*text);
+    else
+        parsed.why = why;
+    const std::string where = s.storage->where();
+    if (parsed.why.empty()) {
+        for (const auto& line : parsed.doubled)
+            Log::Warning("Preferences: " + where + ": " + line);
+        if (!parsed.refused.empty()) {
+            // The next save rewrites the text without the refused values: keep it as it was.
+            const std::string copy = s.storage->CopyAside();
+            const std::string kept = copy.empty() ? " (no copy of the file could be kept)"
+                                                  : " (the file as it was is kept at " + copy + ")";
+            for (const auto& line : parsed.refused)
+                Log::Error("Preferences: " + where + ": " + line + "; the value is dropped" + kept);
+        }
+        s.values = std::move(parsed.values);
         return;
     }
-    const std::string where = s.storage->where();
     const std::string aside = s.storage->MoveAside();
     if (aside.empty())
-        Log::Error("Preferences: " + where + " is unreadable (" + why +
+        Log::Error("Preferences: " + where + " is unreadable (" + parsed.why +
                    ") and could not be moved aside; starting with an empty store");
     else
-        Log::Error("Preferences: " + where + " is unreadable (" + why + "); moved aside to " + aside +
+        Log::Error("Preferences: " + where + " is unreadable (" + parsed.why + "); moved aside to " + aside +
                    "; starting with an empty store");
 }
 
@@ -145,10 +253,22 @@ void Preferences::SetInt(const std::string& key, int value) {
 }
 
 void Preferences::SetFloat(const std::string& key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Error("Preferences: the float for \"" + key + "\" is not finite; it is not stored");
+        return;
+    }
     Value v;
     v.kind = Kind::Float;
     v.real = value;
     State().values[key] = std::move(v);
+}
+
+Event<const SaveError&>& Preferences::onSaveFailed() {
+    return State().saveFailed;
+}
+
+const std::optional<SaveError>& Preferences::lastSaveError() {
+    return State().lastError;
 }
 
 bool Preferences::Save() {
@@ -172,13 +292,15 @@ bool Preferences::Save() {
     }
     // Invalid UTF-8 in a stored text is replaced rather than failing the save.
     std::string data = root.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
-
     std::string error;
-    if (!s.storage->Write(data, error)) {
-        Log::Error("Preferences: " + error);
-        return false;
-    }
+    if (!s.storage->Write(data, error)) return Failed(s, error);
+    ++s.writes;
+    s.lastError.reset();
     return true;
+}
+
+int Preferences::writes() {
+    return State().writes;
 }
 
 }  // namespace engine

@@ -273,8 +273,17 @@ void SceneDrawer::DrawScrolled(const Sprite& sprite, Rect dst, Vec2 offset, floa
             if (col.to <= col.from || row.to <= row.from) continue;
             PictureRect src{static_cast<float>(col.src0), static_cast<float>(row.src0),
                             static_cast<float>(col.src1 - col.src0), static_cast<float>(row.src1 - row.src0)};
-            Rect piece{dst.x + dst.width * col.from, dst.y + dst.height * row.from,
-                       dst.width * (col.to - col.from), dst.height * (row.to - row.from)};
+            // A sliver thinner than one picture column still shows that column, and the pieces meet on whole
+            // pixels: fractional edges are rounded piece by piece and would leave a gap between them.
+            if (src.w <= 0.0f)
+                src = {static_cast<float>(col.src0 > 0 ? col.src0 - 1 : 0), src.y, 1.0f, src.h};
+            if (src.h <= 0.0f)
+                src = {src.x, static_cast<float>(row.src0 > 0 ? row.src0 - 1 : 0), src.w, 1.0f};
+            const float x0 = std::round(dst.x + dst.width * col.from);
+            const float x1 = std::round(dst.x + dst.width * col.to);
+            const float y0 = std::round(dst.y + dst.height * row.from);
+            const float y1 = std::round(dst.y + dst.height * row.to);
+            Rect piece{x0, y0, x1 - x0, y1 - y0};
             if (!ClipRight(src, piece, limit) || Empty(src, piece)) continue;
             if (!mSurface->DrawSprite(sprite, src, piece, at, c)) return;
         }

@@ -34,20 +34,22 @@
 #include "scene/audio/GameSounds.h"
 #include "snake/SwipeTools.h"
 #include "ui/UIGameBG.h"
+#include "ui/UIPanelManager.h"
 
 using engine::GameObject;
 
 namespace {
+GameSceneOptions& Options() {
+    static GameSceneOptions options;
+    return options;
+}
+
 void RegisterAllPictures() {
     RegisterPictures();
-    // Every character is drawn in the hue of its body colour.
+    // Every character is drawn in its own colours.
     const SObj_Char* chars = SObj_Char::instance();
-    for (int i = 0; i < chars->Count(); ++i) {
-        _StructChar c = chars->GetCharByIndex(i);
-        float h, s, v;
-        engine::Color::RGBToHSV(c.bodyCol01, h, s, v);
-        RegisterCharacterPictures(c.head, c.body, c.egg, h);
-    }
+    for (int i = 0; i < chars->Count(); ++i)
+        RegisterCharacterPictures(chars->GetCharByIndex(i));
 }
 // The camera's shake presets; offsets in screen pixels, turns in degrees.
 std::vector<CameraCtrl::ShakeParams> CameraShakes() {
@@ -133,6 +135,14 @@ void BuildGameScene(engine::Scene& scene) {
     QxTool::QxTime::mInst();
 }
 
+void SetGameSceneOptions(const GameSceneOptions& options) {
+    Options() = options;
+}
+
+const GameSceneOptions& GetGameSceneOptions() {
+    return Options();
+}
+
 void RegisterGameScene() {
     engine::Scene::RegisterScene(kGameSceneName, BuildGameScene);
 }
@@ -142,5 +152,7 @@ engine::Scene& StartGameScene() {
     engine::Scene& scene = engine::Scene::Active();
     scene.BuildScene(kGameSceneName);
     scene.RunPendingStarts();
+    // Every panel has registered; the start screen takes the screen from the HUD.
+    UIPanelManager::OpenPanel("UILevelCtrl");
     return scene;
 }

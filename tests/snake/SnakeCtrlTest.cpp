@@ -70,8 +70,12 @@ TEST_F(SnakeCtrlTest, OneKeyAFrameInTheOrderUpLeftRightDown) {
         const char* keys;
         AxisDir taken;
     };
-    const Case cases[] = {{"WD", AxisDir::NORTH}, {"DW", AxisDir::NORTH}, {"AD", AxisDir::WEST},
-                          {"DS", AxisDir::EAST},  {"SA", AxisDir::WEST},  {"S", AxisDir::SOUTH}};
+    // Every pair of keys, both ways round where it matters, then all four.
+    const Case cases[] = {{"WA", AxisDir::NORTH}, {"AW", AxisDir::NORTH},  {"WD", AxisDir::NORTH},
+                          {"DW", AxisDir::NORTH}, {"WS", AxisDir::NORTH},  {"SW", AxisDir::NORTH},
+                          {"AD", AxisDir::WEST},  {"DA", AxisDir::WEST},   {"AS", AxisDir::WEST},
+                          {"SA", AxisDir::WEST},  {"DS", AxisDir::EAST},   {"SD", AxisDir::EAST},
+                          {"S", AxisDir::SOUTH},  {"SDAW", AxisDir::NORTH}};
     for (const Case& c : cases) {
         PlayLevel(kOpen);
         PressTogether(c.keys);

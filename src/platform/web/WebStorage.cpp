@@ -31,7 +31,7 @@ bool WebStorage::Write(const std::string& text, std::string& error) {
     return false;
 }
 
-std::string WebStorage::MoveAside() {
+std::string WebStorage::Keep() {
     int32_t failed = 0;
     std::optional<std::string> text = Take(web_storage_read(mKey.c_str(), &failed));
     if (!text) return {};
@@ -40,11 +40,19 @@ std::string WebStorage::MoveAside() {
             mKey + ".corrupt-" + std::to_string(std::time(nullptr)) + (i ? "-" + std::to_string(i) : "");
         std::optional<std::string> taken = Take(web_storage_read(aside.c_str(), &failed));
         if (taken) continue;
-        if (!web_storage_write(aside.c_str(), text->c_str())) return {};
-        web_storage_remove(mKey.c_str());
-        return aside;
+        return web_storage_write(aside.c_str(), text->c_str()) ? aside : std::string();
     }
     return {};
+}
+
+std::string WebStorage::MoveAside() {
+    std::string aside = Keep();
+    if (!aside.empty()) web_storage_remove(mKey.c_str());
+    return aside;
+}
+
+std::string WebStorage::CopyAside() {
+    return Keep();
 }
 
 }  // namespace engine

@@ -15,9 +15,13 @@ class WebStorage : public PreferenceStorage {
     std::optional<std::string> Read(std::string& error) override;
     bool Write(const std::string& text, std::string& error) override;
     std::string MoveAside() override;
+    std::string CopyAside() override;
     std::string where() const override { return "the browser's storage \"" + mKey + "\""; }
 
   private:
+    // Copies the stored text to a key of its own that is not taken yet; that key, or "".
+    std::string Keep();
+
     std::string mKey;
 };
 

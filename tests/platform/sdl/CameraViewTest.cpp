@@ -156,6 +156,18 @@ TEST_F(CameraViewTest, AScrolledPictureWrapsRound) {
     EXPECT_TRUE(Looks(up, 150, 280, kRed));
     EXPECT_TRUE(Looks(up, 150, 360, kRed));
     EXPECT_TRUE(Looks(up, 210, 360, {0, 0, 255}));
+
+    // Scrolled by less than a column of the picture, and by an amount whose edges fall between pixels, the
+    // picture still covers its whole square: no column or row of the background shows through at its edges.
+    for (engine::Vec2 o : {engine::Vec2{0.0004f, 0.0f}, engine::Vec2{0.3333f, 0.0f},
+                           engine::Vec2{0.0f, 0.6667f}, engine::Vec2{0.999f, 0.0003f}}) {
+        image->textureOffset = o;
+        PixelCanvas shot = Shot("scrolled-edges");
+        for (int x = 130; x < 230; ++x)
+            EXPECT_FALSE(Looks(shot, x, 340, kBackground)) << "column " << x << " at " << o.x << ", " << o.y;
+        for (int y = 270; y < 370; ++y)
+            EXPECT_FALSE(Looks(shot, 150, y, kBackground)) << "row " << y << " at " << o.x << ", " << o.y;
+    }
 }
 
 }  // namespace

@@ -206,9 +206,9 @@ TEST_F(PanelShotsTest, TheMenuAndItsQuitQuestionReadInBothLanguages) {
         Language(lang);
         PlayLevel(LevelFromRows({"D....", "..H.."}, 0));
         flow().BackToMenu();
-        Frames(2);
+        Frames(30);  // the start screen has risen into place
         PixelCanvas menu = Shot("menu");
-        EXPECT_TRUE(Green(At(menu, 135, 435))) << "play " << Describe(At(menu, 135, 435));
+        EXPECT_TRUE(Green(At(menu, 34, 310))) << "the first level's tile " << Describe(At(menu, 34, 310));
         engine::Input::PressKey(engine::KeyCode::Escape);
         Frames(1);
         engine::Input::ReleaseKey(engine::KeyCode::Escape);
