@@ -1,5 +1,5 @@
-// The web build played in headless Chromium at a phone's size: loading, drawing, touch and keys, sound after
-// the first tap, a level won by swipes, and the profile kept across a reload.
+// The web build played in headless Chromium at a phone's size: loading, the start screen, touch and keys, sound
+// after the first tap, a level started by a tap and won by swipes, the ads, and the profile kept across a reload.
 import assert from 'node:assert/strict';
 import { statSync } from 'node:fs';
 import { join } from 'node:path';
@@ -95,6 +95,54 @@ async function colourCounts(page, colours, tolerance = 24) {
   }, [colours, tolerance]);
 }
 
+// What the canvas shows inside each named active object: its average colour, the share of near-white pixels
+// (text and highlights) and a digest of where they lie. Null for a name not on screen.
+async function regions(page, names) {
+  return page.evaluate((names) => {
+    const c = document.querySelector('canvas');
+    const copy = document.createElement('canvas');
+    copy.width = c.width;
+    copy.height = c.height;
+    const x = copy.getContext('2d');
+    x.drawImage(c, 0, 0);
+    const box = c.getBoundingClientRect();
+    const scale = c.width / box.width;
+    const out = {};
+    for (const name of names) {
+      const f = window.snakeGame.find(name);
+      if (!f) {
+        out[name] = null;
+        continue;
+      }
+      const x0 = Math.round((f.x - f.width / 2 - box.left) * scale);
+      const y0 = Math.round((f.y - f.height / 2 - box.top) * scale);
+      const w = Math.max(1, Math.round(f.width * scale)), h = Math.max(1, Math.round(f.height * scale));
+      const d = x.getImageData(x0, y0, w, h).data;
+      let r = 0, g = 0, b = 0, white = 0, digest = 0;
+      for (let i = 0; i < d.length; i += 4) {
+        r += d[i];
+        g += d[i + 1];
+        b += d[i + 2];
+        const ink = d[i] > 235 && d[i + 1] > 235 && d[i + 2] > 235;
+        if (ink) white++;
+        digest = (digest * 31 + (ink ? 1 : 0)) | 0;
+      }
+      const n = d.length / 4;
+      out[name] = { r: r / n, g: g / n, b: b / n, white: white / n, digest };
+    }
+    return out;
+  }, names);
+}
+
+// Starts level `n` by a tap on its tile on the start screen, as a player does.
+async function startLevel(page, n = 1) {
+  await tap(page, `Small_${n}`);
+  await page.waitForFunction((n) => {
+    const s = window.snakeGame.status();
+    return s.state === 'Play' && s.level === String(n);
+  }, n, { timeout: 5000 });
+}
+
 function storedProfile(page) {
   return page.evaluate((key) => {
     const text = window.localStorage.getItem(key);
@@ -107,7 +155,7 @@ describe('the game in a phone browser', () => {
   before(async () => { browser = await openBrowser(); });
   after(async () => { await browser.close(); });
 
-  test('the download is small and the page loads without console errors', async () => {
+  test('the download is small and the page opens on the start screen without console errors', async () => {
     const files = ['index.html', 'index.js', 'index.wasm', 'index.data'];
     const bytes = files.reduce((sum, f) => sum + statSync(join(webRoot, f)).size, 0);
     assert.ok(bytes < 5 * 1024 * 1024, `download of ${bytes} bytes`);
@@ -117,8 +165,10 @@ describe('the game in a phone browser', () => {
     console.log(`# download ${(bytes / 1024).toFixed(0)} KiB, page playing after ${loadMs} ms`);
     assert.deepEqual(problems, []);
     const s = await status(page);
-    assert.equal(s.state, 'Play');
-    assert.equal(s.level, '1');
+    assert.equal(s.state, 'Menu');
+    assert.equal(s.panel, 'UILevelCtrl');
+    assert.equal(s.selectedPart, 1);
+    assert.deepEqual(s.tiles, ['-', 'L', 'L', 'L', 'L', 'L', 'L', 'L', 'L', 'L'], 'a new player: only level 1 open');
     // The canvas fills the phone's screen at its device pixels, so nothing is drawn blurred.
     const size = await page.evaluate(() => {
       const c = document.querySelector('canvas');
@@ -127,15 +177,43 @@ describe('the game in a phone browser', () => {
     assert.deepEqual(size, { w: 390 * 3, h: 844 * 3, cssW: 390, cssH: 844, dpr: 3 });
   });
 
-  test('the board is drawn: its panel, the snake, the door, stars and food', async () => {
+  test('the start screen is drawn: the open level green, the locked ones alike, the part title and the ways on', async () => {
     const { page } = await openGame(browser.context, server.url);
-    await waitForFrame(page, 10);
+    await waitForFrame(page, 60);
+    await shot(page, 'start');
+    const small = Array.from({ length: 10 }, (_, i) => `Small_${i + 1}`);
+    const seen = await regions(page, [...small, 'TitleBar', 'BtnCharacters', 'BtnUpgrades', 'MenuStars', 'MenuCoins']);
+    for (const [name, r] of Object.entries(seen)) assert.ok(r, `${name} is on screen`);
+    const green = (r) => r.g - r.r > 30 && r.g - r.b > 30;
+    assert.ok(green(seen.Small_1), `the open level's tile is green: ${JSON.stringify(seen.Small_1)}`);
+    small.slice(1).forEach((name, i) => {
+      const r = seen[name];
+      assert.ok(!green(r), `${name} is locked, not green: ${JSON.stringify(r)}`);
+      // Like the first locked tile of its row (the screen's colours shade from top to bottom).
+      const like = seen[i < 4 ? 'Small_2' : 'Small_6'];
+      for (const channel of ['r', 'g', 'b'])
+        assert.ok(Math.abs(r[channel] - like[channel]) < 12, `${name} looks like the other locked tiles`);
+    });
+    const title = seen.TitleBar;
+    assert.ok(title.b - title.r > 60 && title.white > 0.02, `a blue title with its text: ${JSON.stringify(title)}`);
+    const chars = seen.BtnCharacters, ups = seen.BtnUpgrades;
+    assert.ok(chars.b - chars.g > 30 && chars.white > 0.01, `the purple way to the characters: ${JSON.stringify(chars)}`);
+    assert.ok(ups.r - ups.b > 100 && ups.white > 0.01, `the orange way to the upgrades: ${JSON.stringify(ups)}`);
+    for (const pill of ['MenuStars', 'MenuCoins']) assert.ok(seen[pill].white > 0.3, `${pill}: a white pill`);
+  });
+
+  test('a tap on the first level starts it: the board is drawn with the snake, the door, stars and food', async () => {
+    const { page } = await openGame(browser.context, server.url);
+    await startLevel(page, 1);
+    await waitForFrame(page, (await status(page)).frame + 10);
+    await shot(page, 'board');
     const counts = await colourCounts(page, {
       panel: [242, 245, 251], snake: [110, 200, 80], door: [245, 160, 40], star: [250, 205, 70], apple: [225, 45, 55],
     });
     assert.ok(counts.panel > counts.total * 0.3, `panel ${JSON.stringify(counts)}`);
     for (const thing of ['snake', 'door', 'star', 'apple'])
       assert.ok(counts[thing] > 100, `${thing}: ${JSON.stringify(counts)}`);
+    assert.equal((await status(page)).panel, 'GamePlayPanel');
   });
 
   test('Chinese text is drawn with a font that has its characters', async () => {
@@ -148,6 +226,18 @@ describe('the game in a phone browser', () => {
     assert.ok(english.ink > 100);
     // Four wide characters are about four times as wide as they are tall.
     assert.ok(start.width > 3 * 48 && start.width < 5 * 48, `width ${start.width}`);
+
+    // The start screen's labels are set in Chinese: they carry ink, and it lies elsewhere than in English.
+    await waitForFrame(page, 30);
+    const ways = ['BtnCharacters', 'BtnUpgrades'];
+    const cn = await regions(page, ways);
+    await openGame(browser.context, server.url + '?lang=en');
+    await waitForFrame(page, 30);
+    const en = await regions(page, ways);
+    for (const way of ways) {
+      assert.ok(cn[way].white > 0.01, `${way} has its label in Chinese: ${JSON.stringify(cn[way])}`);
+      assert.notEqual(cn[way].digest, en[way].digest, `${way}: the Chinese label is not the English one`);
+    }
   });
 
   test('sound starts after the first tap, not before', async () => {
@@ -164,6 +254,7 @@ describe('the game in a phone browser', () => {
   test('swipes win the first level with three stars; the win survives a reload; a hidden page pauses and saves', async () => {
     const problems = [];
     const { page } = await openGame(browser.context, server.url + '?seed=11', problems);
+    await startLevel(page, 1);
     await quickSwipe(page, 'U');
     for (const [x, y, dir] of kLevelOneTurns) {
       await page.waitForFunction(([x, y]) => {
@@ -203,11 +294,14 @@ describe('the game in a phone browser', () => {
     assert.equal((await status(page)).coins, s.coins + s.collectCoin, 'the level\'s coins paid again, once');
     assert.deepEqual(problems, []);
 
-    // The profile survives a reload.
+    // The profile survives a reload: the start screen shows the level won with its three stars and the next
+    // one open.
     const before = (await storedProfile(page)).strings.PlayerData;
     await page.reload();
     await playing(page);
-    // The game starts the level and waits for the first turn; the W key starts it.
+    assert.deepEqual((await status(page)).tiles.slice(0, 3), ['3', '-', 'L']);
+    // The level starts from its tile and waits for the first turn; the W key starts it.
+    await startLevel(page, 1);
     await page.keyboard.press('KeyW');
     await page.waitForFunction(() => window.snakeGame.status().curDir === 'NORTH', null, { polling: 'raf' });
     // The page goes into the background: play pauses and the profile is written at once. Had the reloaded
@@ -230,7 +324,8 @@ describe('the game in a phone browser', () => {
     const problems = [];
     await openGame(browser.context, server.url, problems, page);
     await waitForFrame(page, 10);
-    assert.equal((await status(page)).state, 'Play');
+    assert.equal((await status(page)).state, 'Menu');
+    assert.deepEqual((await status(page)).tiles.slice(0, 2), ['-', 'L'], 'a new profile');
     const kept = await page.evaluate((key) => Object.keys(window.localStorage)
       .filter((k) => k.startsWith(key + '.corrupt-')).map((k) => window.localStorage.getItem(k)), kStoreKey);
     assert.deepEqual(kept, [broken], 'the broken text is moved aside, not lost');
@@ -241,7 +336,7 @@ describe('the game in a phone browser', () => {
   });
 
   test('a swipe on the touch screen steers the snake', async () => {
-    const { page } = await openGame(browser.context, server.url);
+    const { page } = await openGame(browser.context, server.url + '?level=1');
     const cdp = await browser.context.newCDPSession(page);
     const ms = await swipe(page, cdp, 'L');
     if (process.env.SNAKE_WEB_TRACE) console.log(`# the swipe took ${ms} ms`);
@@ -251,7 +346,7 @@ describe('the game in a phone browser', () => {
 
 
   test("Escape and the browser's back gesture are the back key, and the page stays", async () => {
-    const { page } = await openGame(browser.context, server.url);
+    const { page } = await openGame(browser.context, server.url + '?level=1');
     await page.keyboard.press('KeyW');
     await page.waitForFunction(() => window.snakeGame.status().curDir === 'NORTH', null, { polling: 'raf' });
     await page.keyboard.press('Escape');
@@ -271,11 +366,8 @@ describe('the game in a phone browser', () => {
     assert.equal(await page.evaluate(() => window.snakeGame.find('AdBanner')), null, 'the banner goes with the pause');
   });
 
-  test('quitting from the menu ends the game; the page says so and a tap starts it again', async () => {
+  test('quitting from the start screen ends the game; the page says so and a tap starts it again', async () => {
     const { page } = await openGame(browser.context, server.url);
-    await page.keyboard.press('Escape');
-    await tap(page, 'BtnPauseMenu');
-    await page.waitForFunction(() => window.snakeGame.status().panel === 'UILevelCtrl', null, { timeout: 5000 });
     await page.keyboard.press('Escape');
     await tap(page, 'BtnQuit');
     await page.waitForFunction(() => window.snakeGame.over, null, { timeout: 5000 });
