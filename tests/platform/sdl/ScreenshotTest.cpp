@@ -175,6 +175,11 @@ TEST_F(ScreenshotTest, ImagesFillSliceKeepTheirShapeTintAndMirror) {
             t.AddComponent<engine::Image>()->color(Color{1, 0, 0, 1});
         },
         true);
+
+    // Row 4 (PNG y 480): a picture half full shows the left half of the picture (red of red | blue).
+    engine::Image* gauge = Picture("Gauge", canvas, {-120, -160}, {100, 40}, white);
+    gauge->sprite(Halves("GaugeHalves", red, blue));
+    gauge->fillAmount = 0.5f;
     Frames(1);
 
     PixelCanvas shot = Shot("image-modes");
@@ -202,6 +207,8 @@ TEST_F(ScreenshotTest, ImagesFillSliceKeepTheirShapeTintAndMirror) {
         {"inactive", 60, 340, kBackground},
         {"switched off", 180, 340, kBackground},
         {"template", 300, 340, kBackground},
+        {"picture filled half: its left half", 35, 480, {255, 0, 0}},
+        {"picture filled half: nothing of its right half", 95, 480, kBackground},
     };
     for (const Probe& p : probes)
         EXPECT_TRUE(Near(At(shot, p.x, p.y), p.expected)) << p.what << ": " << Describe(At(shot, p.x, p.y));
