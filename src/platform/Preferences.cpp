@@ -44,6 +44,9 @@ struct PrefsState {
     int writes = 0;
     std::optional<SaveError> lastError;
     Event<const SaveError&> saveFailed;
+    // Set when the stored text could be neither read nor moved aside: saving over it would lose it, so no
+    // save is made while it stands (each one fails and says why).
+    std::string guarding;
 };
 
 PrefsState& State() {
@@ -172,6 +175,7 @@ void Preferences::Open(std::unique_ptr<PreferenceStorage> storage) {
     PrefsState& s = State();
     s.values.clear();
     s.writes = 0;
+    s.guarding.clear();
     s.storage = std::move(storage);
     if (!s.storage) return;
     std::string why;
@@ -198,12 +202,16 @@ void Preferences::Open(std::unique_ptr<PreferenceStorage> storage) {
         return;
     }
     const std::string aside = s.storage->MoveAside();
-    if (aside.empty())
+    if (aside.empty()) {
+        s.guarding = where +
+                     " could be neither read nor moved aside; it is kept as it is and nothing is saved "
+                     "over it";
         Log::Error("Preferences: " + where + " is unreadable (" + parsed.why +
-                   ") and could not be moved aside; starting with an empty store");
-    else
+                   ") and could not be moved aside; starting with an empty store that is not saved");
+    } else {
         Log::Error("Preferences: " + where + " is unreadable (" + parsed.why + "); moved aside to " + aside +
                    "; starting with an empty store");
+    }
 }
 
 bool Preferences::isOpen() {
@@ -274,6 +282,7 @@ const std::optional<SaveError>& Preferences::lastSaveError() {
 bool Preferences::Save() {
     PrefsState& s = State();
     if (!s.storage) return true;  // memory-only store
+    if (!s.guarding.empty()) return Failed(s, s.guarding);
     nlohmann::ordered_json root = {{"strings", nlohmann::ordered_json::object()},
                                    {"ints", nlohmann::ordered_json::object()},
                                    {"floats", nlohmann::ordered_json::object()}};

@@ -22,7 +22,8 @@ struct SaveError {
 // JSON text by Save(), whole, to its storage: a file, or the browser's storage. A key holds one value of one
 // type. Writing a file is atomic (temporary file in the same folder, flushed, renamed over the old file,
 // folder flushed), so a crash never leaves a half-written or empty file. A text that cannot be read is moved
-// aside, never deleted, and the store starts empty with one error line. A single value the store cannot hold
+// aside, never deleted, and the store starts empty with one error line; a text that can be neither read nor
+// moved aside is never saved over (every save fails). A single value the store cannot hold
 // (a float outside the float range, an integer outside the int range) is dropped with an error line and the
 // rest is kept; the file as it was is copied aside first.
 class Preferences {

@@ -112,7 +112,7 @@ class MemoryStorage : public engine::PreferenceStorage {
         return true;
     }
     std::string MoveAside() override {
-        if (!text) return {};
+        if (!text || !movable) return {};
         aside = *text;
         text.reset();
         return "aside-1";
@@ -128,6 +128,7 @@ class MemoryStorage : public engine::PreferenceStorage {
     std::optional<std::string> aside;
     std::string readError;
     bool writable = true;
+    bool movable = true;
     int writes = 0;
 };
 }  // namespace
@@ -348,4 +349,24 @@ TEST_F(PreferencesTest, AStoreWhoseFolderIsAFileFailsEverySave) {
     ASSERT_TRUE(Preferences::lastSaveError());
     EXPECT_EQ(Preferences::lastSaveError()->folder, dir / "taken");
     EXPECT_EQ(engine::ReadFileText(dir / "taken").value_or(""), "not a folder");
+}
+
+TEST_F(PreferencesTest, AStoredTextThatCanBeNeitherReadNorMovedAsideIsNeverSavedOver) {
+    auto owned = std::make_unique<MemoryStorage>();
+    MemoryStorage* storage = owned.get();
+    storage->text = R"({"ints": {"Coin": 900}})";
+    storage->readError = "permission denied";
+    storage->movable = false;
+    Preferences::Open(std::move(owned));
+    EXPECT_EQ(Errors("could not be moved aside"), 1);
+    Preferences::SetInt("Coin", 5);
+    int heard = 0;
+    Preferences::onSaveFailed().Add([&](const engine::SaveError&) { ++heard; });
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(heard, 1) << "the player is told, as for any save that fails";
+    EXPECT_EQ(storage->writes, 0);
+    EXPECT_EQ(storage->text, R"({"ints": {"Coin": 900}})")
+        << "the profile that could not be read is still there";
+    ASSERT_TRUE(Preferences::lastSaveError());
+    EXPECT_NE(Preferences::lastSaveError()->reason.find("nothing is saved over it"), std::string::npos);
 }
