@@ -1,7 +1,6 @@
 #include "ads/HouseAdsProvider.h"
 
 #include <algorithm>
-#include <map>
 
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -77,12 +76,12 @@ class HouseAdsProvider::HouseAd : public engine::Ad {
 
 HouseAdsProvider::HouseAdsProvider(HouseAdSettings settings) : mSettings(settings) {
     mArrived.reserve(16);
-    mThread = std::thread([this] { Serve(); });
+    mBatch.reserve(16);
+    mService = engine::ServiceRunner::Create([this] { ServeQueued(); });
 }
 
 HouseAdsProvider::~HouseAdsProvider() {
-    mCommands.Close();
-    mThread.join();
+    mService.reset();
     for (auto& [id, weak] : mAds)
         if (auto ad = weak.lock()) ad->Orphan();
     if (mView) mView->Forget(this);
@@ -102,11 +101,12 @@ std::shared_ptr<engine::Ad> HouseAdsProvider::Create(AdFormat format, const std:
 
 void HouseAdsProvider::Send(Command command) {
     mCommands.Push(std::move(command));
+    mService->Wake();
 }
 
 void HouseAdsProvider::Poll() {
     // Whatever the service made of the previous frame is in by now.
-    mCommands.WaitUntilHandled();
+    mService->Sync();
     mNotices.TakeAll(mArrived);
     for (const Notice& n : mArrived)
         Deliver(n);
@@ -184,55 +184,44 @@ void HouseAdsProvider::OnAdViewClosed(int adId) {
     Send({Command::Kind::Closed, adId, 0.0f, {}});
 }
 
-// The service thread: it owns the state of the loads and answers every command in order. It touches nothing
+// The service's side: it owns the state of the loads and answers every command in order. It touches nothing
 // of the game's; what it learns goes back through mNotices.
-void HouseAdsProvider::Serve() {
-    struct Load {
-        bool running = false;
-        float left = 0.0f;
-        bool fails = false;
-    };
-    std::map<int, Load> loads;
-    bool started = false;
-    std::vector<Command> batch;
-    batch.reserve(16);
+void HouseAdsProvider::ServeQueued() {
     auto finish = [this](int id, Load& load) {
         load.running = false;
         mNotices.Push({load.fails ? Notice::Kind::LoadFailed : Notice::Kind::Loaded, id});
     };
-    while (mCommands.WaitAndTake(batch)) {
-        for (Command& c : batch) {
-            switch (c.kind) {
-                case Command::Kind::Start:
-                    started = !c.text.empty();
-                    break;
-                case Command::Kind::Load: {
-                    Load& load = loads[c.ad];
-                    load.running = true;
-                    load.left = mSettings.loadSeconds;
-                    load.fails = mSettings.failLoads || !started || c.text.empty();
-                    if (load.left <= 0.0f) finish(c.ad, load);
-                    break;
-                }
-                case Command::Kind::Tick:
-                    for (auto& [id, load] : loads) {
-                        if (!load.running) continue;
-                        load.left -= c.seconds;
-                        if (load.left <= 1e-5f) finish(id, load);
-                    }
-                    break;
-                case Command::Kind::Watched:
-                    mNotices.Push({Notice::Kind::Rewarded, c.ad});
-                    break;
-                case Command::Kind::Closed:
-                    mNotices.Push({Notice::Kind::Closed, c.ad});
-                    break;
-                case Command::Kind::Destroy:
-                    loads.erase(c.ad);
-                    break;
+    mCommands.TakeAll(mBatch);
+    for (Command& c : mBatch) {
+        switch (c.kind) {
+            case Command::Kind::Start:
+                mStarted = !c.text.empty();
+                break;
+            case Command::Kind::Load: {
+                Load& load = mLoads[c.ad];
+                load.running = true;
+                load.left = mSettings.loadSeconds;
+                load.fails = mSettings.failLoads || !mStarted || c.text.empty();
+                if (load.left <= 0.0f) finish(c.ad, load);
+                break;
             }
+            case Command::Kind::Tick:
+                for (auto& [id, load] : mLoads) {
+                    if (!load.running) continue;
+                    load.left -= c.seconds;
+                    if (load.left <= 1e-5f) finish(id, load);
+                }
+                break;
+            case Command::Kind::Watched:
+                mNotices.Push({Notice::Kind::Rewarded, c.ad});
+                break;
+            case Command::Kind::Closed:
+                mNotices.Push({Notice::Kind::Closed, c.ad});
+                break;
+            case Command::Kind::Destroy:
+                mLoads.erase(c.ad);
+                break;
         }
-        batch.clear();
-        mCommands.Handled();
     }
+    mBatch.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -10,13 +11,15 @@
 #include "ads/HouseAdView.h"
 #include "platform/AdsProvider.h"
 #include "platform/Object.h"
+#include "platform/ServiceRunner.h"
 #include "platform/ThreadQueue.h"
 
 // The game's own ads, served on this machine: it draws them over the game on the scene's HouseAdView and
 // works like a mobile ads service. Loads take a short while, or always fail when the settings say so; the
-// notifications come from a service thread of its own and are taken over by the game thread in Poll.
+// notifications come from the service's side (a thread of its own, or the timers of a platform without
+// threads: engine::ServiceRunner) and are taken over by the game thread in Poll.
 //
-// The service thread runs behind the game by one frame: Poll first waits until the thread has dealt with
+// The service runs behind the game by one frame: Poll first waits until the service has dealt with
 // everything the game thread sent it during the previous frame, then raises what came back, then sends the
 // time of this frame to the loads in progress. So an ad loads, and a notification arrives, on the same frame
 // of every run with the same input, as a seeded run must.
@@ -33,8 +36,8 @@ class HouseAdsProvider : public engine::AdsProvider, private HouseAdView::Listen
     void Poll() override;
 
     const HouseAdSettings& settings() const { return mSettings; }
-    // The service thread, which delivers every notification.
-    std::thread::id serviceThread() const { return mThread.get_id(); }
+    // The service's thread, which delivers every notification.
+    std::thread::id serviceThread() const { return mService->thread(); }
 
   private:
     class HouseAd;
@@ -53,7 +56,8 @@ class HouseAdsProvider : public engine::AdsProvider, private HouseAdView::Listen
         int ad = 0;
     };
 
-    void Serve();
+    // The service's side: deals with every command queued so far.
+    void ServeQueued();
     void Send(Command command);
     std::shared_ptr<HouseAd> Find(int id) const;
     HouseAdView* View();
@@ -73,8 +77,20 @@ class HouseAdsProvider : public engine::AdsProvider, private HouseAdView::Listen
     engine::Ref<HouseAdView> mView;
     int mNextId = 1;
 
-    // Shared with the service thread: the two queues alone.
+    // Shared with the service's side: the two queues alone.
     engine::ThreadQueue<Command> mCommands;
     engine::ThreadQueue<Notice> mNotices;
-    std::thread mThread;
+
+    // The service's side: the loads in progress, and whether the service was started with an app id.
+    struct Load {
+        bool running = false;
+        float left = 0.0f;
+        bool fails = false;
+    };
+    std::map<int, Load> mLoads;
+    bool mStarted = false;
+    std::vector<Command> mBatch;
+
+    // Last, so that it stops before anything it works on goes.
+    std::unique_ptr<engine::ServiceRunner> mService;
 };

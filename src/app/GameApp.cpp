@@ -57,13 +57,7 @@ std::string LocaleFromEnvironment() {
     return {};
 }
 
-int RunGame(const Options& options, const fs::path& executableDir, std::ostream& out, std::ostream& err) {
-    engine::Log::SetEcho(true);
-    engine::Log::SetEchoLevel(engine::LogLevel::Warning);
-
-    // Content.
-    fs::path assets =
-        options.assetsDir.empty() ? engine::Assets::FindRoot(executableDir) : fs::path(options.assetsDir);
+int LoadContent(const Options& options, const fs::path& assets, std::ostream& err) {
     if (!fs::is_directory(assets)) {
         err << "snakegame: no assets folder at " << assets.string() << "\n";
         return 2;
@@ -80,7 +74,6 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
         err << "snakegame: the character config: " << error << "\n";
         return 2;
     }
-
     if (!options.ads.empty()) {
         engine::Assets::Override(AdSettings::PATH, options.ads);
         std::string error;
@@ -89,40 +82,75 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
             return 2;
         }
     }
+    return 0;
+}
 
-    // The run's randomness, profile and language.
+void SetUpRun(const Options& options) {
     uint64_t seed = options.seed
                         ? *options.seed
                         : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Random::InitState(seed);
-    engine::Preferences::Open(options.dataDir.empty() ? DefaultDataDir() : fs::path(options.dataDir));
-    engine::Application::systemLanguage(LocaleFromEnvironment());
     if (options.lang == "cn")
         StaticLanguage::SetRunOverride(StaticLanguage::LangType::CN);
     else if (options.lang == "en")
         StaticLanguage::SetRunOverride(StaticLanguage::LangType::EN);
+}
 
+int ReadStartLevel(const Options& options, RunStart& start, std::ostream& err) {
     // A level file plays as the level whose id --level gives (1 by default). The level is read here, once:
     // a level that cannot be played is an error before anything starts, and the run plays what was read.
-    const int levelId = options.level.value_or(1);
-    const bool startsLevel = options.level || !options.levelFile.empty();
-    std::shared_ptr<const LevelInfo> level;
-    if (startsLevel) {
-        ModelResLevel* row = StaticResLevel::GetModel(std::to_string(levelId));
-        if (!row) {
-            err << "snakegame: --level " << levelId << ": the level table has no such level\n";
-            return 2;
-        }
-        if (!options.levelFile.empty()) engine::Assets::Override(row->AssetPath(), options.levelFile);
-        std::string error;
-        level = LevelInfo::Load(row->AssetPath(), &error);
-        if (!level) {
-            err << "snakegame: "
-                << (options.levelFile.empty() ? "--level " + std::to_string(levelId) : "--level-file") << ": "
-                << error << "\n";
-            return 2;
-        }
+    start.levelId = options.level.value_or(1);
+    start.startsLevel = options.level || !options.levelFile.empty();
+    if (!start.startsLevel) return 0;
+    ModelResLevel* row = StaticResLevel::GetModel(std::to_string(start.levelId));
+    if (!row) {
+        err << "snakegame: --level " << start.levelId << ": the level table has no such level\n";
+        return 2;
     }
+    if (!options.levelFile.empty()) engine::Assets::Override(row->AssetPath(), options.levelFile);
+    std::string error;
+    start.level = LevelInfo::Load(row->AssetPath(), &error);
+    if (!start.level) {
+        err << "snakegame: "
+            << (options.levelFile.empty() ? "--level " + std::to_string(start.levelId) : "--level-file")
+            << ": " << error << "\n";
+        return 2;
+    }
+    return 0;
+}
+
+void WatchLifecycle() {
+    engine::Application::onPause().Add([](bool paused) {
+        if (!paused) return;
+        PlayerData::instance()->SaveData();
+        if (FlowManager* flow = FlowManager::instance(); flow && flow->isPlaying()) flow->Pause();
+    });
+    engine::Application::onQuit().Add([] { PlayerData::instance()->SaveData(); });
+}
+
+void StartGame(const Options& options, const RunStart& start) {
+    GameSceneOptions sceneOptions;
+    sceneOptions.pagedLevelScreen = options.levelScreen == "paged";
+    sceneOptions.debugPanel = options.debug;
+    SetGameSceneOptions(sceneOptions);
+    StartGameScene();
+    if (start.startsLevel)
+        if (FlowManager* flow = FlowManager::instance()) flow->PlayLevel(start.levelId, start.level);
+}
+
+int RunGame(const Options& options, const fs::path& executableDir, std::ostream& out, std::ostream& err) {
+    engine::Log::SetEcho(true);
+    engine::Log::SetEchoLevel(engine::LogLevel::Warning);
+
+    // Content, the run's randomness, profile and language, and the level it starts with.
+    fs::path assets =
+        options.assetsDir.empty() ? engine::Assets::FindRoot(executableDir) : fs::path(options.assetsDir);
+    if (int rc = LoadContent(options, assets, err)) return rc;
+    SetUpRun(options);
+    engine::Preferences::Open(options.dataDir.empty() ? DefaultDataDir() : fs::path(options.dataDir));
+    engine::Application::systemLanguage(LocaleFromEnvironment());
+    RunStart start;
+    if (int rc = ReadStartLevel(options, start, err)) return rc;
 
     engine::ScriptedInput script;
     if (!options.input.empty()) {
@@ -165,20 +193,8 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
 #endif
     if (!backend) backend = std::make_unique<engine::HeadlessBackend>();
 
-    // A phone gives the app only moments after it leaves the screen: save the profile at once, and on quit.
-    engine::Application::onPause().Add([](bool paused) {
-        if (paused) PlayerData::instance()->SaveData();
-    });
-    engine::Application::onQuit().Add([] { PlayerData::instance()->SaveData(); });
-
-    // The scene opens on the start screen; a level asked for starts before the first frame.
-    GameSceneOptions sceneOptions;
-    sceneOptions.pagedLevelScreen = options.levelScreen == "paged";
-    sceneOptions.debugPanel = options.debug;
-    SetGameSceneOptions(sceneOptions);
-    StartGameScene();
-    if (startsLevel)
-        if (FlowManager* flow = FlowManager::instance()) flow->PlayLevel(levelId, level);
+    WatchLifecycle();
+    StartGame(options, start);
 
     // Game frames back to back without a window; paced to the target frame rate in a window.
     engine::FrameLoop loop(backend.get());

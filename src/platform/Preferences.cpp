@@ -1,24 +1,15 @@
 #include "platform/Preferences.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cfloat>
-#include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstring>
-#include <ctime>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/PreferenceStorage.h"
 #include "platform/Statics.h"
 
 namespace engine {
@@ -49,11 +40,13 @@ struct Value {
 
 struct PrefsState {
     std::map<std::string, Value> values;
-    fs::path folder;
-    bool open = false;
+    std::unique_ptr<PreferenceStorage> storage;
     int writes = 0;
     std::optional<SaveError> lastError;
     Event<const SaveError&> saveFailed;
+    // Set when the stored text could be neither read nor moved aside: saving over it would lose it, so no
+    // save is made while it stands (each one fails and says why).
+    std::string guarding;
 };
 
 PrefsState& State() {
@@ -62,50 +55,13 @@ PrefsState& State() {
     return state;
 }
 
-std::string Timestamp() {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
-}
-
-// A name next to `file` for keeping what could not be read, one that does not exist yet.
-fs::path AsideName(const fs::path& file) {
-    fs::path base = file;
-    base += ".corrupt-" + Timestamp();
-    fs::path target = base;
-    for (int i = 1; fs::exists(target); ++i) {
-        target = base;
-        target += "-" + std::to_string(i);
-    }
-    return target;
-}
-
-// Moves an unreadable file out of the way; the new path, or empty when that failed.
-fs::path MoveAside(const fs::path& file) {
-    fs::path target = AsideName(file);
-    std::error_code ec;
-    fs::rename(file, target, ec);
-    return ec ? fs::path{} : target;
-}
-
-// Keeps a copy of a file whose values were partly refused; the copy's path, or empty when that failed.
-fs::path CopyAside(const fs::path& file) {
-    fs::path target = AsideName(file);
-    std::error_code ec;
-    fs::copy_file(file, target, ec);
-    return ec ? fs::path{} : target;
-}
-
-// The result of reading the file: either unreadable as a whole (`why`), or values with a list of the single
-// values that were refused.
+// The result of reading the stored text: either unreadable as a whole (`why`), or values with a list of the
+// single values that were refused.
 struct Parsed {
     std::map<std::string, Value> values;
     std::vector<std::string> refused;  // one line per value dropped
     std::vector<std::string> doubled;  // one line per key found under a second kind
-    std::string why;                   // set when the file as a whole cannot be used
+    std::string why;                   // set when the text as a whole cannot be used
 };
 
 using Json = nlohmann::ordered_json;
@@ -202,54 +158,9 @@ Parsed ParseStore(const std::string& text) {
     return p;
 }
 
-// Removes the temporary files of saves whose process is gone (killed in the middle of a save). A file of a
-// live process is left alone: that process may be saving right now.
-void RemoveDeadTemporaries(const fs::path& folder) {
-    const std::string prefix = std::string(Preferences::kFileName) + Preferences::kTempInfix;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind(prefix, 0) != 0) continue;
-        const char* first = name.data() + prefix.size();
-        const char* last = name.data() + name.size();
-        pid_t pid = 0;
-        auto [end, err] = std::from_chars(first, last, pid);
-        if (err != std::errc() || end != last || first == last || pid <= 0) continue;
-        const bool dead = pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
-        if (!dead) continue;
-        std::error_code rm;
-        if (fs::remove(entry.path(), rm))
-            Log::Info("Preferences: removed " + entry.path().string() +
-                      ", left by a save that did not finish");
-    }
-}
-
-bool FlushFolder(const fs::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
-bool WriteAll(int fd, const std::string& data) {
-    const char* p = data.data();
-    size_t left = data.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 bool Failed(PrefsState& s, const std::string& reason) {
     Log::Error("Preferences: " + reason);
-    s.lastError = SaveError{s.folder, reason};
+    s.lastError = SaveError{s.storage ? s.storage->folder() : fs::path{}, reason};
     const SaveError failure = *s.lastError;
     s.saveFailed.Raise(failure);
     return false;
@@ -257,56 +168,57 @@ bool Failed(PrefsState& s, const std::string& reason) {
 }  // namespace
 
 void Preferences::Open(const fs::path& folder) {
+    Open(MakeFileStorage(folder, kFileName));
+}
+
+void Preferences::Open(std::unique_ptr<PreferenceStorage> storage) {
     PrefsState& s = State();
     s.values.clear();
-    s.folder = folder;
-    s.open = true;
     s.writes = 0;
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) {
-        Log::Error("Preferences: cannot create the folder " + folder.string() + ": " + ec.message());
-        return;
-    }
-    RemoveDeadTemporaries(folder);
-    fs::path file = folder / kFileName;
-    if (!fs::exists(file)) return;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream buf;
-    buf << in.rdbuf();
+    s.guarding.clear();
+    s.storage = std::move(storage);
+    if (!s.storage) return;
+    std::string why;
+    std::optional<std::string> text = s.storage->Read(why);
+    if (!text && why.empty()) return;  // nothing stored yet
     Parsed parsed;
-    if (!in.good() && !in.eof())
-        parsed.why = "cannot be read";
+    if (text)
+        parsed = ParseStore(*text);
     else
-        parsed = ParseStore(buf.str());
+        parsed.why = why;
+    const std::string where = s.storage->where();
     if (parsed.why.empty()) {
         for (const auto& line : parsed.doubled)
-            Log::Warning("Preferences: " + file.string() + ": " + line);
+            Log::Warning("Preferences: " + where + ": " + line);
         if (!parsed.refused.empty()) {
-            // The next save rewrites the file without the refused values: keep the file as it was.
-            fs::path copy = CopyAside(file);
+            // The next save rewrites the text without the refused values: keep it as it was.
+            const std::string copy = s.storage->CopyAside();
             const std::string kept = copy.empty() ? " (no copy of the file could be kept)"
-                                                  : " (the file as it was is kept at " + copy.string() + ")";
+                                                  : " (the file as it was is kept at " + copy + ")";
             for (const auto& line : parsed.refused)
-                Log::Error("Preferences: " + file.string() + ": " + line + "; the value is dropped" + kept);
+                Log::Error("Preferences: " + where + ": " + line + "; the value is dropped" + kept);
         }
         s.values = std::move(parsed.values);
         return;
     }
-    fs::path aside = MoveAside(file);
-    if (aside.empty())
-        Log::Error("Preferences: " + file.string() + " is unreadable (" + parsed.why +
-                   ") and could not be moved aside; starting with an empty store");
-    else
-        Log::Error("Preferences: " + file.string() + " is unreadable (" + parsed.why + "); moved aside to " +
-                   aside.string() + "; starting with an empty store");
+    const std::string aside = s.storage->MoveAside();
+    if (aside.empty()) {
+        s.guarding = where +
+                     " could be neither read nor moved aside; it is kept as it is and nothing is saved "
+                     "over it";
+        Log::Error("Preferences: " + where + " is unreadable (" + parsed.why +
+                   ") and could not be moved aside; starting with an empty store that is not saved");
+    } else {
+        Log::Error("Preferences: " + where + " is unreadable (" + parsed.why + "); moved aside to " + aside +
+                   "; starting with an empty store");
+    }
 }
 
 bool Preferences::isOpen() {
-    return State().open;
+    return State().storage != nullptr;
 }
 fs::path Preferences::filePath() {
-    return State().open ? State().folder / kFileName : fs::path{};
+    return State().storage ? State().storage->file() : fs::path{};
 }
 
 bool Preferences::HasKey(const std::string& key) {
@@ -369,7 +281,8 @@ const std::optional<SaveError>& Preferences::lastSaveError() {
 
 bool Preferences::Save() {
     PrefsState& s = State();
-    if (!s.open) return true;  // memory-only store
+    if (!s.storage) return true;  // memory-only store
+    if (!s.guarding.empty()) return Failed(s, s.guarding);
     nlohmann::ordered_json root = {{"strings", nlohmann::ordered_json::object()},
                                    {"ints", nlohmann::ordered_json::object()},
                                    {"floats", nlohmann::ordered_json::object()}};
@@ -388,29 +301,8 @@ bool Preferences::Save() {
     }
     // Invalid UTF-8 in a stored text is replaced rather than failing the save.
     std::string data = root.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
-
-    std::error_code ec;
-    fs::create_directories(s.folder, ec);
-    fs::path file = s.folder / kFileName;
-    fs::path tmp = s.folder / (std::string(kFileName) + kTempInfix + std::to_string(::getpid()));
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return Failed(s, "cannot write " + tmp.string() + ": " + std::strerror(errno));
-    bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-    int err = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        return Failed(s, "cannot write " + tmp.string() + ": " + std::strerror(err));
-    }
-    if (::rename(tmp.c_str(), file.c_str()) != 0) {
-        err = errno;
-        ::unlink(tmp.c_str());
-        return Failed(s, "cannot replace " + file.string() + ": " + std::strerror(err));
-    }
-    if (!FlushFolder(s.folder)) Log::Warning("Preferences: could not flush the folder " + s.folder.string());
+    std::string error;
+    if (!s.storage->Write(data, error)) return Failed(s, error);
     ++s.writes;
     s.lastError.reset();
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,25 +9,33 @@
 
 namespace engine {
 
-// Why a save did not reach the disk: the folder it was meant for and what went wrong there.
+class PreferenceStorage;
+
+// Why a save did not reach the disk: the folder it was meant for (empty for the browser's storage) and what
+// went wrong there.
 struct SaveError {
     std::filesystem::path folder;
     std::string reason;
 };
 
 // The persistent key-value store: texts, integers and floats under keys, kept in memory and written to one
-// JSON file by Save(). A key holds one value of one type. Writing is atomic (temporary file in the same
-// folder, flushed, renamed over the old file, folder flushed), so a crash never leaves a half-written or
-// empty file. A file that cannot be read is moved aside, never deleted, and the store starts empty with one
-// error line. A single value the store cannot hold (a float outside the float range, an integer outside the
-// int range) is dropped with an error line and the rest is kept; the file as it was is copied aside first.
+// JSON text by Save(), whole, to its storage: a file, or the browser's storage. A key holds one value of one
+// type. Writing a file is atomic (temporary file in the same folder, flushed, renamed over the old file,
+// folder flushed), so a crash never leaves a half-written or empty file. A text that cannot be read is moved
+// aside, never deleted, and the store starts empty with one error line; a text that can be neither read nor
+// moved aside is never saved over (every save fails). A single value the store cannot hold
+// (a float outside the float range, an integer outside the int range) is dropped with an error line and the
+// rest is kept; the file as it was is copied aside first.
 class Preferences {
   public:
     // Opens the store in `folder` (created if missing) and reads its file. Temporary files left behind by
     // saves of processes that are gone are removed. Without Open the store lives in memory only and Save()
     // writes nothing.
     static void Open(const std::filesystem::path& folder);
+    // Opens the store in another storage (the browser's) and reads its text.
+    static void Open(std::unique_ptr<PreferenceStorage> storage);
     static bool isOpen();
+    // The store's file; empty for a store in memory or in the browser.
     static std::filesystem::path filePath();
 
     static bool HasKey(const std::string& key);

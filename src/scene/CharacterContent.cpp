@@ -3,13 +3,11 @@
 #include <string>
 
 #include "data/UILanguageText.h"
-#include "framework/UIImageAutoUV.h"
 #include "platform/Animator.h"
 #include "platform/Image.h"
 #include "platform/LayoutGroup.h"
 #include "platform/Scene.h"
 #include "platform/ScrollRect.h"
-#include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "scene/MenuAnimations.h"
 #include "scene/MenuKit.h"
@@ -198,13 +196,7 @@ GameObject* BuildCharacterPanel(GameObject& panels) {
         // Leaving the screen closes the greeting of a new character.
         uikit::Bind(ui->eventBack, ctrl, &UISnakeCtrl::CloseNewRole);
 
-        engine::Image* bg = uikit::Stretched(p, "Background")->AddComponent<engine::Image>();
-        bg->sprite(engine::Sprites::Get("bg_menu"));
-        bg->raycastTarget = true;
-        // The clouds drift slowly by.
-        auto* drift = bg->gameObject().AddComponent<QxTool::UIImageAutoUV>();
-        drift->speedX = 0.015f;
-        drift->speedY = 0.0f;
+        menukit::CloudyBackground(p);
         GameObject* content = uikit::Stretched(p, "Content");
         menukit::RiseOnShow(*content);
         Detail(*content, *ctrl);

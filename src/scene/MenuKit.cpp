@@ -1,7 +1,9 @@
 #include "scene/MenuKit.h"
 
 #include "platform/Animator.h"
+#include "framework/UIImageAutoUV.h"
 #include "platform/Image.h"
+#include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "scene/MenuAnimations.h"
 #include "scene/MenuText.h"
@@ -89,6 +91,16 @@ engine::Image* IconButton(GameObject& parent, const std::string& name, Vec2 at, 
                           engine::Button*& button, Vec2 anchor) {
     button = uikit::RoundButton(parent, name, "", uikit::kOption, size, at, anchor);
     return uikit::Image(button->gameObject(), "Icon", "", {size * 0.63f, size * 0.63f}, {0, 2});
+}
+
+engine::Image* CloudyBackground(engine::GameObject& panel) {
+    engine::Image* bg = uikit::Stretched(panel, "Background")->AddComponent<engine::Image>();
+    bg->sprite(engine::Sprites::Get("bg_menu"));
+    bg->raycastTarget = true;
+    auto* drift = bg->gameObject().AddComponent<QxTool::UIImageAutoUV>();
+    drift->speedX = 0.015f;
+    drift->speedY = 0.0f;
+    return bg;
 }
 
 }  // namespace menukit

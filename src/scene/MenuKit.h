@@ -45,6 +45,10 @@ engine::GameObject* TopBar(engine::GameObject& content, UIPanel& panel, const st
 engine::Animator* RedDot(engine::GameObject& parent, engine::Vec2 at, engine::Vec2 anchor = uikit::kCentre);
 // Each time `go` is switched on it rises into place.
 void RiseOnShow(engine::GameObject& go, float from = 60.0f, float seconds = 0.28f);
+
+// The menus' sky over the whole panel, its clouds drifting slowly by; it takes the taps that reach it, so that
+// nothing beneath the screen is pressed.
+engine::Image* CloudyBackground(engine::GameObject& panel);
 // The button of a switch that shows its state with an icon (sound, music, language): round, in the option
 // colour, with the icon image returned.
 engine::Image* IconButton(engine::GameObject& parent, const std::string& name, engine::Vec2 at, float size,

@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "framework/UIImageAutoUV.h"
 #include "platform/Image.h"
 #include "platform/LayoutGroup.h"
 #include "platform/Scene.h"
 #include "platform/ScrollRect.h"
-#include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "scene/MenuKit.h"
 #include "ui/UIPanel.h"
@@ -73,13 +71,7 @@ GameObject* BuildUpgradePanel(GameObject& panels) {
         ui->backPanelName = "UILevelCtrl";
         auto* ctrl = p.AddComponent<UIUpgradePanel>();
 
-        engine::Image* bg = uikit::Stretched(p, "Background")->AddComponent<engine::Image>();
-        bg->sprite(engine::Sprites::Get("bg_menu"));
-        bg->raycastTarget = true;
-        // The clouds drift slowly by.
-        auto* drift = bg->gameObject().AddComponent<QxTool::UIImageAutoUV>();
-        drift->speedX = 0.015f;
-        drift->speedY = 0.0f;
+        menukit::CloudyBackground(p);
         GameObject* content = uikit::Stretched(p, "Content");
         menukit::RiseOnShow(*content);
 

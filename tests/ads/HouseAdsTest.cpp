@@ -15,6 +15,7 @@
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "player/PlayerData.h"
+#include "support/SyncedServiceRunner.h"
 #include "support/TestWorld.h"
 
 using engine::AdFormat;
@@ -110,6 +111,42 @@ TEST_F(HouseAdsTest, ALoadTakesItsTimeInFramesEvenWhileGameTimeStandsStill) {
         EXPECT_TRUE(ads->interstitial->IsLoaded()) << "both loads started together";
         EXPECT_TRUE(ads->bannerView->IsLoaded());
     }
+}
+
+TEST_F(HouseAdsTest, WithoutAThreadTheServiceAnswersOnTheSameFrames) {
+    // Where a video loads, pays and lets the game run again, frame by frame: a page without threads runs the
+    // service only when the game thread waits for it, and must see the same frames as a thread does.
+    struct Round {
+        int loaded = 0;
+        int paid = 0;
+        int resumed = 0;
+        bool operator==(const Round&) const = default;
+    };
+    auto play = [this](bool threaded) {
+        engine::ResetAll();
+        EnglishTestWorld::SetUp();
+        if (!threaded) testing_support::SyncedServiceRunner::Install();
+        Build();
+        EXPECT_EQ(house->serviceThread() == std::this_thread::get_id(), !threaded);
+        Round round;
+        round.loaded = FramesUntil([this] { return ads->rewardBasedVideo->IsLoaded(); });
+        int paid = 0;
+        EXPECT_TRUE(ads->ShowReward([&paid] { ++paid; }));
+        round.paid = FramesUntil([&paid] { return paid > 0; });
+        view->BtnCloseVideo();
+        round.resumed = FramesUntil([] { return engine::Time::timeScale() > 0.0f; });
+        Frames(Seconds(1));
+        EXPECT_EQ(paid, 1);
+        testing_support::SyncedServiceRunner::Uninstall();
+        return round;
+    };
+    const Round threaded = play(true);
+    const Round synced = play(false);
+    EXPECT_EQ(threaded.loaded, Seconds(0.5f) + 1);
+    EXPECT_EQ(threaded.resumed, 2);
+    EXPECT_TRUE(synced == threaded) << "loaded " << synced.loaded << " / " << threaded.loaded << ", paid "
+                                    << synced.paid << " / " << threaded.paid << ", resumed " << synced.resumed
+                                    << " / " << threaded.resumed;
 }
 
 TEST_F(HouseAdsTest, LoadsToldToFailNeverLoadAndSaySo) {

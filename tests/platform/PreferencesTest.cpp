@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/Assets.h"
+#include "platform/PreferenceStorage.h"
 #include "platform/Preferences.h"
 #include "support/TestWorld.h"
 
@@ -88,6 +91,111 @@ TEST_F(PreferencesTest, WithoutAFolderTheStoreLivesInMemory) {
     Preferences::SetInt("a", 1);
     EXPECT_TRUE(Preferences::Save());
     EXPECT_EQ(Preferences::GetInt("a"), 1);
+}
+
+namespace {
+// A storage in memory, standing in for the browser's: what was written, what was moved aside, and whether
+// writing works.
+class MemoryStorage : public engine::PreferenceStorage {
+  public:
+    std::optional<std::string> Read(std::string& error) override {
+        error = readError;
+        return readError.empty() ? text : std::nullopt;
+    }
+    bool Write(const std::string& value, std::string& error) override {
+        ++writes;
+        if (!writable) {
+            error = "the storage is full";
+            return false;
+        }
+        text = value;
+        return true;
+    }
+    std::string MoveAside() override {
+        if (!text || !movable) return {};
+        aside = *text;
+        text.reset();
+        return "aside-1";
+    }
+    std::string CopyAside() override {
+        if (!text) return {};
+        aside = *text;
+        return "copy-1";
+    }
+    std::string where() const override { return "memory"; }
+
+    std::optional<std::string> text;
+    std::optional<std::string> aside;
+    std::string readError;
+    bool writable = true;
+    bool movable = true;
+    int writes = 0;
+};
+}  // namespace
+
+TEST_F(PreferencesTest, AnotherStorageGetsTheWholeStoreOnEverySaveAndGivesItBack) {
+    auto owned = std::make_unique<MemoryStorage>();
+    MemoryStorage* storage = owned.get();
+    Preferences::Open(std::move(owned));
+    EXPECT_TRUE(Preferences::isOpen());
+    EXPECT_TRUE(Preferences::filePath().empty());
+    Preferences::SetString("PlayerData", "{\"Coin\":\"35\"}");
+    Preferences::SetInt("Language", 1);
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::SetFloat("Qx_MusicVolume", 0.5f);
+    ASSERT_TRUE(Preferences::Save());
+    ASSERT_TRUE(storage->text.has_value());
+    const std::string saved = *storage->text;
+
+    // A reload reads back all three keys from the last text written.
+    auto again = std::make_unique<MemoryStorage>();
+    again->text = saved;
+    engine::ResetAll();
+    Preferences::Open(std::move(again));
+    EXPECT_EQ(Preferences::GetString("PlayerData"), "{\"Coin\":\"35\"}");
+    EXPECT_EQ(Preferences::GetInt("Language"), 1);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("Qx_MusicVolume"), 0.5f);
+}
+
+TEST_F(PreferencesTest, AnotherStoragesFaultsAreReportedAndLoseNothing) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> text;
+        std::string readError;
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"damaged text", std::string("{\"ints\": {\"Language\": 1"), "", true},
+        {"a storage that cannot be read", std::nullopt, "blocked by the browser", false},
+    };
+    for (const Case& c : cases) {
+        engine::ResetAll();
+        engine::Log::Clear();
+        auto owned = std::make_unique<MemoryStorage>();
+        MemoryStorage* storage = owned.get();
+        storage->text = c.text;
+        storage->readError = c.readError;
+        Preferences::Open(std::move(owned));
+        EXPECT_FALSE(Preferences::HasKey("Language")) << c.what;
+        EXPECT_EQ(Errors("Preferences: memory is unreadable"), 1) << c.what;
+        EXPECT_EQ(storage->aside.has_value(), c.keptAside) << c.what;
+        if (c.keptAside) {
+            EXPECT_EQ(*storage->aside, *c.text) << c.what;
+        }
+    }
+
+    // A write that fails says so, and what was stored before stays.
+    engine::ResetAll();
+    engine::Log::Clear();
+    auto owned = std::make_unique<MemoryStorage>();
+    MemoryStorage* storage = owned.get();
+    storage->text = R"({"ints": {"Language": 1}})";
+    storage->writable = false;
+    Preferences::Open(std::move(owned));
+    Preferences::SetInt("Language", 0);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(Errors("the storage is full"), 1);
+    EXPECT_EQ(*storage->text, R"({"ints": {"Language": 1}})");
 }
 
 namespace {
@@ -241,4 +349,24 @@ TEST_F(PreferencesTest, AStoreWhoseFolderIsAFileFailsEverySave) {
     ASSERT_TRUE(Preferences::lastSaveError());
     EXPECT_EQ(Preferences::lastSaveError()->folder, dir / "taken");
     EXPECT_EQ(engine::ReadFileText(dir / "taken").value_or(""), "not a folder");
+}
+
+TEST_F(PreferencesTest, AStoredTextThatCanBeNeitherReadNorMovedAsideIsNeverSavedOver) {
+    auto owned = std::make_unique<MemoryStorage>();
+    MemoryStorage* storage = owned.get();
+    storage->text = R"({"ints": {"Coin": 900}})";
+    storage->readError = "permission denied";
+    storage->movable = false;
+    Preferences::Open(std::move(owned));
+    EXPECT_EQ(Errors("could not be moved aside"), 1);
+    Preferences::SetInt("Coin", 5);
+    int heard = 0;
+    Preferences::onSaveFailed().Add([&](const engine::SaveError&) { ++heard; });
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(heard, 1) << "the player is told, as for any save that fails";
+    EXPECT_EQ(storage->writes, 0);
+    EXPECT_EQ(storage->text, R"({"ints": {"Coin": 900}})")
+        << "the profile that could not be read is still there";
+    ASSERT_TRUE(Preferences::lastSaveError());
+    EXPECT_NE(Preferences::lastSaveError()->reason.find("nothing is saved over it"), std::string::npos);
 }

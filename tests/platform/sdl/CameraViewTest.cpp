@@ -10,23 +10,18 @@
 #include "platform/Image.h"
 #include "platform/Sprite.h"
 #include "platform/sdl/SdlTestWorld.h"
+#include "platform/sdl/ShotPixels.h"
 
 using engine::Color;
 using engine::GameObject;
 using engine::PixelCanvas;
 using engine::Vec2;
 
+using testing_support::At;
+using testing_support::Describe;
+using testing_support::Rgb;
+
 namespace {
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb At(const PixelCanvas& shot, int x, int y) {
-    uint32_t p = shot.Get(x, y);
-    return {static_cast<int>((p >> 16u) & 0xffu), static_cast<int>((p >> 8u) & 0xffu),
-            static_cast<int>(p & 0xffu)};
-}
 
 ::testing::AssertionResult Looks(const PixelCanvas& shot, int x, int y, Rgb want, int tolerance = 14) {
     Rgb c = At(shot, x, y);

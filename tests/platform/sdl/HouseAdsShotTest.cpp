@@ -9,30 +9,21 @@
 #include "platform/Sprite.h"
 #include "platform/Time.h"
 #include "platform/sdl/SdlTestWorld.h"
+#include "platform/sdl/ShotPixels.h"
 #include "player/PlayerData.h"
 #include "scene/GameScene.h"
 
 using engine::PixelCanvas;
 
+using testing_support::At;
+using testing_support::Describe;
+using testing_support::Rgb;
+
 namespace {
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb At(const PixelCanvas& shot, int x, int y) {
-    uint32_t p = shot.Get(x, y);
-    return {static_cast<int>((p >> 16u) & 0xffu), static_cast<int>((p >> 8u) & 0xffu),
-            static_cast<int>(p & 0xffu)};
-}
 
 bool Near(Rgb a, Rgb b, int tolerance = 14) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
            std::abs(a.b - b.b) <= tolerance;
-}
-
-std::string Describe(Rgb c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
 }
 
 // The whole game scene on the 360 x 640 offscreen screen, with the house ads loaded.

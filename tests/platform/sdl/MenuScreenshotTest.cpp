@@ -8,6 +8,7 @@
 #include "app/GameRun.h"
 #include "platform/Sprite.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/ShotPixels.h"
 #include "support/TestWorld.h"
 
 using engine::PixelCanvas;
@@ -18,17 +19,11 @@ using testing_support::TempDir;
 // Chinese: the states a player reads at a glance (open and locked tiles, the part in view, the character in
 // use) are where the layout puts them, and the words change with the language. Set SNAKE_SHOT_DIR to keep the
 // pictures for a look.
+using testing_support::At;
+using testing_support::Describe;
+using testing_support::Rgb;
+
 namespace {
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb At(const PixelCanvas& shot, int x, int y) {
-    const uint32_t p = shot.Get(x, y);
-    return {static_cast<int>((p >> 16u) & 0xffu), static_cast<int>((p >> 8u) & 0xffu),
-            static_cast<int>(p & 0xffu)};
-}
 
 struct Box {
     int x0, y0, x1, y1;  // PNG pixels, rows from the top

@@ -1,4 +1,4 @@
-#include "platform/sdl/TouchTracker.h"
+#include "platform/TouchTracker.h"
 
 namespace engine {
 

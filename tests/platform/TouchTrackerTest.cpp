@@ -3,7 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
-#include "platform/sdl/TouchTracker.h"
+#include "platform/TouchTracker.h"
 #include "support/TestWorld.h"
 
 using engine::Input;
