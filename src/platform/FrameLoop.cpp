@@ -63,6 +63,7 @@ int FrameLoop::RunBackToBack(int frames) {
         if (mBackend && !mBackend->PumpEvents()) break;
         if (!StepOnce()) break;
         ++ran;
+        if (mFirstFrameAt < 0.0) mFirstFrameAt = mClock->Now();
     }
     return ran;
 }
@@ -95,6 +96,7 @@ int FrameLoop::RunDue(int limit, double early, bool& over) {
         mBackend->Render(Scene::Active());
         ++mDrawn;
     }
+    if (round > 0 && mFirstFrameAt < 0.0) mFirstFrameAt = mClock->Now();
     // A game that asked to quit during these frames ends here, not on the host's next call.
     over = Application::isQuitting();
     return round;
