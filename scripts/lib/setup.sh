@@ -13,7 +13,7 @@ SNAKE_PACKAGES=(
     build-essential cmake pkg-config nlohmann-json3-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
     libfontconfig-dev fontconfig fonts-noto-cjk
-    googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format
+    googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format python3
 )
 
 snake_say() { printf '%s: %s\n' "${0##*/}" "$*" >&2; }

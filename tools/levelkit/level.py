@@ -5,10 +5,10 @@ The drawing shows the board as two pictures side by side, one character per cell
     # heart: the star in the middle hides under a 3
     length 8
 
-    bricks              | pieces
-    . . . . . . . . .   | D . . . . . . . .
-    . . . . . . . . .   | . . . . . . . . *
-    . . 2 2 . 2 2 . .   | . . . . . . . . .
+    bricks            | pieces
+    . . . . . . . . . | D . . . . . . . .
+    . . . . . . . . . | . . . . . . . . *
+    . . 2 2 . 2 2 . . | . . . . . . . . .
 
 The left picture holds the bricks (1 to 9, then a = 10 ... z = 35, "." for none); the right one everything else
 (see PIECES). A piece under a brick is hidden until the brick breaks. Lines starting with "#" are notes, kept
@@ -235,9 +235,9 @@ def to_drawing(level: Level, source: str = "level") -> str:
     lines.append(f"length {level.length}")
     lines.append("")
     left = 2 * w - 1
-    lines.append("bricks".ljust(left) + "   | pieces")
+    lines.append("bricks".ljust(left) + " | pieces")
     for r in range(h):
-        lines.append(" ".join(bricks[r]) + "   | " + " ".join(pieces[r]))
+        lines.append(" ".join(bricks[r]) + " | " + " ".join(pieces[r]))
     return "\n".join(lines) + "\n"
 
 
