@@ -144,7 +144,7 @@ class CheckerTest(unittest.TestCase):
             (lambda l: l.others.append(lv.Element(3, 0, "Item", 100002)), "share the cell (3, 0)"),
             (lambda l: setattr(l, "length", -1), "negative"),
             (boxed, "finds no free path out of the start"),
-            (behind_bricks, "the door at (2, 7) lies behind bricks of 15 in all, more than the 14 segments"),
+            (behind_bricks, "the door at (2, 7) lies behind 15 rams, more than the 14 segments"),
         ]
         for change, message in cases:
             with self.subTest(message=message):
@@ -167,6 +167,14 @@ class CheckerTest(unittest.TestCase):
             )
         )
         self.assertEqual(check.check(two_fruits, "t"), [])
+        # A hammer makes every hit count twice and a quake takes one off each brick: 10 -> 5 and 1 -> 1, or
+        # with the quake as well 9 -> 5 and 1 -> 0.
+        hammer = mutated(lambda l: (wall(l, 1), l.others.append(lv.Element(4, 4, "Item", 100002))))
+        self.assertEqual(check.cheapest_break(hammer, (2, 7)), 6)
+        both = mutated(
+            lambda l: (wall(l, 1), l.others.extend([lv.Element(4, 4, "Item", 100002), lv.Element(4, 5, "Item", 100008)]))
+        )
+        self.assertEqual(check.cheapest_break(both, (2, 7)), 5)
 
     def test_the_door_is_no_way_through(self):
         # A star reachable only across the door's cell cannot be reached: the level ends there.
@@ -177,7 +185,7 @@ class CheckerTest(unittest.TestCase):
         level.bricks += [lv.Element(x, 2, "Brick", 9) for x in range(7) if x != 3]
         level.others = []
         findings = check.check(level, "t")
-        self.assertTrue(any("star 1 at (3, 3) lies behind bricks" in f for f in findings), findings)
+        self.assertTrue(any("star 1 at (3, 3) lies behind" in f for f in findings), findings)
 
     def test_the_curve_rises_from_part_to_part(self):
         small, big = base_level(), mutated(lambda l: setattr(l, "height", 12))

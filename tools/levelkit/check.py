@@ -12,8 +12,10 @@ MIN_HEIGHT, MAX_HEIGHT = 9, 18
 
 # Item codes that the game has an item object for; a level item of another code is skipped with an error.
 PLACEABLE_ITEMS = {100001, 100002, 100005, 100007, 100008, 100009, 100010, 100011, 100012, 100013}
-SUPER_FOOD = 100005
-SUPER_FOOD_GROWTH = 3  # what a super fruit gives before any upgrade
+SUPER_FOOD, HAMMER, QUAKE = 100005, 100002, 100008
+# What the placed items give before any upgrade: a super fruit grows the snake by 3, a hammer adds 1 to every
+# hit, a quake takes 1 off every brick.
+SUPER_FOOD_GROWTH = 3
 
 
 def _neighbours(c):
@@ -22,9 +24,11 @@ def _neighbours(c):
 
 
 def cheapest_break(level: Level, goal) -> int | None:
-    """The least sum of brick numbers on a way from the start to `goal` (the goal's own brick included), or
-    None when nothing leads there."""
-    bricks = level.brick_at()
+    """The fewest rams on a way from the start to `goal` (the goal's own brick included), or None when nothing
+    leads there. The placed hammers and quakes count as taken before the first ram."""
+    items = [o.parm for o in level.others if o.kind == "Item"]
+    hit, quake = 1 + items.count(HAMMER), items.count(QUAKE)
+    bricks = {c: -(-max(0, n - quake) // hit) for c, n in level.brick_at().items()}
     inside = lambda c: 0 <= c[0] < level.width and 0 <= c[1] < level.height  # noqa: E731
     best = {level.start: 0}
     heap = [(0, level.start)]
@@ -144,8 +148,8 @@ def check(level: Level, name: str) -> list[str]:
             bad(f"{what} at {cell} cannot be reached")
         elif cost > budget:
             bad(
-                f"{what} at {cell} lies behind bricks of {cost} in all, more than the {budget} segments "
-                "that the start length and the placed super fruits give"
+                f"{what} at {cell} lies behind {cost} rams, more than the {budget} segments that the start length "
+                "and the placed super fruits give"
             )
     return out
 

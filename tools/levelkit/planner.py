@@ -14,51 +14,97 @@ from dataclasses import replace
 from . import rules
 
 
-def _distance_fields(board: rules.Board, state: rules.State, targets):
-    """For each target cell: the steps from every cell to it, bricks counted at their ram cost."""
-    cost = {}
-    for i, c in enumerate(board.brick_cells):
-        if state.bricks[i] > 0:
-            per_hit = 1 + state.atk
-            cost[c] = 1 + -(-state.bricks[i] // per_hit)
-    fields = {}
-    for t in targets:
-        dist = {t: 0}
-        heap = [(0, t)]
-        while heap:
-            d, c = heapq.heappop(heap)
-            if d > dist.get(c, 1 << 30):
-                continue
-            # Moving from a neighbour n into c costs the price of entering c.
-            enter = cost.get(c, 1)
-            for dd in rules.DIRS:
-                n = rules.move(c, dd)
-                if not board.inside(n):
-                    continue
-                nd = d + enter
-                if nd < dist.get(n, 1 << 30):
-                    dist[n] = nd
-                    heapq.heappush(heap, (nd, n))
-        fields[t] = dist
-    return fields
+def _neighbours(board: rules.Board):
+    w, h = board.width, board.height
+    out = []
+    for i in range(w * h):
+        x, y = i % w, i // w
+        out.append(tuple(j for j, ok in ((i + w, y + 1 < h), (i - 1, x > 0), (i + 1, x + 1 < w), (i - w, y > 0)) if ok))
+    return out
+
+
+def _field(neighbours, enter, target: int):
+    """Least cost from every cell to `target`, where moving into a cell costs `enter[cell]`."""
+    far = 1 << 30
+    dist = [far] * len(neighbours)
+    dist[target] = 0
+    heap = [(0, target)]
+    pop, push = heapq.heappop, heapq.heappush
+    while heap:
+        d, c = pop(heap)
+        if d > dist[c]:
+            continue
+        nd = d + enter[c]
+        for n in neighbours[c]:
+            if nd < dist[n]:
+                dist[n] = nd
+                push(heap, (nd, n))
+    return dist
 
 
 class Estimate:
+    """Steps still to go (the cheapest tour of the stars left, then the door) and whether the segments the
+    snake has and can still gain pay for the rams that lie between it and the farthest target.
+
+    Distances are worked out once for each set of broken bricks, with the standing bricks at their numbers
+    at the plan's start; the damage done since to bricks still standing is taken off the ram count, so that
+    the count never exceeds what the snake truly needs."""
+
     def __init__(self, board, state):
+        self.board = board
+        self.w = board.width
         self.door = board.door
-        targets = set(state.stars) | {board.door}
-        self.fields = _distance_fields(board, state, targets)
+        self.targets = tuple(sorted(set(state.stars) | {board.door}))
+        self.start_bricks = state.bricks
+        self.neighbours = _neighbours(board)
+        self.cache = {}
+        # Items that make bricks cheaper later on would make the ram count too high: no pruning then.
+        self.exact_rams = not any(i[2] in (rules.FORCE_POTION, rules.GLOBAL_CRASH) for i in state.items)
+
+    def index(self, cell):
+        return cell[1] * self.w + cell[0]
+
+    def _for(self, s):
+        broken = tuple(b == 0 for b in s.bricks)
+        key = (broken, s.atk)
+        got = self.cache.get(key)
+        if got is None:
+            n = self.board.width * self.board.height
+            rams = [0] * n
+            for i, c in enumerate(self.board.brick_cells):
+                if not broken[i]:
+                    rams[self.index(c)] = -(-self.start_bricks[i] // (1 + s.atk))
+            steps = [r + 1 for r in rams]
+            got = self.cache[key] = (
+                {t: _field(self.neighbours, steps, self.index(t)) for t in self.targets},
+                {t: _field(self.neighbours, rams, self.index(t)) for t in self.targets},
+            )
+        return got
+
+    def steps_to(self, s, target) -> int:
+        steps, _ = self._for(s)
+        return steps[target][self.index(s.head)]
+
+    def hopeless(self, s: rules.State) -> bool:
+        if s.won or not self.exact_rams:
+            return False
+        _, rams = self._for(s)
+        here = self.index(s.head)
+        need = max(rams[t][here] for t in list(s.stars) + [self.door])
+        damage = sum(a - b for a, b in zip(self.start_bricks, s.bricks) if b > 0)
+        growth = len(s.foods) * (1 + s.bonus) + sum(i[3] + s.bonus for i in s.items if i[2] == rules.SUPER_FOOD)
+        return need - damage > len(s.body) + s.extend + growth
 
     def __call__(self, s: rules.State) -> int:
         if s.won:
             return 0
+        steps, _ = self._for(s)
         best = None
-        stars = sorted(s.stars)
-        for order in itertools.permutations(stars):
-            total, here = 0, s.head
+        for order in itertools.permutations(sorted(s.stars)):
+            total, here = 0, self.index(s.head)
             for t in order + (self.door,):
-                total += self.fields[t].get(here, 999)
-                here = t
+                total += steps[t][here]
+                here = self.index(t)
             if best is None or total < best:
                 best = total
         return best
@@ -87,27 +133,101 @@ def plan(
     *,
     food_life=None,
     item_life=None,
-    weight: float = 1.6,
-    limit: int = 400_000,
-    front: int = 6,
+    ram_cost: float = 2.0,
+    weight: float = 1.3,
+    limit: int = 25_000,
+    front: int = 4,
+    orders: int = 4,
 ):
     """The presses of a winning route from `start` (one entry per step: a direction or None) and the states
-    after each step, or None when the search finds none within `limit` expansions.
+    after each step, or None when no route is found.
 
+    The route is planned leg by leg, one target at a time, trying the `orders` best orders of the stars (by
+    the length of their tour); when none of them works, once more after eating the nearest meal. A leg costs its steps plus `ram_cost` for each ram, so that segments are kept for later legs.
     `food_life` and `item_life` give, by cell, the frames that the random food and the items on the board
-    have left; the route does not count on one that will be gone before the head gets there."""
-    food_life = food_life or {}
-    item_life = item_life or {}
+    have left; no leg counts on one that will be gone before the head gets there."""
     estimate = Estimate(board, start)
+    lives = (food_life or {}, item_life or {}, start.frames)
+    if estimate.hopeless(start):
+        return None
+    found = _tours(board, start, estimate, lives, ram_cost, weight, limit, front, orders)
+    if found is None:
+        # Short of length: eat the nearest meal first, then go round.
+        meal = _meal(board, start, lives, limit)
+        if meal is not None:
+            rest = _tours(board, meal[1][-1], estimate, lives, ram_cost, weight, limit, front, orders)
+            if rest is not None:
+                found = (meal[0] + rest[0], meal[1] + rest[1])
+    return found
+
+
+def _tours(board, start, estimate, lives, ram_cost, weight, limit, front, orders):
+    ranked = sorted(itertools.permutations(sorted(start.stars)), key=lambda o: _tour(estimate, start, o))
+    for order in ranked[:orders]:
+        presses, states, s = [], [], start
+        for target in list(order) + [board.door]:
+            if target != board.door and target not in s.stars:
+                continue  # taken on an earlier leg
+            leg = _leg(board, s, target, estimate, lives, ram_cost, weight, limit, front)
+            if leg is None:
+                break
+            presses += leg[0]
+            states += leg[1]
+            s = states[-1]
+        else:
+            return presses, states
+    return None
+
+
+def _meal(board, start, lives, limit):
+    """The way to the nearest random food or super fruit that will still be there, or None."""
+    meals = list(start.foods) + [(i[0], i[1]) for i in start.items if i[2] == rules.SUPER_FOOD]
+    for cell in sorted(meals, key=lambda c: abs(c[0] - start.head[0]) + abs(c[1] - start.head[1])):
+        estimate = Estimate(board, replace(start, stars=frozenset()))
+        estimate.targets = tuple(sorted(set(estimate.targets) | {cell}))
+        estimate.exact_rams = False
+        leg = _leg(board, start, cell, estimate, lives, 2.0, 1.3, limit, 4, meal=True)
+        if leg is not None:
+            return leg
+    return None
+
+
+def grow(board: rules.Board, start: rules.State, *, food_life=None, item_life=None, limit: int = 20_000):
+    """When no winning route is in reach: the way to the nearest random food or super fruit that will still
+    be there, to gain length; None when there is none."""
+    return _meal(board, start, (food_life or {}, item_life or {}, start.frames), limit)
+
+
+def _tour(estimate: Estimate, s: rules.State, order) -> int:
+    steps, _ = estimate._for(s)
+    total, here = 0, estimate.index(s.head)
+    for t in tuple(order) + (estimate.door,):
+        total += steps[t][here]
+        here = estimate.index(t)
+    return total
+
+
+def _leg(board, start, target, estimate, lives, ram_cost, weight, limit, front, meal=False):
+    """The cheapest way found from `start` to taking `target` (a star, the door once every star is in, or
+    with `meal` a food or super fruit)."""
+    food_life, item_life, t0 = lives
     counter = itertools.count()
-    root = (weight * estimate(start), 0, next(counter), start, None)
-    heap = [root]
-    seen = {_key(start, front): 0}
+
+    def h(s):
+        return estimate.steps_to(s, target)
+
+    def done(s):
+        if meal:
+            return s.head == target
+        return s.won if target == board.door else target not in s.stars
+
+    heap = [(weight * h(start), 0.0, next(counter), start)]
+    seen = {_key(start, front): 0.0}
     parents = {}
     expanded = 0
     while heap:
-        _, g, ident, s, _ = heapq.heappop(heap)
-        if s.won:
+        _, g, ident, s = heapq.heappop(heap)
+        if ident != 0 and done(s):
             presses, states = [], []
             while ident in parents:
                 ident, press, st = parents[ident]
@@ -119,19 +239,21 @@ def plan(
             return None
         for press, _goes in rules.options(s):
             n = rules.step(board, s, press)
-            if n is None or (n.won and n.stars):
+            if n is None or (n.won and (n.stars or meal or target != board.door)):
                 # Blocked, dead, or through the door before every star is taken.
                 continue
-            # Random food and items that will be gone before the head gets there are not counted on.
-            n = _expire(n, start.frames, food_life, item_life)
+            n = _expire(n, t0, food_life, item_life)
+            if estimate.hopeless(n):
+                continue
+            rammed = len(n.body) + n.extend < len(s.body) + s.extend
+            ng = g + 1 + (ram_cost if rammed else 0)
             k = _key(n, front)
-            ng = g + 1
             if seen.get(k, 1 << 30) <= ng:
                 continue
             seen[k] = ng
             nid = next(counter)
             parents[nid] = (ident, press, n)
-            heapq.heappush(heap, (ng + weight * estimate(n), ng, nid, n, None))
+            heapq.heappush(heap, (ng + weight * h(n), ng, nid, n))
     return None
 
 

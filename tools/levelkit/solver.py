@@ -135,6 +135,9 @@ def solve(binary: str, level_id: int, seed: int, *, level_file=None, params=None
                 actual = state_of(st, board)
                 food_life, item_life = lifetimes(st)
                 found = planner.plan(board, actual, food_life=food_life, item_life=item_life)
+                if found is None:
+                    # Out of reach with the length there is: eat first, then plan again.
+                    found = planner.grow(board, actual, food_life=food_life, item_life=item_life)
                 plans += 1
                 if found is None:
                     if log:
