@@ -162,9 +162,13 @@ def cmd_solve(args) -> int:
             failed += 1
             continue
         table.write_proof(
-            row, {"seed": proof.seed, "frames": proof.frames, "steps": proof.steps, "input": proof.input()}
+            row,
+            {"seed": proof.seed, "frames": proof.frames, "input": proof.input()},
         )
-        say(f"{row.res}: won with three stars in {proof.steps} steps, {proof.frames} frames (seed {proof.seed})")
+        say(
+            f"{row.res}: won with three stars in {proof.steps} steps ({proof.rams} rams, {proof.meals} meals), "
+            f"{proof.frames} frames (seed {proof.seed})"
+        )
     return 1 if failed else 0
 
 
@@ -210,7 +214,7 @@ def cmd_sheet(args) -> int:
 def cmd_table(args) -> int:
     from levelkit import report
 
-    text = report.tuning_note(table.rows())
+    text = report.tuning_note(table.rows(), args.driver)
     if args.readme:
         report.update_readme(args.readme, text)
     else:
@@ -246,6 +250,7 @@ def main(argv=None) -> int:
     c = sub.add_parser("table", help="print the tuning note and the table of levels")
     c.set_defaults(fn=cmd_table)
     c.add_argument("--readme", help="replace the tuning note between its markers in this README")
+    c.add_argument("--driver", default=DEFAULT_DRIVER, help="the level driver binary (it replays the proofs)")
     args = p.parse_args(argv)
     try:
         return args.fn(args)

@@ -99,8 +99,11 @@ def _same(predicted: rules.State, actual: rules.State, board: rules.Board) -> bo
 
 
 class Proof:
-    def __init__(self, seed: int, script: list[str], frames: int, steps: int, plans: int):
-        self.seed, self.script, self.frames, self.steps, self.plans = seed, script, frames, steps, plans
+    """A won run: its seed and keys, and what it took (cell steps, rams among them, meals eaten)."""
+
+    def __init__(self, seed: int, script: list[str], frames: int, steps: int, rams: int, meals: int, plans: int):
+        self.seed, self.script, self.frames = seed, script, frames
+        self.steps, self.rams, self.meals, self.plans = steps, rams, meals, plans
 
     def input(self) -> str:
         return " ".join(self.script)
@@ -111,7 +114,7 @@ def solve(binary: str, level_id: int, seed: int, *, level_file=None, params=None
     drv = Driver(binary, level_id, seed, level_file, params)
     try:
         st = drv.ask("state")
-        script, steps, plans = [], 0, 0
+        script, steps, rams, meals, plans = [], 0, 0, 0, 0
         route = []  # [(press, predicted state after the step)] still to come
         expected = None  # what the step just made should have led to
         while st["state"] == "Play" and steps < max_steps:
@@ -149,12 +152,44 @@ def solve(binary: str, level_id: int, seed: int, *, level_file=None, params=None
                 key = rules.KEY_OF[press]
                 drv.press(key)
                 script.append(f"{st['frame'] + 1}:{key}")
+            before = st
             st = drv.ask("until_check")
             steps += 1
+            # A ram leaves the head where it was; a meal lengthens what the snake has and is owed.
+            rams += st["head"] == before["head"]
+            meals += st["bodyCount"] + st["extendCount"] > before["bodyCount"] + before["extendCount"]
         if st["state"] == "Success" and st["stars"] == 3:
-            return Proof(seed, script, st["frame"], steps, plans)
+            return Proof(seed, script, st["frame"], steps, rams, meals, plans)
         if log:
             log(f"seed {seed}: the run ended {st['state']} with {st['stars']} stars at frame {st['frame']}")
         return None
+    finally:
+        drv.close()
+
+
+def measure(binary: str, level_id: int, proof: dict) -> dict:
+    """Replays a proof in the driver: its cell steps, the rams and meals among them, and how it ended."""
+    presses = {}
+    for token in proof["input"].split():
+        frame, key = token.split(":")
+        presses[int(frame)] = key
+    drv = Driver(binary, level_id, proof["seed"])
+    try:
+        st = drv.ask("state")
+        steps = rams = meals = pressed = 0
+        while st["state"] == "Play" and st["frame"] < proof["frames"]:
+            key = presses.get(st["frame"] + 1)
+            if key:
+                drv.press(key)
+                pressed += 1
+            before = st
+            st = drv.ask("until_check")
+            steps += 1
+            rams += st["head"] == before["head"]
+            meals += st["bodyCount"] + st["extendCount"] > before["bodyCount"] + before["extendCount"]
+        if pressed != len(presses):
+            raise RuntimeError(f"level {level_id}: the proof presses keys between cell steps; it cannot be measured")
+        return {"steps": steps, "rams": rams, "meals": meals, "state": st["state"], "stars": st["stars"],
+                "frames": st["frame"]}
     finally:
         drv.close()
