@@ -1,77 +1,29 @@
 // One frame of play: a snake of 100 segments circling a corridor loop on a 15 x 25 board that is otherwise
 // full of bricks, with the whole game scene running headless. The heap allocations made during the timed
-// frames are counted through replaced global operators new and delete.
+// frames are counted (CountAllocations.h).
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "board/AxisPos.h"
+#include "CountAllocations.h"
 #include "board/MapManager.h"
+#include "data/AxisPos.h"
 #include "data/GlobalParms.h"
 #include "data/StaticResLevel.h"
 #include "flow/FlowManager.h"
 #include "platform/Assets.h"
 #include "platform/Engine.h"
+#include "platform/FrameLoop.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "scene/GameScene.h"
 #include "snake/SnakeCtrl.h"
 #include "snake/SnakeHead.h"
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}  // namespace
-
-// Kept out of line: inlined into a delete expression, free() on memory from operator new reads as a mismatch.
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    std::size_t a = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-    return ::operator new(size, align);
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -154,7 +106,7 @@ class LoopWorld {
         AxisDir want = mNext[static_cast<size_t>(mHead->curAxisPos.xPos * kHeight + mHead->curAxisPos.yPos)];
         if (mHead->listNextDir.empty() && want != mHead->curDir && want != AxisDir::NONE)
             mHead->SwitchNextDir(want);
-        engine::StepFrame();
+        mFrames.Run(1);
     }
     bool Playing() const { return FlowManager::instance()->curState == E_FlowState::Play; }
     const SnakeHead& head() const { return *mHead; }
@@ -163,6 +115,7 @@ class LoopWorld {
     std::vector<AxisPos> mLoop;
     std::vector<AxisDir> mNext;
     SnakeHead* mHead = nullptr;
+    engine::FrameLoop mFrames;
 };
 
 // The timed frames go through here, so that a profiler can single them out (callgrind: --toggle-collect).

@@ -1,11 +1,71 @@
-# One OBJECT library per source folder. Sources are globbed so that adding a file to a layer needs no edit here.
-function(snake_add_layer target folder)
+# The folders of src/ as libraries, in the order that src/layers.txt writes down once.
+
+# Reads src/layers.txt into SNAKE_LAYERS (the folders, bottom up) and SNAKE_LAYER_DEPS_<target> (the folders each
+# may include), in the caller's scope.
+function(snake_read_layers)
+  set(_file "${PROJECT_SOURCE_DIR}/src/layers.txt")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${_file}")
+  file(STRINGS "${_file}" _lines REGEX "^[a-z]")
+  set(_layers)
+  foreach(_line IN LISTS _lines)
+    string(REGEX MATCH "^([^:]+):(.*)$" _ "${_line}")
+    set(_folder "${CMAKE_MATCH_1}")
+    string(STRIP "${CMAKE_MATCH_2}" _deps)
+    separate_arguments(_deps)
+    foreach(_dep IN LISTS _deps)
+      if(NOT _dep IN_LIST _layers)
+        message(FATAL_ERROR "src/layers.txt: ${_folder} builds on ${_dep}, which is not on an earlier line")
+      endif()
+    endforeach()
+    list(APPEND _layers "${_folder}")
+    snake_layer_target(_target "${_folder}")
+    set(SNAKE_LAYER_DEPS_${_target} "${_deps}" PARENT_SCOPE)
+  endforeach()
+  set(SNAKE_LAYERS "${_layers}" PARENT_SCOPE)
+endfunction()
+
+# "platform/sdl" -> snake_platform_sdl
+function(snake_layer_target out folder)
+  string(REPLACE "/" "_" _name "${folder}")
+  set(${out} "snake_${_name}" PARENT_SCOPE)
+endfunction()
+
+# A folder's view of the source tree: links to the headers of the folder itself and of the folders it builds
+# on, nothing else, so that an include pointing up the order does not compile.
+function(snake_layer_view out target folder deps)
+  set(_view "${CMAKE_BINARY_DIR}/layer-views/${target}")
+  foreach(_seen IN ITEMS ${folder} ${deps})
+    file(GLOB _headers CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${_seen}/*.h")
+    file(MAKE_DIRECTORY "${_view}/${_seen}")
+    foreach(_h IN LISTS _headers)
+      get_filename_component(_name "${_h}" NAME)
+      if(NOT EXISTS "${_view}/${_seen}/${_name}")
+        file(CREATE_LINK "${_h}" "${_view}/${_seen}/${_name}" SYMBOLIC)
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} "${_view}" PARENT_SCOPE)
+endfunction()
+
+# One static library per folder: its own sources, its view of the headers, and the libraries of the folders it
+# builds on. Sources are globbed so that adding a file to a folder needs no edit here.
+function(snake_add_layer folder)
+  snake_layer_target(_target "${folder}")
+  set(_deps "${SNAKE_LAYER_DEPS_${_target}}")
   file(GLOB _srcs CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp")
+  list(FILTER _srcs EXCLUDE REGEX ".*/app/main\\.cpp$")
   if(NOT _srcs)
-    # An empty layer still exists as a target so that others can depend on it.
+    # A folder without sources yet still exists as a library that others can build on.
     set(_srcs "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
   endif()
-  add_library(${target} OBJECT ${_srcs})
-  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
-  target_link_libraries(${target} PUBLIC nlohmann_json::nlohmann_json ${ARGN})
+  add_library(${_target} STATIC ${_srcs})
+  snake_layer_view(_view ${_target} "${folder}" "${_deps}")
+  target_include_directories(${_target} PUBLIC "${_view}")
+  target_link_libraries(${_target} PUBLIC nlohmann_json::nlohmann_json)
+  foreach(_dep IN LISTS _deps)
+    snake_layer_target(_dep_target "${_dep}")
+    if(TARGET ${_dep_target})
+      target_link_libraries(${_target} PUBLIC ${_dep_target})
+    endif()
+  endforeach()
 endfunction()

@@ -6,16 +6,16 @@
 #include <ostream>
 
 #include "app/Report.h"
-#include "board/LevelInfo.h"
 #include "data/GlobalParms.h"
+#include "data/LevelInfo.h"
 #include "data/StaticLanguage.h"
 #include "data/StaticResLevel.h"
 #include "flow/FlowManager.h"
 #include "platform/Application.h"
 #include "platform/Assets.h"
 #include "platform/Engine.h"
+#include "platform/FrameLoop.h"
 #include "platform/Log.h"
-#include "platform/PointerInput.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
@@ -88,22 +88,25 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
     else if (options.lang == "en")
         StaticLanguage::SetRunOverride(StaticLanguage::LangType::EN);
 
-    // A level file plays as the level whose id --level gives (1 by default).
+    // A level file plays as the level whose id --level gives (1 by default). The level is read here, once:
+    // a level that cannot be played is an error before anything starts, and the run plays what was read.
     const int levelId = options.level.value_or(1);
     const bool startsLevel = options.level || !options.levelFile.empty();
+    std::shared_ptr<const LevelInfo> level;
     if (startsLevel) {
         ModelResLevel* row = StaticResLevel::GetModel(std::to_string(levelId));
         if (!row) {
             err << "snakegame: --level " << levelId << ": the level table has no such level\n";
             return 2;
         }
-        if (!options.levelFile.empty()) {
-            engine::Assets::Override(row->AssetPath(), options.levelFile);
-            std::string error;
-            if (!LevelInfo::Load(row->AssetPath(), &error)) {
-                err << "snakegame: --level-file: " << error << "\n";
-                return 2;
-            }
+        if (!options.levelFile.empty()) engine::Assets::Override(row->AssetPath(), options.levelFile);
+        std::string error;
+        level = LevelInfo::Load(row->AssetPath(), &error);
+        if (!level) {
+            err << "snakegame: "
+                << (options.levelFile.empty() ? "--level " + std::to_string(levelId) : "--level-file") << ": "
+                << error << "\n";
+            return 2;
         }
     }
 
@@ -156,27 +159,22 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
 
     // The scene, and the level started before the first frame. Until the level selection exists, a window
     // without --level opens the first level at once.
-    engine::Scene& scene = StartGameScene();
-    if (startsLevel || windowed)
-        if (FlowManager* flow = FlowManager::instance()) flow->PlayLevel(levelId);
-
-    // Fixed game frames: back to back without a window; paced to the target frame rate in a window (the
-    // backend waits, and after a long stall starts the schedule afresh instead of racing to catch up).
-    const int frames = options.frames.value_or(windowed ? -1 : kDefaultHeadlessFrames);
-    int frame = 0;
-    while ((frames < 0 || frame < frames) && !engine::Application::isQuitting()) {
-        if (!backend->PumpEvents()) break;
-        ++frame;
-        if (windowed) engine::PointerInput::Step(scene);
-        script.Apply(frame, scene);
-        engine::StepFrame();
-        if (windowed) {
-            backend->Render(scene);
-            backend->WaitFrame(engine::Time::fixedFrameTime());
-        }
+    StartGameScene();
+    if (FlowManager* flow = FlowManager::instance()) {
+        if (startsLevel)
+            flow->PlayLevel(levelId, level);
+        else if (windowed)
+            flow->PlayLevel(levelId);
     }
-    const bool shotFailed = wantScreenshot && !backend->SaveScreenshot(scene, options.screenshot);
-    engine::Application::onQuit().Raise();
+
+    // Game frames back to back without a window; paced to the target frame rate in a window.
+    engine::FrameLoop loop(backend.get());
+    loop.realTime(windowed);
+    loop.frameInput([&script](int frame) { script.Apply(frame, engine::Scene::Active()); });
+    const int frame = loop.Run(options.frames.value_or(windowed ? -1 : kDefaultHeadlessFrames));
+    const bool shotFailed =
+        wantScreenshot && !backend->SaveScreenshot(engine::Scene::Active(), options.screenshot);
+    loop.Stop();
     if (shotFailed) {
         err << "snakegame: could not save the screenshot " << options.screenshot << "\n";
         return 1;

@@ -1,6 +1,7 @@
 #include "app/Report.h"
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "board/Brick.h"
 #include "board/MapManager.h"
@@ -11,9 +12,12 @@
 #include "items/ItemCreater.h"
 #include "items/SI_Lightning.h"
 #include "items/SI_Magnet.h"
+#include "platform/GameObject.h"
 #include "player/PlayerData.h"
 #include "snake/SnakeCtrl.h"
 #include "snake/SnakeHead.h"
+#include "ui/UIPanelManager.h"
+#include "ui/UIPopupCtrl.h"
 
 std::string BuildReport(int frame) {
     nlohmann::ordered_json r;
@@ -54,5 +58,9 @@ std::string BuildReport(int frame) {
     r["resultText"] = state == E_FlowState::Success  ? StaticLanguage::GetTxt("txt_success")
                       : state == E_FlowState::Failed ? StaticLanguage::GetTxt("txt_failed")
                                                      : std::string();
+    // The panel on screen (the current one, "" for none) and the last tip shown, in the run's language.
+    engine::GameObject* panel = UIPanelManager::CurrentPanel();
+    r["panel"] = panel ? panel->name() : std::string();
+    r["tip"] = UIPopupCtrl::lastTip();
     return r.dump();
 }

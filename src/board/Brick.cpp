@@ -2,19 +2,19 @@
 
 #include <string>
 
+#include "board/FlowLinks.h"
 #include "board/MapManager.h"
-#include "flow/FxManager.h"
+#include "board/SnakeLinks.h"
+#include "data/SObj_Char.h"
 #include "framework/SoundManager.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
-#include "snake/SnakeCtrl.h"
-#include "snake/SnakeHead.h"
 
 namespace {
 void ShowBomb(engine::Vec3 at) {
-    if (FxManager* fx = FxManager::TryInstance()) fx->ShowBrickBomb(at);
+    if (IBoardFx* fx = BoardLinks::Fx()) fx->ShowBrickBomb(at);
 }
 }  // namespace
 
@@ -49,9 +49,9 @@ void Brick::AddToPool() {
 }
 
 void Brick::OnPlayerCollion() {
-    SnakeHead* head = SnakeCtrl::instance ? SnakeCtrl::instance->head.get() : nullptr;
+    IBoardSnake* head = QxTool::Port<IBoardSnake>::TryGet();
     if (head) head->SubCount();
-    int damage = 1 + (head ? head->extraAtk : 0) + SnakeCtrl::GetCurCharInfo().GetAttack();
+    int damage = 1 + (head ? head->ExtraAtk() : 0) + SObj_Char::GetCurrent().GetAttack();
     count -= damage;
     if (count <= 0) {
         ShowBomb(centerPos());
@@ -76,9 +76,8 @@ void Brick::OnLightning() {
     int a = engine::Random::Range(1, 3);
     count -= a;
     if (count > 0)
-        if (FxManager* fx = FxManager::TryInstance())
-            fx->ShowTextEnerge(centerPos(), "-" + std::to_string(a));
-    if (FxManager* fx = FxManager::TryInstance()) fx->ShowLightningAttack(centerPos());
+        if (IBoardFx* fx = BoardLinks::Fx()) fx->ShowTextEnerge(centerPos(), "-" + std::to_string(a));
+    if (IBoardFx* fx = BoardLinks::Fx()) fx->ShowLightningAttack(centerPos());
     Check();
 }
 

@@ -1,7 +1,7 @@
 #include "board/BrickProperty.h"
 
 #include "board/Brick.h"
-#include "flow/FlowManager.h"
+#include "board/FlowLinks.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -23,7 +23,7 @@ void BrickProperty::Init(PType pt, int v, float t) {
 }
 
 void BrickProperty::Start() {
-    FlowManager::Subscribe(&FlowManager::eventOnUpdate, this, &BrickProperty::OnUpdate);
+    BoardLinks::SubscribeFlow(&IPlayFlow::UpdateEvent, this, &BrickProperty::OnUpdate);
     brick = engine::Ref<Brick>(gameObject().GetComponent<Brick>());
 }
 

@@ -1,9 +1,7 @@
 #include "board/Coin.h"
 
+#include "board/FlowLinks.h"
 #include "board/MapManager.h"
-#include "flow/FlowManager.h"
-#include "flow/FxManager.h"
-#include "flow/GamePlayManager.h"
 #include "platform/GameObject.h"
 
 void Coin::Init(const std::string& keyPos, int n) {
@@ -15,7 +13,7 @@ void Coin::Init(const std::string& keyPos, int n) {
 void Coin::Start() {
     if (!anim)
         anim = engine::Ref<engine::Animator>(gameObject().GetComponentInChildren<engine::Animator>(true));
-    FlowManager::Subscribe(&FlowManager::eventOnUpdate, this, &Coin::OnUpdate);
+    BoardLinks::SubscribeFlow(&IPlayFlow::UpdateEvent, this, &Coin::OnUpdate);
 }
 
 void Coin::OnUpdate() {
@@ -26,8 +24,8 @@ void Coin::OnUpdate() {
 void Coin::OnCollision() {
     engine::Vec3 at = centerPos();
     gameObject().SetActive(false);
-    if (FxManager* fx = FxManager::TryInstance()) fx->ShowCoinCollect(at, "+" + std::to_string(num));
-    GamePlayManager::AddCoin(num);
+    if (IBoardFx* fx = BoardLinks::Fx()) fx->ShowCoinCollect(at, "+" + std::to_string(num));
+    BoardLinks::AddCoin(num);
     if (MapManager* map = MapManager::instance()) map->AddCoinToPool(this);
 }
 

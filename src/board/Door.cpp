@@ -1,8 +1,8 @@
 #include "board/Door.h"
 
+#include "board/SnakeLinks.h"
+#include "framework/Port.h"
 #include "platform/GameObject.h"
-#include "snake/SnakeCtrl.h"
-#include "snake/SnakeHead.h"
 
 void Door::Init(AxisPos pos) {
     curAxisPos = pos;
@@ -12,5 +12,5 @@ void Door::Init(AxisPos pos) {
 }
 
 void Door::OnCollision() {
-    if (SnakeCtrl::instance && SnakeCtrl::instance->head) SnakeCtrl::instance->head->ToDoor();
+    if (IBoardSnake* head = QxTool::Port<IBoardSnake>::TryGet()) head->ToDoor();
 }

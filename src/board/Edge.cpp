@@ -1,9 +1,8 @@
 #include "board/Edge.h"
 
-#include "board/AxisManager.h"
-#include "flow/CamFollow.h"
-#include "snake/SnakeCtrl.h"
-#include "snake/SnakeHead.h"
+#include "board/FlowLinks.h"
+#include "board/SnakeLinks.h"
+#include "data/AxisManager.h"
 
 void Edge::Init(int w, int h) {
     gameObject().MakeUI();
@@ -11,7 +10,8 @@ void Edge::Init(int w, int h) {
     width = w;
     height = h;
     engine::Vec3 center = camPos ? camPos->position() : gameObject().position();
-    if (CamFollow* cam = CamFollow::TryInstance()) cam->InitPos(center, gameObject().position());
+    if (IBoardCamera* cam = QxTool::Port<IBoardCamera>::TryGet())
+        cam->InitPos(center, gameObject().position());
 }
 
 bool Edge::IsOutRange(AxisPos axis) const {
@@ -19,5 +19,5 @@ bool Edge::IsOutRange(AxisPos axis) const {
 }
 
 void Edge::OnCollision() {
-    if (SnakeCtrl::instance && SnakeCtrl::instance->head) SnakeCtrl::instance->head->OnDead();
+    if (IBoardSnake* head = QxTool::Port<IBoardSnake>::TryGet()) head->OnDead();
 }

@@ -2,13 +2,12 @@
 
 #include <cmath>
 
+#include "framework/Port.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
-#include "snake/SnakeCtrl.h"
-#include "snake/SnakeHead.h"
 
 void Edge_Light::Start() {
-    if (!target && SnakeCtrl::instance) target = SnakeCtrl::instance->head;
+    if (!target) target = engine::Ref<IBoardSnake>(QxTool::Port<IBoardSnake>::TryGet());
 }
 
 void Edge_Light::Update() {

@@ -1,19 +1,19 @@
 #pragma once
 
+#include "board/SnakeLinks.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 
 namespace engine {
 class Image;
 }
-class SnakeHead;
 
 // A glow on one border of the board that follows the snake head along it and fades with the head's distance.
 class Edge_Light : public engine::Component {
   public:
     bool isHor = true;
     engine::Ref<engine::Image> imgIcon;
-    engine::Ref<SnakeHead> target;
+    engine::Ref<IBoardSnake> target;
     float maxDis = 10.0f;
     // Measure in the units of the light's parent (the board) instead of world units, so that the glow's reach
     // does not change with the screen's size.

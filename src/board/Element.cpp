@@ -1,6 +1,6 @@
 #include "board/Element.h"
 
-#include "board/ResManager.h"
+#include "data/ResManager.h"
 #include "framework/SoundManager.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"

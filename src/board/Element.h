@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "board/AxisPos.h"
-#include "board/ElementInfo.h"
-#include "board/ResType.h"
+#include "data/AxisPos.h"
+#include "data/ElementInfo.h"
+#include "data/ResType.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Object.h"

@@ -1,11 +1,9 @@
 #include "board/FoodRandom.h"
 
+#include "board/FlowLinks.h"
 #include "board/MapManager.h"
-#include "flow/FlowManager.h"
-#include "flow/FxManager.h"
+#include "board/SnakeLinks.h"
 #include "platform/GameObject.h"
-#include "snake/SnakeCtrl.h"
-#include "snake/SnakeHead.h"
 
 void FoodRandom::Init(AxisPos pos) {
     curAxisPos = pos;
@@ -17,7 +15,7 @@ void FoodRandom::Init(AxisPos pos) {
 void FoodRandom::Start() {
     if (!anim)
         anim = engine::Ref<engine::Animator>(gameObject().GetComponentInChildren<engine::Animator>(true));
-    FlowManager::Subscribe(&FlowManager::eventOnUpdate, this, &FoodRandom::OnUpdate);
+    BoardLinks::SubscribeFlow(&IPlayFlow::UpdateEvent, this, &FoodRandom::OnUpdate);
 }
 
 void FoodRandom::OnUpdate() {
@@ -26,10 +24,10 @@ void FoodRandom::OnUpdate() {
 }
 
 void FoodRandom::OnCollision() {
-    SnakeHead* head = SnakeCtrl::instance ? SnakeCtrl::instance->head.get() : nullptr;
+    IBoardSnake* head = QxTool::Port<IBoardSnake>::TryGet();
     int bonus = head ? head->MutipleValue() : 0;
     if (head) head->AddExtendBody(1);
-    if (FxManager* fx = FxManager::TryInstance()) fx->ShowCollectFood(centerPos(), 1 + bonus);
+    if (IBoardFx* fx = BoardLinks::Fx()) fx->ShowCollectFood(centerPos(), 1 + bonus);
     Hide();
 }
 

@@ -2,38 +2,40 @@
 
 #include <algorithm>
 
-#include "board/AxisManager.h"
 #include "board/Brick.h"
 #include "board/Coin.h"
 #include "board/Door.h"
 #include "board/Edge.h"
+#include "board/FlowLinks.h"
 #include "board/Food.h"
 #include "board/FoodRandom.h"
-#include "board/LevelInfo.h"
-#include "board/ResManager.h"
+#include "board/ItemLinks.h"
+#include "board/SnakeLinks.h"
 #include "board/Star.h"
+#include "data/AxisManager.h"
 #include "data/GlobalParms.h"
+#include "data/LevelInfo.h"
+#include "data/ResManager.h"
 #include "data/StaticResLevel.h"
-#include "flow/FeverManager.h"
-#include "flow/FlowManager.h"
-#include "flow/GamePlayManager.h"
 #include "framework/QxExtension.h"
 #include "framework/QxTools.h"
-#include "items/Item.h"
-#include "items/ItemCreater.h"
 #include "platform/CanvasScaler.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Statics.h"
 #include "platform/VisualStateMachine.h"
-#include "snake/SnakeCtrl.h"
 
 namespace {
 engine::Ref<MapManager>& Slot() {
     static engine::Ref<MapManager> slot;
     ENGINE_REGISTER_STATIC_RESET([] { Slot() = engine::Ref<MapManager>(); });
     return slot;
+}
+
+// The run's counters start again with every board (an error line when there is no run manager).
+void ResetRun() {
+    if (IBoardCoins* coins = QxTool::Port<IBoardCoins>::Get()) coins->_ResetGame();
 }
 
 bool IsFoodLike(const Element* e) {
@@ -78,24 +80,32 @@ void MapManager::Start() {
             poolRandomFoods.push_back(f);
         }
     }
-    FlowManager::Subscribe(&FlowManager::eventOnMaxFrame, this, &MapManager::OnMaxFrame);
+    BoardLinks::SubscribeFlow(&IPlayFlow::MaxFrameEvent, this, &MapManager::OnMaxFrame);
 }
 
 void MapManager::OnMaxFrame() {
     if (waitCreateRandeFood > 0 && DrawRandomFood()) --waitCreateRandeFood;
 }
 
-void MapManager::LoadMap(ModelResLevel* level) {
+void MapManager::LoadMap(ModelResLevel* level, std::shared_ptr<const LevelInfo> info) {
     model = level;
+    KeepLevel(level, std::move(info));
     ResetMap();
 }
 
-void MapManager::LoadMapByFsm(ModelResLevel* level) {
+void MapManager::LoadMapByFsm(ModelResLevel* level, std::shared_ptr<const LevelInfo> info) {
     model = level;
+    KeepLevel(level, std::move(info));
     if (pmFSM)
         pmFSM->SetState("RotMap");
     else
         Load();
+}
+
+void MapManager::KeepLevel(const ModelResLevel* level, std::shared_ptr<const LevelInfo> info) {
+    // Without a level from the caller the board reads the row's asset when it builds.
+    mLevel = std::move(info);
+    mLevelOf = mLevel ? level : nullptr;
 }
 
 // ---- free cells ----
@@ -174,7 +184,7 @@ void MapManager::ResetMap() {
         AddEmptyKey(key);
     }
     dictBrick.clear();
-    if (ItemCreater* items = ItemCreater::instance.get()) items->Reset();
+    if (IBoardItems* items = QxTool::Port<IBoardItems>::TryGet()) items->Reset();
     std::vector<Element*> others;
     others.reserve(dictOther.size());
     for (auto& [key, e] : dictOther)
@@ -190,7 +200,10 @@ void MapManager::ResetMap() {
             AddOtherToPool(e);
     }
 
-    mLevel = model ? model->LevelInfo() : nullptr;
+    if (!mLevel || mLevelOf != model) {
+        mLevel = model ? model->LevelInfo() : nullptr;
+        mLevelOf = model;
+    }
     if (!mLevel) {
         engine::Log::Error(
             "MapManager: no level to build" +
@@ -200,7 +213,7 @@ void MapManager::ResetMap() {
         mEmptySlot.clear();
         emptyPosKey.clear();
         snakePosKey.clear();
-        GamePlayManager::ResetGame();
+        ResetRun();
         return;
     }
     mWidth = mLevel->width;
@@ -214,8 +227,8 @@ void MapManager::ResetMap() {
         for (int y = 0; y < mHeight; ++y)
             PushEmptyKey(AxisPos::GetKey(x, y));
 
-    FlowManager* flow = FlowManager::TryInstance();
-    curBrickColor = ResManager::GetBrickColor(flow ? flow->CurBigNum : 1);
+    IPlayFlow* flow = QxTool::Port<IPlayFlow>::TryGet();
+    curBrickColor = ResManager::GetBrickColor(flow ? flow->CurBig() : 1);
     InitMap();
 }
 
@@ -228,7 +241,7 @@ void MapManager::InitMap() {
         if (e.resType == ResType::Food) {
             DrawFood(e);
         } else if (e.resType == ResType::Item) {
-            if (ItemCreater* items = ItemCreater::instance.get()) items->CreateItemByMap(e);
+            if (IBoardItems* items = QxTool::Port<IBoardItems>::TryGet()) items->CreateItemByMap(e);
         } else {
             engine::Log::Info(std::string("未实例的地图对象 ") + ToString(e.resType));
         }
@@ -256,7 +269,7 @@ void MapManager::InitMap() {
     RandomDrawCoin();
     for (int i = 0; i < randomFoodStartCount(); ++i)
         DrawRandomFood();
-    GamePlayManager::ResetGame();
+    ResetRun();
 }
 
 Brick* MapManager::DrawBrick(const ElementInfo& info) {
@@ -347,7 +360,7 @@ void MapManager::AddBrickToPool(Brick* b) {
     dictBrick.erase(key);
     if (!hidesSomething) AddEmptyKey(key);
     if (dictBrick.empty())
-        if (FeverManager* fever = FeverManager::TryInstance()) fever->EnterFever();
+        if (IBoardFever* fever = QxTool::Port<IBoardFever>::TryGet()) fever->CheckFever();
 }
 
 void MapManager::AddRandomFoodToPool(FoodRandom* f) {
@@ -470,7 +483,7 @@ void MapManager::RemoveSnakePos(int bodyCount) {
     if (!IsEmptyKey(key)) PushEmptyKey(key);
 }
 
-void MapManager::RemoveItem(Item* item) {
+void MapManager::RemoveItem(Element* item) {
     for (auto it = dictOther.begin(); it != dictOther.end(); ++it) {
         if (it->second == item) {
             engine::Log::Info("移除坐标错误的BUG" + it->first, item);

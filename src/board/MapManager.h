@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "board/AxisPos.h"
-#include "board/ColorTools.h"
+#include "board/SnakeLinks.h"
+#include "data/AxisPos.h"
+#include "data/ColorTools.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
@@ -17,9 +19,7 @@ class Edge;
 class Element;
 class Food;
 class FoodRandom;
-class Item;
 class ModelResLevel;
-class SnakeCtrl;
 class Star;
 struct ElementInfo;
 struct LevelInfo;
@@ -46,7 +46,7 @@ class MapManager : public engine::Component {
     engine::Ref<engine::GameObject> parentFood;
     engine::Ref<Food> prbFood;
     engine::Ref<Edge> edge;
-    engine::Ref<SnakeCtrl> charCtrl;
+    engine::Ref<IBoardSnakeCtrl> charCtrl;
     engine::Ref<Door> door;
     engine::Ref<FoodRandom> rangeFood;
     engine::Ref<Star> star01, star02, star03;
@@ -69,9 +69,11 @@ class MapManager : public engine::Component {
     int randomFoodStartCount() const;
     int randomFoodMaxCount() const;
 
-    void LoadMap(ModelResLevel* level);
+    // Builds the board of a level row; `info` is the row's asset when the caller has read it already, else
+    // the board reads it (once: rebuilding the same row reuses it).
+    void LoadMap(ModelResLevel* level, std::shared_ptr<const LevelInfo> info = nullptr);
     // Rebuilds through the board transition "RotMap", which ends by calling Load.
-    void LoadMapByFsm(ModelResLevel* level);
+    void LoadMapByFsm(ModelResLevel* level, std::shared_ptr<const LevelInfo> info = nullptr);
     void Load() { ResetMap(); }
     void ResetMap();
 
@@ -110,7 +112,7 @@ class MapManager : public engine::Component {
     void AddSnakePos(AxisPos ap);
     void RemoveSnakePos(int bodyCount);
     engine::Color GetBrickColor(int count) const { return curBrickColor.GetColor(count); }
-    void RemoveItem(Item* item);
+    void RemoveItem(Element* item);
 
     // The level the board was built from (null before the first build or when its asset is missing).
     const std::shared_ptr<const LevelInfo>& levelInfo() const { return mLevel; }
@@ -121,6 +123,8 @@ class MapManager : public engine::Component {
     void Start() override;
 
   private:
+    // Keeps a level read by the caller for its row (nothing when there is none).
+    void KeepLevel(const ModelResLevel* level, std::shared_ptr<const LevelInfo> info);
     void InitMap();
     Brick* DrawBrick(const ElementInfo& info);
     Food* DrawFood(const ElementInfo& info);
@@ -143,5 +147,7 @@ class MapManager : public engine::Component {
     int mWidth = 0;
     int mHeight = 0;
     std::shared_ptr<const LevelInfo> mLevel;
+    // The level row that mLevel was read for.
+    const ModelResLevel* mLevelOf = nullptr;
     std::vector<std::string> mScratchKeys;
 };

@@ -1,7 +1,7 @@
 #include "board/Star.h"
 
+#include "board/FlowLinks.h"
 #include "board/MapManager.h"
-#include "flow/FlowManager.h"
 #include "platform/GameObject.h"
 
 void Star::Init(AxisPos pos) {
@@ -12,7 +12,7 @@ void Star::Init(AxisPos pos) {
 }
 
 void Star::OnCollision() {
-    if (FlowManager* flow = FlowManager::instance()) flow->AddStar();
+    if (IPlayFlow* flow = QxTool::Port<IPlayFlow>::Get()) flow->AddStar();
     if (MapManager* map = MapManager::instance()) map->AddOtherToPool(this);
     gameObject().SetActive(false);
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 
 #include "platform/Assets.h"
+#include "platform/JsonReader.h"
 #include "platform/Log.h"
 #include "platform/Statics.h"
 
@@ -42,49 +42,31 @@ void RemoveOne(std::vector<std::shared_ptr<Asset>>& list, const std::shared_ptr<
     if (it != list.end()) list.erase(it);
 }
 
-using nlohmann::json;
-
-// Reads one list of parameter assets; `readValue` checks and converts one row value.
+// Reads one list of parameter assets; `readValue` checks and converts one row's value.
 template <class Asset, class Row, class ReadValue>
-bool ReadList(const json& root, const char* key, const std::string& source, std::string& error,
-              std::vector<std::shared_ptr<Asset>>& out, ReadValue readValue) {
-    auto fail = [&](const std::string& field, const std::string& what) {
-        error = "parameters " + source + ": field \"" + field + "\" " + what;
-        return false;
-    };
-    auto it = root.find(key);
-    if (it == root.end()) return true;  // a list may be left out
-    if (!it->is_array()) return fail(key, "must be an array");
-    for (size_t i = 0; i < it->size(); ++i) {
-        const json& a = (*it)[i];
-        std::string path = std::string(key) + "[" + std::to_string(i) + "]";
-        if (a.is_null()) {
+bool ReadList(const engine::JsonValue& list, std::vector<std::shared_ptr<Asset>>& out, ReadValue readValue) {
+    if (!list.present()) return true;  // a list may be left out
+    size_t n = 0;
+    if (!list.Array(n)) return false;
+    for (size_t i = 0; i < n; ++i) {
+        const engine::JsonValue a = list[i];
+        if (a.node()->is_null()) {
             out.push_back(nullptr);  // an empty entry, skipped by Init and dropped by Refresh
             continue;
         }
-        if (!a.is_object()) return fail(path, "must be an object");
+        if (!a.Object()) return false;
         auto asset = std::make_shared<Asset>();
-        if (auto n = a.find("name"); n != a.end()) {
-            if (!n->is_string()) return fail(path + ".name", "must be a text");
-            asset->name = n->get<std::string>();
-        }
-        auto rows = a.find("listParms");
-        if (rows != a.end()) {
-            if (!rows->is_array()) return fail(path + ".listParms", "must be an array");
+        if (a["name"].present() && !a["name"].Text(asset->name)) return false;
+        const engine::JsonValue rows = a["listParms"];
+        if (rows.present()) {
+            size_t count = 0;
+            if (!rows.Array(count)) return false;
             auto table = std::make_shared<std::vector<Row>>();
-            for (size_t r = 0; r < rows->size(); ++r) {
-                const json& row = (*rows)[r];
-                std::string rp = path + ".listParms[" + std::to_string(r) + "]";
-                if (!row.is_object()) return fail(rp, "must be an object");
-                auto n = row.find("name");
-                if (n == row.end()) return fail(rp + ".name", "is missing");
-                if (!n->is_string()) return fail(rp + ".name", "must be a text");
-                auto v = row.find("value");
-                if (v == row.end()) return fail(rp + ".value", "is missing");
+            for (size_t r = 0; r < count; ++r) {
                 Row parsed;
-                parsed.name = n->get<std::string>();
-                std::string what;
-                if (!readValue(*v, parsed.value, what)) return fail(rp + ".value", what);
+                if (!rows[r].Object() || !rows[r]["name"].Text(parsed.name) ||
+                    !readValue(rows[r]["value"], parsed.value))
+                    return false;
                 table->push_back(std::move(parsed));
             }
             asset->listParms.Rows = table;
@@ -97,51 +79,23 @@ bool ReadList(const json& root, const char* key, const std::string& source, std:
 
 std::unique_ptr<GlobalParms> GlobalParms::Parse(const std::string& text, const std::string& source,
                                                 std::string& error) {
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        error = "parameters " + source + ": the text is not JSON";
-        return nullptr;
-    }
-    if (!root.is_object()) {
-        error = "parameters " + source + ": the text is not a JSON object";
-        return nullptr;
-    }
+    engine::JsonReader reader("parameters", source);
     auto parms = std::make_unique<GlobalParms>();
-    bool ok =
-        ReadList<IntParmsAsset, ParmsInt>(root, "intParmAssets", source, error, parms->intParmAssets,
-                                          [](const json& v, int& out, std::string& what) {
-                                              if (!v.is_number_integer()) {
-                                                  what = "must be an integer";
-                                                  return false;
-                                              }
-                                              auto i = v.get<int64_t>();
-                                              if (i < INT32_MIN || i > INT32_MAX) {
-                                                  what = "is out of range";
-                                                  return false;
-                                              }
-                                              out = static_cast<int>(i);
-                                              return true;
-                                          }) &&
-        ReadList<FloatParmsAsset, ParmsFloat>(root, "floatParmAssets", source, error, parms->floatParmAssets,
-                                              [](const json& v, float& out, std::string& what) {
-                                                  if (!v.is_number()) {
-                                                      what = "must be a number";
-                                                      return false;
-                                                  }
-                                                  out = v.get<float>();
-                                                  return true;
-                                              }) &&
-        ReadList<StringParmsAsset, ParmsString>(root, "stringParmAssets", source, error,
-                                                parms->stringParmAssets,
-                                                [](const json& v, std::string& out, std::string& what) {
-                                                    if (!v.is_string()) {
-                                                        what = "must be a text";
-                                                        return false;
-                                                    }
-                                                    out = v.get<std::string>();
-                                                    return true;
-                                                });
-    if (!ok) return nullptr;
+    const engine::JsonValue root = reader.root();
+    const bool read =
+        reader.Parse(text) &&
+        ReadList<IntParmsAsset, ParmsInt>(root["intParmAssets"], parms->intParmAssets,
+                                          [](const engine::JsonValue& v, int& out) { return v.Int(out); }) &&
+        ReadList<FloatParmsAsset, ParmsFloat>(
+            root["floatParmAssets"], parms->floatParmAssets,
+            [](const engine::JsonValue& v, float& out) { return v.Float(out); }) &&
+        ReadList<StringParmsAsset, ParmsString>(
+            root["stringParmAssets"], parms->stringParmAssets,
+            [](const engine::JsonValue& v, std::string& out) { return v.Text(out); });
+    if (!read) {
+        error = reader.error();
+        return nullptr;
+    }
     return parms;
 }
 

@@ -1,6 +1,6 @@
 #include "data/StaticRes.h"
 
-#include "board/ResManager.h"
+#include "data/ResManager.h"
 #include "platform/Log.h"
 
 void StaticRes::Init() {

@@ -3,8 +3,8 @@
 #include <deque>
 #include <string>
 
-#include "board/ResType.h"
 #include "data/ModelBase.h"
+#include "data/ResType.h"
 #include "data/StaticJson.h"
 
 class StaticRes;

@@ -1,8 +1,9 @@
 #include "data/StaticResChar.h"
 
+#include "data/IPlayerProgress.h"
+#include "data/SObj_Char.h"
 #include "data/StaticLanguage.h"
-#include "player/PlayerData.h"
-#include "snake/SObj_Char.h"
+#include "framework/Port.h"
 
 const std::string& ModelResChar::Name() const {
     return StaticLanguage::IsCn() ? NameCn() : NameEn();
@@ -13,7 +14,8 @@ _StructChar ModelResChar::InfoData() const {
 }
 
 bool ModelResChar::IsUnlock() const {
-    return PlayerData::instance()->IsUnlockChar(templateID());
+    IPlayerProgress* player = QxTool::Port<IPlayerProgress>::Get();
+    return player && player->IsUnlockChar(templateID());
 }
 
 void StaticResChar::ReadData() {

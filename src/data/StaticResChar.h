@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "data/CharInfo.h"
 #include "data/ModelBase.h"
 #include "data/StaticCodeTable.h"
-#include "snake/CharInfo.h"
 
 class StaticResChar;
 

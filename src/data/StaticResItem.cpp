@@ -1,7 +1,8 @@
 #include "data/StaticResItem.h"
 
+#include "data/IPlayerProgress.h"
 #include "data/StaticLanguage.h"
-#include "player/PlayerData.h"
+#include "framework/Port.h"
 
 namespace {
 std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
@@ -12,7 +13,8 @@ std::string ReplaceAll(std::string text, const std::string& what, const std::str
 }  // namespace
 
 int ModelResItem::Level() const {
-    return PlayerData::instance()->GetItemLevel(templateID());
+    IPlayerProgress* player = QxTool::Port<IPlayerProgress>::Get();
+    return player ? player->GetItemLevel(templateID()) : 0;
 }
 
 int ModelResItem::Value() const {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "board/LevelInfo.h"
+#include "data/LevelInfo.h"
 #include "data/ModelBase.h"
 #include "data/StaticCodeTable.h"
 

@@ -1,9 +1,11 @@
 #include "data/StaticResScene.h"
 
-#include "player/PlayerData.h"
+#include "data/IPlayerProgress.h"
+#include "framework/Port.h"
 
 bool ModelResScene::IsUnlock() const {
-    return PlayerData::instance()->sumStarCount() >= Unlock();
+    IPlayerProgress* player = QxTool::Port<IPlayerProgress>::Get();
+    return player && player->sumStarCount() >= Unlock();
 }
 
 void StaticResScene::ReadData() {

@@ -7,6 +7,10 @@
 #include "platform/GameObject.h"
 #include "snake/SnakeCtrl.h"
 
+QXTOOL_LINK_PORT(IBoardCamera, [](bool quiet) -> IBoardCamera* {
+    return quiet ? CamFollow::TryInstance() : CamFollow::instance();
+});
+
 void CamFollow::Start() {
     if (SnakeCtrl::instance) target = SnakeCtrl::instance->head;
     // The follow step moves nothing: the camera stays on the board's centre.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/FlowLinks.h"
 #include "framework/Singleton.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
@@ -7,13 +8,13 @@
 class SnakeHead;
 
 // Places the camera on the board's centre when a level is built. It never moves during a level.
-class CamFollow : public Singleton<CamFollow> {
+class CamFollow : public Singleton<CamFollow>, public IBoardCamera {
   public:
     engine::Ref<SnakeHead> target;
     engine::Vec2 centerPos;
     float width = 0, height = 0, limitX = 0, limitY = 0, xMax = 0, yMax = 0;
 
-    void InitPos(engine::Vec3 center, engine::Vec3 edge);
+    void InitPos(engine::Vec3 center, engine::Vec3 edge) override;
 
   protected:
     void Start() override;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "board/Coin.h"
-#include "board/LevelInfo.h"
 #include "board/MapManager.h"
 #include "data/GlobalParms.h"
+#include "data/LevelInfo.h"
 #include "flow/GamePlayManager.h"
 #include "framework/SoundManager.h"
 #include "platform/GameObject.h"
@@ -22,6 +22,10 @@ std::vector<int> FeverPiles(int total, int section) {
         piles.push_back(q == 0 ? 1 : (k == 1 ? q + r : q));
     return piles;
 }
+
+QXTOOL_LINK_PORT(IBoardFever, [](bool quiet) -> IBoardFever* {
+    return quiet ? FeverManager::TryInstance() : FeverManager::instance();
+});
 
 void FeverManager::EnterFever() {
     if (FeverManager* fever = TryInstance()) fever->CheckFever();

@@ -1,13 +1,19 @@
 #include "flow/FlowManager.h"
 
-#include "board/LevelInfo.h"
+#include <utility>
+
 #include "board/MapManager.h"
+#include "data/LevelInfo.h"
 #include "data/StaticResLevel.h"
 #include "framework/QxExtension.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "player/PlayerData.h"
+
+QXTOOL_LINK_PORT(IPlayFlow, [](bool quiet) -> IPlayFlow* {
+    return quiet ? FlowManager::TryInstance() : FlowManager::instance();
+});
 
 const char* ToString(E_FlowState state) {
     switch (state) {
@@ -81,9 +87,19 @@ void FlowManager::PlayGame(ModelResLevel* model) {
     PlayGame(id / 10 + 1, id % 10, false);
 }
 
+void FlowManager::PlayLevel(int levelId, std::shared_ptr<const LevelInfo> level) {
+    mHandedLevel = std::move(level);
+    PlayLevel(levelId);
+}
+
 void FlowManager::PlayNextLevel() {
     CurSmallNum += 1;
     PlayGame(CurBigNum, CurSmallNum, true);
+}
+
+void FlowManager::PlayNextLevel(std::shared_ptr<const LevelInfo> level) {
+    mHandedLevel = std::move(level);
+    PlayNextLevel();
 }
 
 void FlowManager::BeginFlow(bool isFsm) {
@@ -91,17 +107,20 @@ void FlowManager::BeginFlow(bool isFsm) {
     const std::string name = PlayerData::instance()->CurLevelName();
     modelLevel = StaticResLevel::GetModel(name);
     if (!modelLevel) engine::Log::Error("FlowManager: the level table has no level " + name);
+    // A level started anew is read anew, or taken as the command line read it; a restart reuses it.
+    mLevel = std::exchange(mHandedLevel, nullptr);
+    mLevelOf = mLevel ? modelLevel : nullptr;
     if (MapManager* map = MapManager::instance()) {
         if (isFsm)
-            map->LoadMapByFsm(modelLevel);
+            map->LoadMapByFsm(modelLevel, curLevelInfo());
         else
-            map->LoadMap(modelLevel);
+            map->LoadMap(modelLevel, curLevelInfo());
     }
     SetState(E_FlowState::Play);
 }
 
 void FlowManager::ReStart() {
-    if (MapManager* map = MapManager::instance()) map->LoadMapByFsm(modelLevel);
+    if (MapManager* map = MapManager::instance()) map->LoadMapByFsm(modelLevel, curLevelInfo());
     ResetLevel();
     SetState(E_FlowState::Play);
 }

@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "board/FlowLinks.h"
 #include "flow/E_FlowState.h"
+#include "framework/EventTools.h"
 #include "framework/Singleton.h"
 #include "platform/Event.h"
 
@@ -14,7 +16,7 @@ class ModelResLevel;
 // The flow of play: holds the state, the chosen level and the stars of the run; turns the engine's frames
 // into the game's per-frame event (only while a level is playing with time running), relays the per-cell
 // event, and tells every interested component when the state changes or a star is taken.
-class FlowManager : public Singleton<FlowManager> {
+class FlowManager : public Singleton<FlowManager>, public IPlayFlow {
   public:
     using DelStarCount = std::function<void(int count)>;
     using DelState = std::function<void(E_FlowState e)>;
@@ -32,39 +34,43 @@ class FlowManager : public Singleton<FlowManager> {
 
     int curStarCount() const { return mStarCount; }
     void curStarCount(int value);
-    bool isPlaying() const { return curState == E_FlowState::Play; }
+    bool isPlaying() const override { return curState == E_FlowState::Play; }
+    int CurBig() const override { return CurBigNum; }
+    engine::Event<>& UpdateEvent() override { return eventOnUpdate; }
+    engine::Event<>& MaxFrameEvent() override { return eventOnMaxFrame; }
     // The current level's asset, loaded on the first request for the current level row and kept until the
-    // row changes; null without a row or when the asset cannot be loaded.
+    // row changes (so a restart reads nothing); null without a row or when the asset cannot be loaded. The
+    // board is built from this same level.
     std::shared_ptr<const LevelInfo> curLevelInfo();
 
     void PlayGame(int selectBigNum, int smallNum, bool isFsm);
     void PlayGame(ModelResLevel* model);
     void PlayNextLevel();
+    // The same with the next level's asset already read (the caller checked that it can be played).
+    void PlayNextLevel(std::shared_ptr<const LevelInfo> level);
     // Starts the level of id `levelId` by its big and small numbers (the command line and tests name levels
     // by id).
     void PlayLevel(int levelId) { PlayGame((levelId - 1) / 10 + 1, (levelId - 1) % 10 + 1, false); }
+    // The same with the level's asset already read (the command line reads it once, to check it): the run
+    // keeps it for this level row instead of reading the file again.
+    void PlayLevel(int levelId, std::shared_ptr<const LevelInfo> level);
     void BeginFlow(bool isFsm);
     void ReStart();
     void ResetLevel();
     void Pause();
     void Continue();
-    void AddStar();
-    void Failed();
-    void Success();
+    void AddStar() override;
+    void Failed() override;
+    void Success() override;
     void BackToMenu();
-    void OnMaxFrame() { eventOnMaxFrame.Raise(); }
+    void OnMaxFrame() override { eventOnMaxFrame.Raise(); }
 
     // Subscribes a component's handler to one of the flow's events for the life of the scene, as every
     // subscriber does; the handler is skipped once the component is gone.
     template <class T, class... Args>
     static void Subscribe(engine::Event<Args...> FlowManager::*event, T* component,
                           void (T::*handler)(Args...)) {
-        FlowManager* flow = instance();
-        if (!flow) return;
-        engine::Ref<T> self(component);
-        (flow->*event).Add([self, handler](Args... args) {
-            if (T* c = self.get()) (c->*handler)(args...);
-        });
+        if (FlowManager* flow = instance()) QxTool::SubscribeWhileAlive(flow->*event, component, handler);
     }
 
     // The level id of a big and a small level number: small + 10 x (big - 1).
@@ -80,5 +86,7 @@ class FlowManager : public Singleton<FlowManager> {
 
     int mStarCount = 0;
     std::shared_ptr<const LevelInfo> mLevel;
+    // A level read by the caller of PlayLevel, for the start that follows.
+    std::shared_ptr<const LevelInfo> mHandedLevel;
     const ModelResLevel* mLevelOf = nullptr;
 };

@@ -2,10 +2,9 @@
 
 #include <string>
 
+#include "board/FlowLinks.h"
 #include "board/MapManager.h"
 #include "data/StaticResItem.h"
-#include "flow/FxManager.h"
-#include "flow/GamePlayManager.h"
 #include "items/ItemCreater.h"
 #include "items/ItemEffects.h"
 #include "platform/GameObject.h"
@@ -130,7 +129,7 @@ void Item::ApplyEffect() {
             ItemEffects::CollectAll(v);
             break;
         case Type::BigCoin:
-            GamePlayManager::AddCoin(v);
+            BoardLinks::AddCoin(v);
             break;
         case Type::BombPotion:
         case Type::Cross:
@@ -145,7 +144,7 @@ void Item::ShowTip(Type t) {
     SnakeHead* head = Head();
     std::string text =
         t == Type::SuperFood ? model->GetTakeDesc(head ? head->MutipleValue() : 0) : model->TakeDesc();
-    if (FxManager* fx = FxManager::TryInstance()) fx->ShowTextEnerge(centerPos(), text);
+    if (IBoardFx* fx = BoardLinks::Fx()) fx->ShowTextEnerge(centerPos(), text);
 }
 
 void Item::Pool() {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "board/ElementInfo.h"
+#include "board/FlowLinks.h"
 #include "board/MapManager.h"
+#include "data/ElementInfo.h"
 #include "data/GlobalParms.h"
-#include "flow/FlowManager.h"
 #include "items/CrossHair.h"
 #include "items/Item.h"
 #include "platform/GameObject.h"
@@ -13,9 +13,11 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
 
+QXTOOL_LINK_PORT(IBoardItems, [](bool) -> IBoardItems* { return ItemCreater::instance.get(); });
+
 void ItemCreater::Start() {
     ResetTime();
-    FlowManager::Subscribe(&FlowManager::eventOnUpdate, this, &ItemCreater::OnUpdate);
+    BoardLinks::SubscribeFlow(&IPlayFlow::UpdateEvent, this, &ItemCreater::OnUpdate);
 }
 
 void ItemCreater::ResetTime() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "board/ItemLinks.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 
@@ -9,7 +10,7 @@ class Item;
 struct ElementInfo;
 
 // Places items: in waves at random times during play, and at level start where the level puts them.
-class ItemCreater : public engine::Component {
+class ItemCreater : public engine::Component, public IBoardItems {
   public:
     static inline engine::Ref<ItemCreater> instance;
 
@@ -21,8 +22,8 @@ class ItemCreater : public engine::Component {
     int currentCreateCount = 0;
 
     void ResetTime();
-    void Reset();
-    void CreateItemByMap(const ElementInfo& info);
+    void Reset() override;
+    void CreateItemByMap(const ElementInfo& info) override;
     void CreateItem();
     void PoolItem(Item* item);
     bool extraCount() const;

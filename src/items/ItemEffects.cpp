@@ -4,8 +4,8 @@
 
 #include "board/Brick.h"
 #include "board/Element.h"
+#include "board/FlowLinks.h"
 #include "board/MapManager.h"
-#include "flow/GamePlayManager.h"
 #include "framework/QxFindObj.h"
 #include "items/CrossHair.h"
 #include "platform/Animator.h"
@@ -37,7 +37,7 @@ void CollectAll(int value) {
             e->OnCollision();
         }
     }
-    if (value > 0) GamePlayManager::AddCoin(value);
+    if (value > 0) BoardLinks::AddCoin(value);
 }
 
 }  // namespace ItemEffects

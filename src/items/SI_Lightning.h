@@ -1,11 +1,11 @@
 #pragma once
 
-#include "items/TimedAura.h"
+#include "snake/TimedAura.h"
 
 // Lightning: at every cell boundary it strikes the bricks around the head.
 class SI_Lightning : public TimedAura {
   public:
-    void OnUse();
+    void OnUse() override;
 
   protected:
     int AbilitySeconds() const override;

@@ -26,6 +26,11 @@ AppState& State() {
     });
     return state;
 }
+
+std::function<bool(const std::string&)>& UrlOpener() {
+    static std::function<bool(const std::string&)> opener;
+    return opener;
+}
 }  // namespace
 
 void Application::Quit() {
@@ -36,6 +41,11 @@ bool Application::isQuitting() {
 }
 void Application::OpenURL(const std::string& url) {
     Log::Info("open url " + url);
+    if (url.empty() || !UrlOpener()) return;
+    if (!UrlOpener()(url)) Log::Warning("could not open url " + url);
+}
+void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) {
+    UrlOpener() = std::move(opener);
 }
 const std::string& Application::systemLanguage() {
     return State().language;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/Event.h"
@@ -11,7 +12,12 @@ class Application {
   public:
     static void Quit();
     static bool isQuitting();
+    // Opens the address in the system's browser through the backend; without a backend that can (headless,
+    // offscreen) it is only logged.
     static void OpenURL(const std::string& url);
+    // The backend's way to open an address (false when it could not); empty for none. Backend set-up, so
+    // the reset point leaves it alone.
+    static void SetUrlOpener(std::function<bool(const std::string&)> opener);
     // The device language as a locale text ("en_US.UTF-8", "zh_CN"); the app sets it from the system.
     static const std::string& systemLanguage();
     static void systemLanguage(std::string locale);

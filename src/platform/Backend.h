@@ -17,8 +17,8 @@ class Backend {
     virtual void Render(const Scene& scene) = 0;
     // Saves what the screen shows as PNG; false (with an error line) when it cannot.
     virtual bool SaveScreenshot(const Scene& scene, const std::string& path) = 0;
-    // Waits until the next frame is due (real time); headless returns at once.
-    virtual void WaitFrame(double seconds) { (void)seconds; }
+    // True when the backend turns a mouse or touches into pointer presses on buttons.
+    virtual bool hasPointer() const { return false; }
 };
 
 }  // namespace engine

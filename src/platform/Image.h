@@ -21,6 +21,9 @@ class Image : public Component {
     bool sliced = false;
     // Fraction of the picture shown, filled from the left (progress bars); 1 shows it all.
     float fillAmount = 1.0f;
+    // How far the picture is scrolled inside the rectangle, in picture widths and heights; it wraps round, so
+    // what leaves on one side comes back on the other.
+    Vec2 textureOffset;
 
   private:
     const Sprite* mSprite = nullptr;

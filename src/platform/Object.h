@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -35,19 +36,28 @@ class Object {
     bool mDestroyed = false;
 };
 
-// A weak handle: tests as absent once the object it names is destroyed, never dangles.
+// A weak handle: tests as absent once the object it names is destroyed, never dangles. T is a scene object, a
+// component, or an interface that a component implements (the handle then follows that component's life).
 template <class T>
 class Ref {
   public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) {
-        if (p) mLife = static_cast<const Object*>(p)->life();
+        if (!p) return;
+        const Object* owner = nullptr;
+        if constexpr (std::is_base_of_v<Object, T>)
+            owner = static_cast<const Object*>(p);
+        else
+            owner = dynamic_cast<const Object*>(p);
+        if (!owner) return;
+        mLife = owner->life();
+        mPtr = p;
     }
     template <class U>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
-    T* get() const { return mLife && mLife->ptr ? static_cast<T*>(mLife->ptr) : nullptr; }
+    T* get() const { return mLife && mLife->ptr ? mPtr : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -56,6 +66,8 @@ class Ref {
 
   private:
     std::shared_ptr<ObjectLife> mLife;
+    // Kept as given: an interface's address differs from its object's when the class has several bases.
+    T* mPtr = nullptr;
 };
 
 }  // namespace engine

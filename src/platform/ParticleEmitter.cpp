@@ -73,6 +73,7 @@ void ParticleEmitter::Simulate(float dt) {
 }
 
 void ParticleEmitter::Update() {
+    if (simulateByOwner) return;
     Simulate(ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 

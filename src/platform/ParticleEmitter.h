@@ -43,6 +43,8 @@ class ParticleEmitter : public Component {
     int maxParticles = 64;
     bool playOnEnable = true;
     bool ignoreTimeScale = false;
+    // Advanced only by its owner's calls to Simulate, not every frame (an effect that keeps its own time).
+    bool simulateByOwner = false;
 
     bool emitting() const { return mEmitting; }
     // Emission on or off; particles already alive go on either way.

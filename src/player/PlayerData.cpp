@@ -1,5 +1,7 @@
 #include "player/PlayerData.h"
 
+#include "framework/Port.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -7,6 +9,9 @@
 #include "data/StaticResScene.h"
 #include "data/TextNumber.h"
 #include "platform/Log.h"
+
+// The tables and the character records read the player's progress through this port.
+QXTOOL_LINK_PORT(IPlayerProgress, [](bool) -> IPlayerProgress* { return PlayerData::instance(); });
 
 const char* QxTool::EnumInfo<ED_Player>::Name(ED_Player e) {
     switch (e) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/IPlayerProgress.h"
 #include "framework/EnumTools.h"
 #include "platform/Event.h"
 #include "player/LocalString.h"
@@ -38,7 +39,7 @@ struct EnumInfo<ED_Player> {
 // viewed, bought characters and the selected one, item upgrade levels and the on-screen control switch.
 // Changes stay in memory until SaveData(), which stores the profile under "PlayerData" and writes the store
 // to disk.
-class PlayerData : public QxTool::LocalString<PlayerData, ED_Player> {
+class PlayerData : public QxTool::LocalString<PlayerData, ED_Player>, public IPlayerProgress {
   public:
     // Called after every AddCoin with the new balance.
     engine::Event<int> eventOnCoin;
@@ -58,7 +59,7 @@ class PlayerData : public QxTool::LocalString<PlayerData, ED_Player> {
     // Adds `i` (a negative `i` spends), then raises eventOnCoin with the new balance.
     void AddCoin(int i);
 
-    const std::string& CurCharName() const { return GetData(ED_Player::CurCharName); }
+    const std::string& CurCharName() const override { return GetData(ED_Player::CurCharName); }
     void CurCharName(std::string name) { SetData(ED_Player::CurCharName, std::move(name)); }
     void SetSelectChar(const std::string& name) { CurCharName(name); }
 
@@ -78,7 +79,7 @@ class PlayerData : public QxTool::LocalString<PlayerData, ED_Player> {
     int GetLevelStar(int big, int small) const { return GetLevelStar(LevelName(big, small)); }
     // The stars of the ten levels of a big level (unfinished ones count 0).
     int GetBigLevelStar(int bigLevel) const;
-    int sumStarCount() const;
+    int sumStarCount() const override;
     // Whether a level may be played: the previous level was finished, and a big level's first level also
     // needs its group open.
     bool IsUnlockSmall(int big, int small) const;
@@ -92,14 +93,14 @@ class PlayerData : public QxTool::LocalString<PlayerData, ED_Player> {
     void GMUnlockAllLevels();
 
     void UnlockChar(const std::string& name);
-    bool IsUnlockChar(const std::string& name) const;
+    bool IsUnlockChar(const std::string& name) const override;
     // Only "snake" bought and selected; saved.
     void ResetChar();
 
     // A new item goes to level 2, then up by one per call.
     void AddItemLevel(const std::string& id);
     // The item's level, 1 until first upgraded.
-    int GetItemLevel(const std::string& id) const;
+    int GetItemLevel(const std::string& id) const override;
 
     std::string GetDefaultValue(ED_Player e) const override;
     using LocalString::LoadData;

@@ -69,6 +69,27 @@ engine::AnimationClip RiseAndFade(float seconds, float rise) {
     return clip;
 }
 
+engine::AnimationClip PopupTip(float seconds, float rise) {
+    engine::AnimationClip clip;
+    clip.length = seconds;
+    clip.sample = [seconds, rise](engine::GameObject& go, float t) {
+        const float in = 0.2f, out = 0.45f;  // seconds of the way in and out
+        float y = 0.0f, alpha = 1.0f;
+        if (t < in) {
+            float k = t / in;
+            alpha = k;
+            y = -rise * (1.0f - k) * (1.0f - k);
+        } else if (t > seconds - out) {
+            float k = engine::Clamp01((t - (seconds - out)) / out);
+            alpha = 1.0f - k;
+            y = rise * k * k;
+        }
+        if (go.childCount() > 0) go.GetChild(0)->localPosition({0.0f, y, 0.0f});
+        SetAlpha(go, alpha);
+    };
+    return clip;
+}
+
 engine::AnimationClip Burst(float seconds, float toScale) {
     engine::AnimationClip clip;
     clip.length = seconds;

@@ -12,6 +12,9 @@ engine::AnimationClip Fade(float seconds);
 engine::AnimationClip Pop(float seconds, float from = 0.6f);
 // A floating text or effect: rises by `rise` units and fades out.
 engine::AnimationClip RiseAndFade(float seconds, float rise);
+// "PopupTip": a tip rises into place as it fades in, stays, then rises on by `rise` units as it fades out.
+// It moves the object's first child and ends invisible.
+engine::AnimationClip PopupTip(float seconds, float rise);
 // A burst: grows while fading out.
 engine::AnimationClip Burst(float seconds, float toScale);
 // "Bricks_Shake": the object shakes around its resting place.

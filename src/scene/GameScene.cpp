@@ -1,8 +1,13 @@
 #include "scene/GameScene.h"
 
-#include "board/AxisManager.h"
+#include <string>
+
+#include "ads/AdManager.h"
 #include "board/MapManager.h"
+#include "data/AxisManager.h"
+#include "data/SObj_Char.h"
 #include "flow/CamFollow.h"
+#include "flow/CameraCtrl.h"
 #include "flow/FeverManager.h"
 #include "flow/FlowManager.h"
 #include "flow/FxManager.h"
@@ -10,16 +15,23 @@
 #include "flow/MusicCtrl.h"
 #include "framework/ActivePoolManager.h"
 #include "framework/QxTime.h"
+#include "platform/Camera.h"
+#include "platform/CameraShake.h"
 #include "platform/CanvasScaler.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
+#include "platform/Sprite.h"
 #include "scene/BoardContent.h"
+#include "scene/BoardFit.h"
+#include "scene/HudContent.h"
+#include "scene/InterfaceContent.h"
 #include "scene/Pictures.h"
 #include "scene/SceneKit.h"
+#include "scene/UiKit.h"
 #include "scene/audio/GameSounds.h"
-#include "snake/SObj_Char.h"
 #include "snake/SwipeTools.h"
+#include "ui/UIGameBG.h"
 
 using engine::GameObject;
 
@@ -34,6 +46,20 @@ void RegisterAllPictures() {
         engine::Color::RGBToHSV(c.bodyCol01, h, s, v);
         RegisterCharacterPictures(c.head, c.body, c.egg, h);
     }
+}
+// The camera's shake presets; offsets in screen pixels, turns in degrees.
+std::vector<CameraCtrl::ShakeParams> CameraShakes() {
+    CameraCtrl::ShakeParams brick;
+    // A brick breaking: a short, light knock of the board; the panels stay still.
+    brick.name = "BrickBreak";
+    brick.numberOfShakes = 5;
+    brick.shakeAmount = {7.0f, 6.0f, 0.0f};
+    brick.rotationAmount = {0.0f, 0.0f, 0.7f};
+    brick.distance = 1.0f;
+    brick.speed = 16.0f;
+    brick.decay = 0.3f;
+    brick.guiShakeModifier = 0.0f;
+    return {brick};
 }
 }  // namespace
 
@@ -51,25 +77,54 @@ void BuildGameScene(engine::Scene& scene) {
             m.AddComponent<QxTool::ActivePoolManager>();
             m.AddComponent<FxManager>();
             m.AddComponent<FeverManager>();
+            m.AddComponent<AdManager>();
             auto* music = m.AddComponent<MusicCtrl>();
             music->menuSound = "menu";
             music->gamePlayMusic = {"play_1", "play_2", "play_3"};
         });
         BuildSoundManager(root);
-        s.Create("Camera", &root, [](GameObject& c) { c.AddComponent<CamFollow>(); });
+        GameObject* camera = s.Create("Camera", &root, [](GameObject& c) {
+            c.AddComponent<CamFollow>();
+            c.AddComponent<engine::Camera>();
+            c.AddComponent<engine::CameraShake>();
+            c.AddComponent<CameraCtrl>()->shakes = CameraShakes();
+        });
         s.Create("Swipe", &root, [](GameObject& g) { g.AddComponent<SwipeTools>(); });
-        s.CreateUI("GameCanvas", &root, [](GameObject& canvas) {
+        engine::CanvasScaler* boardScaler = nullptr;
+        BoardFit* fit = nullptr;
+        s.CreateUI("GameCanvas", &root, [&](GameObject& canvas) {
             auto* scaler = canvas.AddComponent<engine::CanvasScaler>();
             scaler->expand = true;
-            engine::Image* bg = kit::Picture(canvas, "Background", "bg_1", {0, 0}, {});
-            bg->gameObject().Stretch();
-            // The board's panel keeps a margin from the screen's sides.
+            boardScaler = scaler;
+            // One background per part; the one of the part being played shows.
+            GameObject* bgs = uikit::Stretched(canvas, "Backgrounds");
+            auto* partBg = bgs->AddComponent<UIGameBG>();
+            for (int part = 1; part <= 5; ++part) {
+                auto* img =
+                    uikit::Stretched(*bgs, "Bg" + std::to_string(part))->AddComponent<engine::Image>();
+                img->sprite(engine::Sprites::Get("bg_" + std::to_string(part)));
+                img->raycastTarget = false;
+                img->gameObject().SetActive(part == 1);
+                partBg->gosBg.emplace_back(&img->gameObject());
+            }
+            // The board's area keeps clear of the HUD.
             GameObject* area = canvas.scene().CreateUI("BoardArea", &canvas);
             area->sizeDelta({0, 0});
             area->localScale({0.92f, 0.92f, 1});
+            camera->GetComponent<engine::Camera>()->world = engine::Ref<GameObject>(area);
             GameObject* board = BuildBoard(*area);
-            board->GetComponent<MapManager>()->canvasScaler = engine::Ref<engine::CanvasScaler>(scaler);
+            auto* map = board->GetComponent<MapManager>();
+            map->canvasScaler = engine::Ref<engine::CanvasScaler>(scaler);
+            fit = area->AddComponent<BoardFit>();
+            fit->map = engine::Ref<MapManager>(map);
         });
+        GameObject* ui = BuildInterface(root);
+        fit->boardCanvas = engine::Ref<engine::CanvasScaler>(boardScaler);
+        fit->uiCanvas = engine::Ref<engine::CanvasScaler>(ui->GetComponent<engine::CanvasScaler>());
+        fit->pad = engine::Ref<GameObject>(ui->Find("Panels/GamePlayPanel/PadHolder/Pad"));
+        fit->topUnits = kHudTopBar + 8.0f;
+        fit->bottomUnits = 24.0f;
+        fit->padUnits = kHudPadHeight + 8.0f;
     });
     QxTool::QxTime::mInst();
 }

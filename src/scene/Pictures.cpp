@@ -216,6 +216,7 @@ void RegisterCharacterPictures(const std::string& headName, const std::string& b
 
 void RegisterPictures() {
     if (engine::Sprites::Get("brick")) return;  // once per run
+    RegisterUiPictures();
     art::RegisterSprite("brick", 128, 128, Brick);
     art::RegisterSprite("food", 128, 128, Food);
     art::RegisterSprite("door", 128, 128, Door);

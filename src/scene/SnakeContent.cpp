@@ -11,6 +11,7 @@
 #include "platform/Scene.h"
 #include "platform/VisualStateMachine.h"
 #include "scene/Animations.h"
+#include "scene/DoorEntry.h"
 #include "scene/PlayOnEnable.h"
 #include "scene/SceneKit.h"
 #include "snake/SnakeBody.h"
@@ -110,6 +111,9 @@ SnakeCtrl* BuildSnake(GameObject& content) {
         });
         dead->SetActive(false);
         ctrl->ef_Dead = engine::Ref<GameObject>(dead);
+        auto* entry = s.AddComponent<DoorEntry>();
+        entry->snake = engine::Ref<SnakeCtrl>(ctrl);
+        entry->enabled(false);
     });
     return snake->GetComponent<SnakeCtrl>();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/AxisPos.h"
+#include "data/AxisPos.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Object.h"

@@ -2,18 +2,23 @@
 
 #include <algorithm>
 
-#include "flow/FlowManager.h"
+#include "board/FlowLinks.h"
+#include "data/SObj_Char.h"
 #include "framework/QxTools.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Sprite.h"
 #include "platform/VisualStateMachine.h"
-#include "snake/SObj_Char.h"
 #include "snake/SnakeBody.h"
 #include "snake/SnakeHead.h"
 
+// The board reaches the head in play through its port.
+QXTOOL_LINK_PORT(IBoardSnake, [](bool) -> IBoardSnake* {
+    return SnakeCtrl::instance ? SnakeCtrl::instance->head.get() : nullptr;
+});
+
 void SnakeCtrl::Start() {
-    FlowManager::Subscribe(&FlowManager::eventOnUpdate, this, &SnakeCtrl::UpdateEvent);
+    BoardLinks::SubscribeFlow(&IPlayFlow::UpdateEvent, this, &SnakeCtrl::UpdateEvent);
     if (SwipeTools::insatnce) {
         engine::Ref<SnakeCtrl> self(this);
         SwipeTools::insatnce->onSwipeDeteced.Add([self](SwipeDirection d) {
@@ -28,20 +33,23 @@ void SnakeCtrl::Init(AxisPos pos, int startLen) {
 
 void SnakeCtrl::UpdateEvent() {
     if (!head) return;
-    // One key per frame, in this order.
-    if (engine::Input::GetKeyDown(up))
+    // One direction per frame, in this order; a letter and its arrow are the same key.
+    auto pressed = [](engine::KeyCode a, engine::KeyCode b) {
+        return engine::Input::GetKeyDown(a) || engine::Input::GetKeyDown(b);
+    };
+    if (pressed(up, upArrow))
         head->SwitchNextDir(AxisDir::NORTH);
-    else if (engine::Input::GetKeyDown(left))
+    else if (pressed(left, leftArrow))
         head->SwitchNextDir(AxisDir::WEST);
-    else if (engine::Input::GetKeyDown(right))
+    else if (pressed(right, rightArrow))
         head->SwitchNextDir(AxisDir::EAST);
-    else if (engine::Input::GetKeyDown(down))
+    else if (pressed(down, downArrow))
         head->SwitchNextDir(AxisDir::SOUTH);
     head->UpdateEvent();
 }
 
 void SnakeCtrl::OnSwipe(SwipeDirection obj) {
-    FlowManager* flow = FlowManager::TryInstance();
+    IPlayFlow* flow = QxTool::Port<IPlayFlow>::TryGet();
     if (!flow || !flow->isPlaying() || !head) return;
     switch (obj) {
         case SwipeDirection::Left:
@@ -94,7 +102,7 @@ void SnakeCtrl::OnDead() {
     ef_Dead->localPosition({(a.x + b.x) * 0.5f + 64.0f, (a.y + b.y) * 0.5f + 64.0f, 0.0f});
     ef_Dead->SetActive(true);
     if (fsm) fsm->SetState("Dead");
-    if (FlowManager* flow = FlowManager::instance()) flow->Failed();
+    if (IPlayFlow* flow = QxTool::Port<IPlayFlow>::Get()) flow->Failed();
 }
 
 _StructChar SnakeCtrl::GetCurCharInfo() {

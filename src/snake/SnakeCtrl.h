@@ -2,12 +2,13 @@
 
 #include <vector>
 
-#include "board/AxisPos.h"
+#include "board/SnakeLinks.h"
+#include "data/AxisPos.h"
+#include "data/SObj_Char.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Object.h"
-#include "snake/SObj_Char.h"
 #include "snake/SwipeTools.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ class SnakeHead;
 
 // Owns the snake of a level: the head, the pool of body segments, the keys and swipes that steer it, the
 // character being played, and the staging of the snake's death.
-class SnakeCtrl : public engine::Component {
+class SnakeCtrl : public engine::Component, public IBoardSnakeCtrl {
   public:
     static inline engine::Ref<SnakeCtrl> instance;
 
@@ -32,9 +33,14 @@ class SnakeCtrl : public engine::Component {
     engine::KeyCode down = engine::KeyCode::S;
     engine::KeyCode left = engine::KeyCode::A;
     engine::KeyCode right = engine::KeyCode::D;
+    // The arrow keys steer as well: a desktop player tries them first.
+    engine::KeyCode upArrow = engine::KeyCode::Up;
+    engine::KeyCode downArrow = engine::KeyCode::Down;
+    engine::KeyCode leftArrow = engine::KeyCode::Left;
+    engine::KeyCode rightArrow = engine::KeyCode::Right;
     engine::Ref<engine::GameObject> ef_Dead;
 
-    void Init(AxisPos pos, int startLen);
+    void Init(AxisPos pos, int startLen) override;
     void UpdateEvent();
     void OnSwipe(SwipeDirection obj);
     SnakeBody* GetNewBody();

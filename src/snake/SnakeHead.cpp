@@ -3,22 +3,21 @@
 #include <algorithm>
 
 #include "board/Element.h"
+#include "board/FlowLinks.h"
 #include "board/MapManager.h"
 #include "data/GlobalParms.h"
-#include "flow/FlowManager.h"
+#include "data/SObj_Char.h"
 #include "framework/ActivePoolManager.h"
 #include "framework/SoundManager.h"
-#include "items/SI_Lightning.h"
-#include "items/SI_Magnet.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Sprite.h"
 #include "platform/Time.h"
-#include "snake/SObj_Char.h"
 #include "snake/SnakeBody.h"
 #include "snake/SnakeCtrl.h"
 #include "snake/SnakePath.h"
+#include "snake/TimedAura.h"
 
 int SnakeHead::maxDefaultFrame() {
     return GlobalParms::GetInt("charMaxFrame");
@@ -115,7 +114,7 @@ void SnakeHead::UpdateEvent() {
     }
     ++curFrame;
     if (curFrame == maxFrame) {
-        if (FlowManager* flow = FlowManager::TryInstance()) flow->OnMaxFrame();
+        if (IPlayFlow* flow = QxTool::Port<IPlayFlow>::TryGet()) flow->OnMaxFrame();
     } else if (curFrame > maxFrame) {
         curFrame = 0;
     }
@@ -241,9 +240,19 @@ void SnakeHead::SubCount() {
         return;
     }
     ClearPath();
-    if (auto* pools = QxTool::ActivePoolManager::TryInstance()) pools->Spawn("Path");
     AxisDir before = curDir;
     SnakeBody* first = bodyBegin;
+    // The puff of a ram shows where the head meets the brick: between the brick's cell and the one the head
+    // falls back to.
+    if (auto* pools = QxTool::ActivePoolManager::TryInstance()) {
+        if (engine::GameObject* puff = pools->Spawn("Path")) {
+            engine::Vec3 a = curAxisPos.GetPos();
+            engine::Vec3 b = first->curAxisPos.GetPos();
+            engine::Vec3 contact{(a.x + b.x) * 0.5f + 64.0f, (a.y + b.y) * 0.5f + 64.0f, 0.0f};
+            engine::GameObject* board = gameObject().parent();
+            puff->position(board ? board->TransformPoint(contact) : contact);
+        }
+    }
     gameObject().localPosition(first->gameObject().localPosition());
     curAxisPos = first->curAxisPos;
     bodyCount -= 1;
@@ -342,7 +351,7 @@ void SnakeHead::AddItemLimitCount(int count) {
 // ---- endings ----
 
 void SnakeHead::ToDoor() {
-    if (FlowManager* flow = FlowManager::instance()) flow->Success();
+    if (IPlayFlow* flow = QxTool::Port<IPlayFlow>::Get()) flow->Success();
 }
 
 void SnakeHead::OnDead() {

@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "board/AxisPos.h"
+#include "board/SnakeLinks.h"
+#include "data/AxisPos.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
@@ -12,16 +13,14 @@ namespace engine {
 class Image;
 }
 class SnakeBody;
-class SI_Lightning;
-class SI_Magnet;
-class SI_Shield;
+class TimedAura;
 struct _StructChar;
 
 // The one moving actor of a level: its logical cell, its direction, the queue of turns asked for, the chain
 // of body segments, and the frame-counted pace from cell to cell. A cell takes maxFrame + 1 frames; the
 // logical cell changes on the check frame, ahead of the picture, which glides across the cell and snaps onto
 // it at each cell boundary.
-class SnakeHead : public engine::Component, public ISnakeScaleToDoor {
+class SnakeHead : public engine::Component, public ISnakeScaleToDoor, public IBoardSnake {
   public:
     static constexpr int MaxMutipleFoodEffect = 99;
     static constexpr int MaxExtraLimitCount = 99;
@@ -46,33 +45,36 @@ class SnakeHead : public engine::Component, public ISnakeScaleToDoor {
     int multipleFoodEffect = 0;
     int extraLimitCount = 0;
     int extraAtk = 0;
-    engine::Ref<SI_Lightning> lightning;
-    engine::Ref<SI_Magnet> magnet;
-    engine::Ref<SI_Shield> shield;
+    // The timed auras that items switch on (the items' lightning and magnet), and the shield aura that
+    // nothing switches on.
+    engine::Ref<TimedAura> lightning;
+    engine::Ref<TimedAura> magnet;
+    engine::Ref<engine::Component> shield;
 
     AxisDir nextDir() const;
     float speed() const { return 128.0f / static_cast<float>(maxFrame); }
-    engine::Vec3 centerWorldPos() const;
+    engine::Vec3 centerWorldPos() const override;
     static _StructChar CurCharInfo();
     static int maxDefaultFrame();
     static int minDefaultFrame();
     static int checkFrame();
     AxisPos lastPathPos() const;
-    int MutipleValue() const { return multipleFoodEffect; }
+    int MutipleValue() const override { return multipleFoodEffect; }
+    int ExtraAtk() const override { return extraAtk; }
 
     void Init(AxisPos pos, int len);
     void UpdateEvent();
     void SwitchNextDir(AxisDir d);
     void Reset();
-    void SubCount();
-    void ToDoor();
-    void AddExtendBody(int count) { extendCount += count + multipleFoodEffect; }
+    void SubCount() override;
+    void ToDoor() override;
+    void AddExtendBody(int count) override { extendCount += count + multipleFoodEffect; }
     void AddExtraAtk(int value);
     void AddItemLightning(float time);
     void AddItemMagnet(float time);
     void AddFoodEffect(int count);
     void AddItemLimitCount(int count);
-    void OnDead();
+    void OnDead() override;
     void ScaleToDoor(int cur, int max) override;
     void ScaleToDoorByBetween(int, int) override {}
     static SnakeBody* GetBody(SnakeBody* begin, int index);

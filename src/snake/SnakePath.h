@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "board/AxisPos.h"
+#include "data/AxisPos.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/GameRun.h"
-#include "board/LevelInfo.h"
+#include "data/LevelInfo.h"
 #include "data/StaticResLevel.h"
 #include "support/TestWorld.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "board/ColorTools.h"
-#include "board/ResManager.h"
+#include "data/ColorTools.h"
+#include "data/ResManager.h"
 #include "platform/Sprite.h"
 #include "support/GameWorld.h"
 

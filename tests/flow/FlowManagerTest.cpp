@@ -50,7 +50,7 @@ TEST_F(FlowManagerTest, ThePerFrameEventRunsOnlyInPlayWithTimeRunning) {
     Frames(5);
     EXPECT_EQ(updates, 5);
     const std::function<void()> stops[] = {[this] { flow->Pause(); }, [this] { flow->Failed(); },
-                                            [this] { flow->Success(); }, [this] { flow->BackToMenu(); }};
+                                           [this] { flow->Success(); }, [this] { flow->BackToMenu(); }};
     for (const auto& stop : stops) {
         stop();
         Frames(3);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "board/Brick.h"
-#include "board/LevelInfo.h"
 #include "board/MapManager.h"
+#include "data/LevelInfo.h"
 #include "items/ItemCreater.h"
 #include "items/ItemWorld.h"
 #include "platform/Animator.h"

@@ -7,8 +7,8 @@
 
 #include "board/Brick.h"
 #include "board/Coin.h"
-#include "board/LevelInfo.h"
 #include "board/MapManager.h"
+#include "data/LevelInfo.h"
 #include "data/StaticLanguage.h"
 #include "flow/GamePlayManager.h"
 #include "framework/QxFindObj.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "board/AxisPos.h"
+#include "data/AxisPos.h"
 #include "items/Item.h"
 #include "support/GameWorld.h"
 

@@ -31,11 +31,26 @@ class SnakeCtrlTest : public testing_support::GameWorld {
         for (char k : keys)
             engine::Input::ReleaseKey(Key(k));
     }
+    // W A S D, and the arrow keys as ^ < v >.
     static engine::KeyCode Key(char k) {
-        return k == 'W'   ? engine::KeyCode::W
-               : k == 'A' ? engine::KeyCode::A
-               : k == 'S' ? engine::KeyCode::S
-                          : engine::KeyCode::D;
+        switch (k) {
+            case 'W':
+                return engine::KeyCode::W;
+            case 'A':
+                return engine::KeyCode::A;
+            case 'S':
+                return engine::KeyCode::S;
+            case '^':
+                return engine::KeyCode::Up;
+            case '<':
+                return engine::KeyCode::Left;
+            case 'v':
+                return engine::KeyCode::Down;
+            case '>':
+                return engine::KeyCode::Right;
+            default:
+                return engine::KeyCode::D;
+        }
     }
     std::vector<std::string> ChainNames() {
         std::vector<std::string> out;
@@ -56,6 +71,21 @@ TEST_F(SnakeCtrlTest, OneKeyAFrameInTheOrderUpLeftRightDown) {
     };
     const Case cases[] = {{"WD", AxisDir::NORTH}, {"DW", AxisDir::NORTH}, {"AD", AxisDir::WEST},
                           {"DS", AxisDir::EAST},  {"SA", AxisDir::WEST},  {"S", AxisDir::SOUTH}};
+    for (const Case& c : cases) {
+        PlayLevel(kOpen);
+        PressTogether(c.keys);
+        EXPECT_EQ(head().curDir, c.taken) << c.keys;
+        EXPECT_TRUE(head().listNextDir.empty()) << c.keys << ": only one request";
+    }
+}
+
+TEST_F(SnakeCtrlTest, TheArrowKeysSteerAsTheLettersDo) {
+    struct Case {
+        const char* keys;
+        AxisDir taken;
+    };
+    const Case cases[] = {{"^", AxisDir::NORTH}, {"<", AxisDir::WEST}, {">", AxisDir::EAST},
+                          {"v", AxisDir::SOUTH}, {">^", AxisDir::NORTH}, {"v<", AxisDir::WEST}};
     for (const Case& c : cases) {
         PlayLevel(kOpen);
         PressTogether(c.keys);

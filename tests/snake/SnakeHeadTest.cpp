@@ -352,7 +352,12 @@ TEST_F(SnakeHeadTest, RammingWithBodyCostsTheFirstSegmentAndTurnsBackTowardTheBr
     EXPECT_EQ(first->gameObject().name(), "BodyPool");
     ASSERT_EQ(ctrl().poolBody.size(), pooled + 1);
     EXPECT_EQ(ctrl().poolBody.back(), first);
-    EXPECT_EQ(testing_support::ShowingEffects("Path").size(), 1u);
+    const auto puffs = testing_support::ShowingEffects("Path");
+    ASSERT_EQ(puffs.size(), 1u);
+    // The puff shows where the head meets the brick: column 1's middle, on the line between rows 1 and 2.
+    const engine::Vec3 contact = head().gameObject().parent()->TransformPoint({128 + 64, 2 * 128, 0});
+    EXPECT_NEAR(puffs[0]->position().x, contact.x, 0.5f);
+    EXPECT_NEAR(puffs[0]->position().y, contact.y, 0.5f);
     EXPECT_EQ(head().curDir, AxisDir::NORTH);
 
     // Rammed right after a turn, the head takes the first segment's direction and is sent back north.

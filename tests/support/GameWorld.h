@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "board/AxisPos.h"
+#include "data/AxisPos.h"
 #include "support/TestWorld.h"
 
 class Element;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/FrameLoop.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 
@@ -18,10 +19,8 @@ class TestWorld : public ::testing::Test {
     void TearDown() override { engine::ResetAll(); }
 
     engine::Scene& scene() { return engine::Scene::Active(); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine::StepFrame();
-    }
+    // Runs n game frames back to back, as a headless run does.
+    void Frames(int n) { engine::FrameLoop().Run(n); }
     static int Errors(const std::string& text) { return engine::Log::Count(engine::LogLevel::Error, text); }
     static int Warnings(const std::string& text) {
         return engine::Log::Count(engine::LogLevel::Warning, text);

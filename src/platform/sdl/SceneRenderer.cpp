@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/ParticleEmitter.h"
@@ -56,12 +58,53 @@ Rect FitAspect(Rect r, const Sprite& s, Vec2 pivot) {
 }
 }  // namespace
 
+Vec2 SceneRenderer::View::Map(Vec2 point) const {
+    Vec2 d = point - centre - shift;
+    if (turn != 0.0f) {
+        const float r = turn * 3.14159265358979323846f / 180.0f;
+        const float c = std::cos(r);
+        const float s = std::sin(r);
+        d = {d.x * c - d.y * s, d.x * s + d.y * c};
+    }
+    return centre + d * zoom;
+}
+
+void SceneRenderer::View::Apply(Placement& p) const {
+    const Vec2 pivot = Map(p.pivot);
+    p.rect = {pivot.x + (p.rect.x - p.pivot.x) * zoom, pivot.y + (p.rect.y - p.pivot.y) * zoom,
+              p.rect.width * zoom, p.rect.height * zoom};
+    p.pivot = pivot;
+    p.angle += turn;
+}
+
 void SceneRenderer::Draw(const Scene& scene, int outputHeight) {
     mHeight = static_cast<float>(outputHeight);
     mTints.clear();
+    mWorldView = View{};
+    mGuiView = View{};
+    mWorld = nullptr;
+    if (const Camera* cam = Camera::main()) {
+        // A camera moved by `offset` and turned by `angle` shows the world moved and turned the other way.
+        const Vec3 at = cam->gameObject().position();
+        mWorldView.centre = mGuiView.centre = {at.x, at.y};
+        mWorldView.shift = {cam->shakeOffset.x, cam->shakeOffset.y};
+        mWorldView.turn = -cam->shakeRotation;
+        mWorldView.zoom = cam->zoom();
+        mGuiView.shift = {cam->guiShakeOffset.x, cam->guiShakeOffset.y};
+        mGuiView.turn = -cam->guiShakeRotation;
+        mWorld = cam->world.get();
+    }
+    mView = &mGuiView;
+    mAlpha = 1.0f;
     for (size_t i = 0; i < scene.rootCount(); ++i)
         Visit(*scene.GetRoot(i));
     mSprites.EndFrame();
+}
+
+SceneRenderer::Placement SceneRenderer::Place(const GameObject& go) const {
+    Placement p = PlacementOf(go);
+    if (!mView->identity()) mView->Apply(p);
+    return p;
 }
 
 SceneRenderer::Placement SceneRenderer::PlacementOf(const GameObject& go) {
@@ -85,9 +128,16 @@ SceneRenderer::Placement SceneRenderer::PlacementOf(const GameObject& go) {
 
 void SceneRenderer::Visit(const GameObject& go) {
     if (!go.activeInHierarchy()) return;
+    const View* outerView = mView;
+    const float outerAlpha = mAlpha;
+    if (&go == mWorld) mView = &mWorldView;
     const size_t n = go.componentCount();
-    for (size_t i = 0; i < n; ++i)
-        if (const auto* b = dynamic_cast<const Button*>(go.componentAt(i))) NoteButton(*b);
+    for (size_t i = 0; i < n; ++i) {
+        const Component* c = go.componentAt(i);
+        if (const auto* b = dynamic_cast<const Button*>(c)) NoteButton(*b);
+        if (const auto* g = dynamic_cast<const CanvasGroup*>(c); g && g->enabled())
+            mAlpha *= Clamp01(g->alpha);
+    }
     for (size_t i = 0; i < n; ++i) {
         const Component* c = go.componentAt(i);
         if (!c->enabled()) continue;
@@ -100,6 +150,8 @@ void SceneRenderer::Visit(const GameObject& go) {
     }
     for (size_t i = 0; i < go.childCount(); ++i)
         Visit(*go.GetChild(i));
+    mView = outerView;
+    mAlpha = outerAlpha;
 }
 
 void SceneRenderer::NoteButton(const Button& b) {
@@ -135,9 +187,10 @@ void SceneRenderer::Piece(SDL_Texture* texture, const SDL_Rect& src, Rect dst, c
 }
 
 void SceneRenderer::DrawImage(const GameObject& go, const Image& image) {
-    const Placement at = PlacementOf(go);
+    const Placement at = Place(go);
     if (at.rect.width <= 0.0f || at.rect.height <= 0.0f) return;
-    const Color c = Multiply(image.color(), TintOf(image));
+    Color c = Multiply(image.color(), TintOf(image));
+    c.a *= mAlpha;
     const float fill = Clamp01(image.fillAmount);
     if (c.a <= 0.0f || fill <= 0.0f) return;
 
@@ -164,6 +217,11 @@ void SceneRenderer::DrawImage(const GameObject& go, const Image& image) {
     const bool hasBorder = border[0] > 0 || border[1] > 0 || border[2] > 0 || border[3] > 0;
     if (!image.sliced || !hasBorder) {
         Rect dst = image.preserveAspect ? FitAspect(at.rect, *sprite, go.pivot()) : at.rect;
+        const Vec2 o = image.textureOffset;
+        if (o.x != std::floor(o.x) || o.y != std::floor(o.y)) {
+            DrawScrolled(tex, *sprite, dst, o, fill, at);
+            return;
+        }
         SDL_Rect src{0, 0, sprite->width, sprite->height};
         if (ClipRight(src, dst, dst.x + dst.width * fill)) Piece(tex, src, dst, at);
         return;
@@ -171,7 +229,7 @@ void SceneRenderer::DrawImage(const GameObject& go, const Image& image) {
 
     // Nine-slice: corners keep their size (in canvas units, so they scale with the canvas), edges stretch one
     // way, the middle both. Borders too big for the rectangle shrink together.
-    const Vec3 scale = go.lossyScale();
+    const Vec3 scale = go.lossyScale() * mView->zoom;
     const int W = sprite->width;
     const int H = sprite->height;
     const int L = std::clamp(static_cast<int>(std::lround(border[0])), 0, W);
@@ -221,7 +279,8 @@ void SceneRenderer::DrawParticles(const GameObject& go, const ParticleEmitter& e
     const float turn = go.rotation();
     for (const Particle& p : emitter.particles()) {
         const float t = p.life > 0.0f ? Clamp01(p.age / p.life) : 1.0f;
-        const Color c = Color::Lerp(emitter.startColor, emitter.endColor, t);
+        Color c = Color::Lerp(emitter.startColor, emitter.endColor, t);
+        c.a *= mAlpha;
         if (c.a <= 0.0f) continue;
         const float size = (emitter.startSize + (emitter.endSize - emitter.startSize) * t) * scale;
         if (size <= 0.0f) continue;
@@ -230,18 +289,50 @@ void SceneRenderer::DrawParticles(const GameObject& go, const ParticleEmitter& e
         place.rect = {at.x - size * 0.5f, at.y - size * 0.5f, size, size};
         place.pivot = {at.x, at.y};
         place.angle = turn + p.rotation;
+        if (!mView->identity()) mView->Apply(place);
         SDL_SetTextureColorMod(tex, Byte(c.r), Byte(c.g), Byte(c.b));
         SDL_SetTextureAlphaMod(tex, Byte(c.a));
         Piece(tex, src, place.rect, place);
     }
 }
 
+void SceneRenderer::DrawScrolled(SDL_Texture* texture, const Sprite& sprite, Rect dst, Vec2 offset,
+                                 float fill, const Placement& at) {
+    // The picture is sampled from `offset` on and wraps round: the rectangle's left part shows the picture
+    // from ox to its right edge, the rest shows it from its left edge to ox; likewise upward from oy.
+    const float ox = offset.x - std::floor(offset.x);
+    const float oy = offset.y - std::floor(offset.y);
+    const int W = sprite.width;
+    const int H = sprite.height;
+    const int splitCol = std::clamp(static_cast<int>(std::lround(ox * static_cast<float>(W))), 0, W);
+    // Texture rows run from the top; the part of the picture above oy (counted from the bottom) is rows 0 to
+    // this one.
+    const int splitRow = std::clamp(static_cast<int>(std::lround((1.0f - oy) * static_cast<float>(H))), 0, H);
+    struct Span {
+        float from, to;  // fraction of the rectangle
+        int src0, src1;  // texture columns or rows
+    };
+    const Span cols[2] = {{0.0f, 1.0f - ox, splitCol, W}, {1.0f - ox, 1.0f, 0, splitCol}};
+    const Span rows[2] = {{0.0f, 1.0f - oy, 0, splitRow}, {1.0f - oy, 1.0f, splitRow, H}};  // from the bottom
+    const float limit = dst.x + dst.width * fill;
+    for (const Span& row : rows) {
+        for (const Span& col : cols) {
+            if (col.to <= col.from || row.to <= row.from) continue;
+            SDL_Rect src{col.src0, row.src0, col.src1 - col.src0, row.src1 - row.src0};
+            Rect piece{dst.x + dst.width * col.from, dst.y + dst.height * row.from,
+                       dst.width * (col.to - col.from), dst.height * (row.to - row.from)};
+            if (ClipRight(src, piece, limit)) Piece(texture, src, piece, at);
+        }
+    }
+}
+
 void SceneRenderer::DrawText(const GameObject& go, const Text& text) {
     if (text.text().empty() || text.fontSize <= 0) return;
-    const Color c = text.color();
+    Color c = text.color();
+    c.a *= mAlpha;
     if (c.a <= 0.0f) return;
-    const Placement at = PlacementOf(go);
-    const Vec3 scale = go.lossyScale();
+    const Placement at = Place(go);
+    const Vec3 scale = go.lossyScale() * mView->zoom;
     const float sy = std::fabs(scale.y);
     const float sx = std::fabs(scale.x);
     if (sy <= 0.0f || sx <= 0.0f) return;

@@ -15,6 +15,7 @@ class GameObject;
 class Image;
 class ParticleEmitter;
 class Scene;
+struct Sprite;
 class SpriteTextures;
 class Text;
 class TextRenderer;
@@ -41,8 +42,25 @@ class SceneRenderer {
         float angle = 0.0f;
     };
 
+    // How what is drawn now is seen: the world through the camera (moved, turned and zoomed about the
+    // camera's point), the user interface moved and turned by its share of a shake. Identity when nothing
+    // moves.
+    struct View {
+        Vec2 centre;
+        Vec2 shift;
+        float turn = 0.0f;  // degrees, counter-clockwise
+        float zoom = 1.0f;
+        bool identity() const { return shift == Vec2{} && turn == 0.0f && zoom == 1.0f; }
+        Vec2 Map(Vec2 point) const;
+        void Apply(Placement& p) const;
+    };
+
     static Placement PlacementOf(const GameObject& go);
+    // The object's placement as the current view shows it.
+    Placement Place(const GameObject& go) const;
     void Visit(const GameObject& go);
+    void DrawScrolled(SDL_Texture* texture, const Sprite& sprite, Rect dst, Vec2 offset, float fill,
+                      const Placement& at);
     void NoteButton(const Button& button);
     Color TintOf(const Image& image) const;
     void DrawImage(const GameObject& go, const Image& image);
@@ -55,6 +73,13 @@ class SceneRenderer {
     SpriteTextures& mSprites;
     TextRenderer& mText;
     float mHeight = 0.0f;
+    // The world's view and the user interface's, and the one in force for the object being drawn.
+    View mWorldView;
+    View mGuiView;
+    const View* mView = &mGuiView;
+    const GameObject* mWorld = nullptr;
+    // Alpha of the canvas groups above the object being drawn.
+    float mAlpha = 1.0f;
     // Target graphics of pressed or switched-off buttons and the tint their button gives them this frame.
     std::vector<std::pair<const Image*, Color>> mTints;
 };

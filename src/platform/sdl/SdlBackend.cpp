@@ -5,9 +5,6 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
-#include <chrono>
-#include <thread>
-
 #include "platform/Application.h"
 #include "platform/Audio.h"
 #include "platform/Input.h"
@@ -28,15 +25,13 @@ namespace engine {
 namespace {
 // SDL's event watch, the audio device and Input are global: one backend at a time.
 bool gRunning = false;
-
-// After a stall longer than this many frames the schedule starts afresh instead of rushing to catch up.
-constexpr uint64_t kMaxLagFrames = 4;
 }  // namespace
 
 SdlBackend::SdlBackend() = default;
 
 SdlBackend::~SdlBackend() {
     if (mWatching) SDL_DelEventWatch(&SdlBackend::WatchEvent, this);
+    if (mOpensUrls) Application::SetUrlOpener(nullptr);
     if (mAudio && Audio::device() == mAudio.get()) Audio::SetDevice(nullptr);
     mAudio.reset();
     mScene.reset();
@@ -61,6 +56,7 @@ bool SdlBackend::Start(const SdlConfig& config, std::string& error) {
     }
     gRunning = true;
     mOwnsInstance = true;
+    mOffscreen = config.offscreen;
 
     if (config.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -116,6 +112,11 @@ bool SdlBackend::Start(const SdlConfig& config, std::string& error) {
 
     SDL_AddEventWatch(&SdlBackend::WatchEvent, this);
     mWatching = true;
+    // Links open in the system's browser; an offscreen screen has no desktop to open them on.
+    if (!config.offscreen) {
+        Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+        mOpensUrls = true;
+    }
     RefreshScreen();
     Log::Info(std::string("window backend: ") + SDL_GetCurrentVideoDriver() + " video, " +
               mWindow->rendererName() + " renderer, " + std::to_string(Screen::width()) + "x" +
@@ -245,24 +246,6 @@ bool SdlBackend::SaveScreenshot(const Scene& scene, const std::string& path) {
     SDL_RenderPresent(r);
     if (!ok) Log::Error("cannot save screenshot " + path + ": " + why);
     return ok;
-}
-
-void SdlBackend::WaitFrame(double seconds) {
-    if (!(seconds > 0.0)) return;
-    const uint64_t freq = SDL_GetPerformanceFrequency();
-    const uint64_t period = std::max<uint64_t>(1, static_cast<uint64_t>(seconds * static_cast<double>(freq)));
-    uint64_t now = SDL_GetPerformanceCounter();
-    if (mNextFrame == 0) mNextFrame = now;
-    mNextFrame += period;
-    if (now > mNextFrame + kMaxLagFrames * period) mNextFrame = now;
-    // Sleep most of the wait, then yield for the last stretch: sleeping is only as exact as the scheduler.
-    while ((now = SDL_GetPerformanceCounter()) < mNextFrame) {
-        const double left = static_cast<double>(mNextFrame - now) / static_cast<double>(freq);
-        if (left > 0.002)
-            std::this_thread::sleep_for(std::chrono::duration<double>(left - 0.0015));
-        else
-            std::this_thread::yield();
-    }
 }
 
 std::unique_ptr<Backend> CreateSdlBackend(const SdlConfig& config, std::string& error) {

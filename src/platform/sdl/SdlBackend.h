@@ -45,7 +45,8 @@ class SdlBackend : public Backend {
     bool PumpEvents() override;
     void Render(const Scene& scene) override;
     bool SaveScreenshot(const Scene& scene, const std::string& path) override;
-    void WaitFrame(double seconds) override;
+    // A window turns the mouse and touches into presses; an offscreen screen has neither.
+    bool hasPointer() const override { return !mOffscreen; }
 
     // Whether the app is in the background (or the window minimised) right now.
     bool inBackground() const { return mBackground; }
@@ -68,8 +69,9 @@ class SdlBackend : public Backend {
     uint32_t mSubsystems = 0;
     bool mOwnsInstance = false;
     bool mWatching = false;
+    bool mOpensUrls = false;
     bool mBackground = false;
-    uint64_t mNextFrame = 0;
+    bool mOffscreen = false;
 };
 
 // The window backend, started; null with `error` set when there is no display, no usable font or another

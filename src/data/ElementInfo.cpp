@@ -1,0 +1,7 @@
+#include "data/ElementInfo.h"
+
+#include "data/ResManager.h"
+
+const engine::Sprite* ElementInfo::sprite() const {
+    return ResManager::GetSprite(resType);
+}

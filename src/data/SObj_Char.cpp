@@ -1,0 +1,115 @@
+#include "data/SObj_Char.h"
+
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "data/IPlayerProgress.h"
+#include "framework/Port.h"
+#include "platform/Assets.h"
+#include "platform/JsonReader.h"
+#include "platform/Log.h"
+#include "platform/Statics.h"
+
+namespace {
+bool ReadColour(const engine::JsonValue& v, engine::Color& out) {
+    if (!v.Exists()) return false;
+    if (!v.node()->is_string() || !engine::Color::FromHex(v.node()->get<std::string>(), out))
+        return v.Fail("must be a colour text \"#rrggbb\" or \"#rrggbbaa\"");
+    return true;
+}
+
+bool ReadAbility(const engine::JsonValue& v, _StructChar::Ability& out) {
+    if (!v.Exists()) return false;
+    auto ability = v.node()->is_string() ? AbilityFromName(v.node()->get<std::string>()) : std::nullopt;
+    if (!ability)
+        return v.Fail(
+            "must be one of None, CrossHairPlus, Attack, LightningTime, CleaningEffect, MagnetTime, "
+            "SkipSelf");
+    out = *ability;
+    return true;
+}
+
+bool ReadChar(const engine::JsonValue& e, _StructChar& c) {
+    return e.Object() && e["name"].Name(c.name) && e["bodyLength"].Int(c.bodyLength, 0) &&
+           e["price"].Int(c.price, 0) && e["head"].Name(c.head) && e["body"].Name(c.body) &&
+           e["bodySize"].Int(c.bodySize, 1) && ReadColour(e["bodyCol01"], c.bodyCol01) &&
+           ReadColour(e["bodyCol02"], c.bodyCol02) && e["egg"].Name(c.egg) && e["sound"].Name(c.sound) &&
+           ReadAbility(e["abilityType"], c.abilityType) && e["abilityValue"].Int(c.abilityValue, 0);
+}
+
+std::unique_ptr<SObj_Char>& Slot() {
+    static std::unique_ptr<SObj_Char> slot;
+    ENGINE_REGISTER_STATIC_RESET([] { Slot().reset(); });
+    return slot;
+}
+}  // namespace
+
+std::optional<TableChar> SObj_Char::Parse(const std::string& text, const std::string& source,
+                                          std::string& error) {
+    engine::JsonReader reader("character config", source);
+    auto rows = std::make_shared<std::vector<_StructChar>>();
+    size_t n = 0;
+    if (reader.Parse(text) && reader.root()["listParms"].Array(n)) {
+        const engine::JsonValue list = reader.root()["listParms"];
+        std::set<std::string> names;
+        for (size_t i = 0; i < n; ++i) {
+            _StructChar c;
+            if (!ReadChar(list[i], c)) break;
+            if (!names.insert(c.name).second) {
+                list[i]["name"].Fail("repeats the name " + c.name);
+                break;
+            }
+            rows->push_back(std::move(c));
+        }
+    }
+    if (!reader.ok()) {
+        error = reader.error();
+        return std::nullopt;
+    }
+    return TableChar(rows);
+}
+
+SObj_Char* SObj_Char::instance() {
+    std::unique_ptr<SObj_Char>& slot = Slot();
+    if (slot) return slot.get();
+    slot = std::make_unique<SObj_Char>();
+    // A broken asset is reported once; the game then plays with empty records.
+    slot->listParms = TableChar(std::make_shared<std::vector<_StructChar>>());
+    std::string error;
+    auto text = engine::Assets::LoadText(PATH, &error);
+    if (!text) {
+        engine::Log::Error(std::string("character config ") + PATH + ": " + error);
+        return slot.get();
+    }
+    auto file = engine::Assets::Resolve(PATH);
+    auto table = Parse(*text, file ? file->string() : std::string(PATH), error);
+    if (!table) {
+        engine::Log::Error(error);
+        return slot.get();
+    }
+    slot->listParms = std::move(*table);
+    return slot.get();
+}
+
+_StructChar SObj_Char::GetCurrent() {
+    IPlayerProgress* player = QxTool::Port<IPlayerProgress>::Get();
+    return instance()->GetChar(player ? player->CurCharName() : std::string());
+}
+
+_StructChar SObj_Char::GetChar(const std::string& name) const {
+    if (listParms.rows())
+        for (const auto& c : *listParms.rows())
+            if (c.name == name) return c;
+    engine::Log::Error("Don't find char :" + name);
+    return {};
+}
+
+_StructChar SObj_Char::GetCharByIndex(int index) const {
+    if (index < 0 || index >= listParms.Count()) {
+        engine::Log::Error("SObj_Char: no character at index " + std::to_string(index) + " of " +
+                           std::to_string(listParms.Count()));
+        return {};
+    }
+    return listParms[index];
+}

@@ -1,0 +1,101 @@
+#include "platform/CameraShake.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+
+namespace engine {
+
+namespace {
+constexpr float kPi = 3.14159265358979323846f;
+uint32_t gNextSeed = 0x85ebca6bu;
+}  // namespace
+
+float CameraShake::NextUnit() {
+    if (mSeed == 0) mSeed = (gNextSeed += 0x6d2b79f5u) | 1u;
+    mSeed ^= mSeed << 13u;
+    mSeed ^= mSeed >> 17u;
+    mSeed ^= mSeed << 5u;
+    return static_cast<float>(mSeed >> 8u) / 16777216.0f;
+}
+
+void CameraShake::NextSwing(Running& s) {
+    // Every swing goes to the other side of the last one, a random part (half to all) of its strength.
+    s.side = -s.side;
+    auto reach = [&](float amount) { return amount * s.strength * (0.5f + 0.5f * NextUnit()); };
+    s.target =
+        Vec3{reach(s.params.shakeAmount.x), reach(s.params.shakeAmount.y), reach(s.params.shakeAmount.z)} *
+        s.side;
+    // The sideways direction is mixed a little, so that swings do not all lie on one line.
+    if (NextUnit() < 0.5f) s.target.y = -s.target.y;
+    s.turn = reach(s.params.rotationAmount.z) * s.side;
+}
+
+void CameraShake::Shake(const Params& params, std::function<void()> onFinished) {
+    if (params.numberOfShakes <= 0 || params.distance <= 0.0f || params.speed <= 0.0f) {
+        if (onFinished) onFinished();
+        return;
+    }
+    Running s;
+    s.params = params;
+    s.onFinished = std::move(onFinished);
+    s.side = NextUnit() < 0.5f ? 1.0f : -1.0f;
+    NextSwing(s);
+    mShakes.push_back(std::move(s));
+}
+
+void CameraShake::StopAll() {
+    std::vector<Running> ended;
+    ended.swap(mShakes);
+    Publish();
+    for (Running& s : ended)
+        if (s.onFinished) s.onFinished();
+}
+
+void CameraShake::Update() {
+    if (mShakes.empty()) return;
+    std::vector<std::function<void()>> finished;
+    for (Running& s : mShakes) {
+        const float dt = s.params.multiplyByTimeScale ? Time::deltaTime() : Time::unscaledDeltaTime();
+        s.progress += dt * s.params.speed / s.params.distance;
+        while (s.progress >= 1.0f && s.swing < s.params.numberOfShakes) {
+            s.progress -= 1.0f;
+            ++s.swing;
+            s.strength *= 1.0f - std::clamp(s.params.decay, 0.0f, 1.0f);
+            if (s.swing < s.params.numberOfShakes) NextSwing(s);
+        }
+        if (s.swing >= s.params.numberOfShakes) finished.push_back(std::move(s.onFinished));
+    }
+    std::erase_if(mShakes, [](const Running& s) { return s.swing >= s.params.numberOfShakes; });
+    Publish();
+    // Callbacks last: one may start another shake.
+    for (auto& fn : finished)
+        if (fn) fn();
+}
+
+void CameraShake::Publish() {
+    mOffset = {};
+    mRotation = 0.0f;
+    mGuiOffset = {};
+    mGuiRotation = 0.0f;
+    for (const Running& s : mShakes) {
+        // Out and back within each swing.
+        const float k = std::sin(kPi * s.progress);
+        mOffset += s.target * k;
+        mRotation += s.turn * k;
+        mGuiOffset += s.target * (k * s.params.guiShakeModifier);
+        mGuiRotation += s.turn * k * s.params.guiShakeModifier;
+    }
+    if (auto* cam = GetComponent<Camera>()) {
+        cam->shakeOffset = mOffset;
+        cam->shakeRotation = mRotation;
+        cam->guiShakeOffset = mGuiOffset;
+        cam->guiShakeRotation = mGuiRotation;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "scene/BoardFit.h"
+
+#include <algorithm>
+
+#include "board/Edge.h"
+#include "board/MapManager.h"
+#include "platform/CanvasScaler.h"
+#include "platform/Screen.h"
+
+void BoardFit::LateUpdate() {
+    if (!boardCanvas || !uiCanvas || !map || !map->edge) return;
+    boardCanvas->Refresh();
+    uiCanvas->Refresh();
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(engine::Screen::height());
+    const float board = boardCanvas->scaleFactor();
+    const float ui = uiCanvas->scaleFactor();
+    const engine::Vec2 cells = map->edge->gameObject().sizeDelta();
+    if (board <= 0.0f || cells.x <= 0.0f || cells.y <= 0.0f) return;
+
+    const float top = topUnits * ui;
+    const float bottom = (pad && pad->activeInHierarchy() ? padUnits : bottomUnits) * ui;
+    const float freeW = w * 0.96f;
+    const float freeH = std::max(1.0f, h - top - bottom);
+    const float scale = std::min(
+        {maxScale, freeW / ((cells.x + 2 * frame) * board), freeH / ((cells.y + 2 * frame) * board)});
+    // The canvas's origin is the screen's centre.
+    const float centreY = bottom + freeH * 0.5f;
+    gameObject().localScale({scale, scale, 1.0f});
+    gameObject().localPosition({0.0f, (centreY - h * 0.5f) / board, 0.0f});
+}

@@ -1,0 +1,219 @@
+#include "scene/PanelContent.h"
+
+#include <string>
+#include <vector>
+
+#include "data/UILanguageText.h"
+#include "framework/UISoundSwitch.h"
+#include "platform/Image.h"
+#include "platform/Scene.h"
+#include "platform/Sprite.h"
+#include "platform/Text.h"
+#include "platform/VisualStateMachine.h"
+#include "scene/HideOnEnable.h"
+#include "scene/TweenKit.h"
+#include "scene/UiKit.h"
+#include "ui/UIGameCtrlSwitch.h"
+#include "ui/UIGameFailedPanel.h"
+#include "ui/UIGamePausePanel.h"
+#include "ui/UIGameSuccessPanel.h"
+#include "ui/UIPanel.h"
+#include "ui/UIPanelManager.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+// The veil and the card of a panel; returns the card. The card grows in each time its panel shows, or slides
+// up into place when `slideIn`.
+GameObject* Card(GameObject& content, Vec2 size, float y = 0, bool slideIn = false) {
+    uikit::Veil(content, "Veil");
+    engine::Image* card = uikit::Image(content, "Card", "ui_card", size, {0, y});
+    if (slideIn)
+        motion::SlideIn(card->gameObject(), {0, -420, 0});
+    else
+        motion::ScaleIn(card->gameObject(), 0.6f);
+    return &card->gameObject();
+}
+
+// A coloured ribbon across the top of a card with a text of the language table on it.
+void Ribbon(GameObject& card, Color colour, const std::string& key, float width) {
+    const float top = card.sizeDelta().y / 2;
+    engine::Image* bar = uikit::Image(card, "Ribbon", "ui_bar", {width, 104}, {0, top}, colour);
+    engine::Text* title =
+        uikit::Text(bar->gameObject(), "Title", {width - 60, 76}, 58, Color::White(), {0, 4});
+    title->outline = true;
+    title->outlineColor = Color(0, 0, 0, 0.25f);
+    title->gameObject().AddComponent<UILanguageText>()->key = key;
+}
+
+// The panel object: full screen, a UIPanel whose back operation opens `backTo`, and the content that shows.
+GameObject* PanelBase(GameObject& panel, const std::string& backTo, GameObject*& content) {
+    panel.Stretch();
+    auto* ui = panel.AddComponent<UIPanel>();
+    ui->backPanelName = backTo;
+    content = uikit::Stretched(panel, "Content");
+    content->SetActive(false);
+    return &panel;
+}
+
+// A handler that also leaves the panel for another one, so that the back key then acts there.
+template <class T>
+void ThenOpen(engine::Button* button, T* panel, void (T::*handler)(), const std::string& next) {
+    uikit::OnClick(button, panel, handler);
+    button->onClick += [next] { UIPanelManager::OpenPanel(next); };
+}
+
+void BackOnClick(engine::Button* button, UIPanel* panel) {
+    uikit::OnClick(button, panel, &UIPanel::BackPanel);
+}
+
+// A small round switch with an icon that shows whether its option is on.
+engine::Image* OptionButton(GameObject& parent, const std::string& name, Vec2 at, engine::Button*& button) {
+    button = uikit::RoundButton(parent, name, "", uikit::kOption, 92, at);
+    return uikit::Image(button->gameObject(), "Icon", "", {58, 58}, {0, 2});
+}
+}  // namespace
+
+void BuildPausePanel(GameObject& panels) {
+    panels.scene().CreateUI("PausePanel", &panels, [](GameObject& panel) {
+        GameObject* content = nullptr;
+        PanelBase(panel, "GamePlayPanel", content);
+        auto* pause = panel.AddComponent<UIGamePausePanel>();
+        pause->goParent = engine::Ref<GameObject>(content);
+        auto* ui = panel.GetComponent<UIPanel>();
+        // Back (the key or the continue button) goes back to the HUD and plays on.
+        uikit::Bind(ui->eventBack, pause, &UIGamePausePanel::BtnContinue);
+
+        GameObject* card = Card(*content, {540, 600}, -10, true);
+        engine::Image* badge = uikit::Image(*card, "Badge", "ui_round", {136, 136}, {0, 300}, uikit::kHome);
+        uikit::Image(badge->gameObject(), "Icon", "icon_pause", {84, 84}, {0, 3});
+
+        BackOnClick(uikit::RoundButton(*card, "BtnContinue", "icon_play", uikit::kGo, 176, {0, 120}), ui);
+        ThenOpen(uikit::RoundButton(*card, "BtnPauseRestart", "icon_restart", uikit::kRetry, 124, {-96, -70}),
+                 pause, &UIGamePausePanel::BtnRestart, "GamePlayPanel");
+        ThenOpen(uikit::RoundButton(*card, "BtnPauseMenu", "icon_home", uikit::kHome, 124, {96, -70}), pause,
+                 &UIGamePausePanel::BtnBackMenu, "UILevelCtrl");
+
+        // Options: sound, music and the on-screen direction buttons.
+        uikit::Image(*card, "Line", "", {420, 4}, {0, -160}, Color(0.85f, 0.87f, 0.93f));
+        engine::Button* b = nullptr;
+        struct Switch {
+            const char* name;
+            QxTool::UISoundSwitch::_SwitchType type;
+            const char* on;
+            const char* off;
+        };
+        const Switch sounds[] = {
+            {"BtnSound", QxTool::UISoundSwitch::_SwitchType::Sound, "icon_sound_on", "icon_sound_off"},
+            {"BtnMusic", QxTool::UISoundSwitch::_SwitchType::Music, "icon_music_on", "icon_music_off"}};
+        float x = -124;
+        for (const Switch& s : sounds) {
+            engine::Image* icon = OptionButton(*card, s.name, {x, -232}, b);
+            auto* sw = b->gameObject().AddComponent<QxTool::UISoundSwitch>();
+            sw->switchType = s.type;
+            sw->imgIcon = engine::Ref<engine::Image>(icon);
+            sw->sprOn = engine::Sprites::Get(s.on);
+            sw->sprOff = engine::Sprites::Get(s.off);
+            x += 124;
+        }
+        engine::Image* padIcon = OptionButton(*card, "BtnCtrlSwitch", {x, -232}, b);
+        auto* pad = b->gameObject().AddComponent<UIGameCtrlSwitch>();
+        pad->image = engine::Ref<engine::Image>(padIcon);
+        pad->sprOn = engine::Sprites::Get("icon_pad_on");
+        pad->sprOff = engine::Sprites::Get("icon_pad_off");
+        uikit::OnClick(b, pad, &UIGameCtrlSwitch::OnSwitch);
+    });
+}
+
+void BuildFailedPanel(GameObject& panels) {
+    panels.scene().CreateUI("FailedPanel", &panels, [](GameObject& panel) {
+        GameObject* content = nullptr;
+        PanelBase(panel, "UILevelCtrl", content);
+        auto* failed = panel.AddComponent<UIGameFailedPanel>();
+        failed->goParent = engine::Ref<GameObject>(content);
+        auto* ui = panel.GetComponent<UIPanel>();
+        uikit::Bind(ui->eventBack, failed, &UIGameFailedPanel::BtnBackMenu);
+
+        GameObject* card = Card(*content, {540, 560});
+        Ribbon(*card, uikit::kLost, "txt_failed", 400);
+        uikit::Image(*card, "Face", "face_sad", {200, 200}, {0, 80});
+        BackOnClick(uikit::RoundButton(*card, "BtnFailedMenu", "icon_home", uikit::kHome, 124, {-110, -150}),
+                    ui);
+        ThenOpen(
+            uikit::RoundButton(*card, "BtnFailedRestart", "icon_restart", uikit::kRetry, 168, {84, -150}),
+            failed, &UIGameFailedPanel::BtnRestart, "GamePlayPanel");
+    });
+}
+
+void BuildSuccessPanel(GameObject& panels) {
+    panels.scene().CreateUI("SuccessPanel", &panels, [](GameObject& panel) {
+        GameObject* content = nullptr;
+        PanelBase(panel, "UILevelCtrl", content);
+        auto* success = panel.AddComponent<UIGameSuccessPanel>();
+        success->goParent = engine::Ref<GameObject>(content);
+        auto* ui = panel.GetComponent<UIPanel>();
+        uikit::Bind(ui->eventBack, success, &UIGameSuccessPanel::BtnBackMenu);
+
+        GameObject* card = Card(*content, {600, 680});
+        Ribbon(*card, uikit::kGold, "txt_success", 440);
+
+        // Three places for stars; the stars won pop into them one by one.
+        struct Place {
+            Vec2 at;
+            float size;
+        };
+        const Place places[] = {{{-160, 168}, 132}, {{0, 196}, 168}, {{160, 168}, 132}};
+        for (int i = 0; i < 3; ++i) {
+            const std::string n = std::to_string(i + 1);
+            uikit::Image(*card, "Slot0" + n, "star_slot", {places[i].size, places[i].size}, places[i].at);
+            engine::Image* star =
+                uikit::Image(*card, "Star0" + n, "star", {places[i].size, places[i].size}, places[i].at);
+            motion::Pop(star->gameObject(), 0.35f);
+            star->gameObject().SetActive(false);
+            success->goStars.emplace_back(&star->gameObject());
+        }
+
+        engine::Image* coinRow =
+            uikit::Image(*card, "CoinRow", "ui_pill", {300, 84}, {0, 40}, Color(0.95f, 0.95f, 0.98f));
+        uikit::Image(coinRow->gameObject(), "CoinIcon", "coin", {84, 84}, {-104, 2});
+        engine::Text* coins =
+            uikit::Text(coinRow->gameObject(), "LevelCoins", {200, 64}, 48, uikit::kInk, {32, 0});
+        success->txtLevelCoin = engine::Ref<engine::Text>(coins);
+
+        engine::Button* ad = uikit::BarButton(*card, "BtnDouble", uikit::kVideo, {280, 96}, {0, -76});
+        uikit::Image(ad->gameObject(), "Icon", "icon_video", {72, 72}, {-78, 2});
+        engine::Text* x2 = uikit::Text(ad->gameObject(), "Label", {140, 70}, 52, Color::White(), {36, 2});
+        x2->text("x2");
+        x2->outline = true;
+        x2->outlineColor = Color(0, 0, 0, 0.25f);
+        motion::ScaleIn(ad->gameObject(), 0.6f);
+        uikit::OnClick(ad, success, &UIGameSuccessPanel::BtnAd);
+        success->goAd = engine::Ref<GameObject>(&ad->gameObject());
+
+        GameObject* buttons = uikit::Box(*card, "Buttons", {560, 180}, {0, -222});
+        motion::ScaleIn(*buttons, 0.6f);
+        BackOnClick(uikit::RoundButton(*buttons, "BtnSuccessMenu", "icon_home", uikit::kHome, 116, {-186, 0}),
+                    ui);
+        ThenOpen(
+            uikit::RoundButton(*buttons, "BtnSuccessRestart", "icon_restart", uikit::kRetry, 116, {-48, 0}),
+            success, &UIGameSuccessPanel::BtnRestart, "GamePlayPanel");
+        uikit::OnClick(uikit::RoundButton(*buttons, "BtnNext", "icon_next", uikit::kGo, 168, {146, 0}),
+                       success, &UIGameSuccessPanel::BtnNextLevel);
+
+        // The buttons and the video offer come in once the stars are out, on every win.
+        content->AddComponent<HideOnEnable>()->targets = {engine::Ref<GameObject>(buttons),
+                                                          engine::Ref<GameObject>(&ad->gameObject())};
+        auto* fsm = panel.AddComponent<engine::VisualStateMachine>();
+        engine::Ref<GameObject> buttonsRef(buttons);
+        engine::Ref<GameObject> adRef(&ad->gameObject());
+        engine::VisualState show;
+        show.enter = [buttonsRef, adRef](engine::VisualStateMachine&) {
+            if (buttonsRef) buttonsRef->SetActive(true);
+            if (adRef) adRef->SetActive(true);
+        };
+        fsm->AddState("StartShow", show);
+        success->fsm = engine::Ref<engine::VisualStateMachine>(fsm);
+    });
+}

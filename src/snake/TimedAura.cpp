@@ -1,0 +1,29 @@
+#include "snake/TimedAura.h"
+
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "snake/SnakeCtrl.h"
+#include "snake/SnakeHead.h"
+
+void TimedAura::Init(float time) {
+    lifeTime = time + static_cast<float>(AbilitySeconds());
+    gameObject().SetActive(true);
+}
+
+void TimedAura::OnUpdate() {
+    if (lifeTime <= 0.0f) return;
+    lifeTime -= engine::Time::deltaTime();
+    // At exactly 0 the aura is already over; hiding it then keeps its picture from staying on.
+    if (lifeTime <= 0.0f) Hide();
+}
+
+void TimedAura::Hide() {
+    lifeTime = 0.0f;
+    gameObject().SetActive(false);
+}
+
+std::array<AxisPos, 12> TimedAura::Around() {
+    AxisPos at =
+        SnakeCtrl::instance && SnakeCtrl::instance->head ? SnakeCtrl::instance->head->curAxisPos : AxisPos{};
+    return at.GetAroundPlusPos();
+}

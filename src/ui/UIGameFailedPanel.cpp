@@ -1,0 +1,40 @@
+#include "ui/UIGameFailedPanel.h"
+
+#include "data/GlobalParms.h"
+#include "flow/FlowManager.h"
+#include "framework/QxExtension.h"
+#include "ui/UIPanelManager.h"
+
+void UIGameFailedPanel::Start() {
+    if (FlowManager::TryInstance())
+        FlowManager::Subscribe(
+            &FlowManager::eventOnState, this,
+            static_cast<void (UIGameFailedPanel::*)(E_FlowState)>(&UIGameFailedPanel::Show));
+}
+
+void UIGameFailedPanel::Show(E_FlowState state) {
+    if (state != E_FlowState::Failed) return;
+    // Scaled time: the wait stands still while an advert holds the game.
+    engine::Ref<UIGameFailedPanel> self(this);
+    Invoke(
+        [self] {
+            if (self) self->Show();
+        },
+        GlobalParms::GetFloat("uiFailWaitShowTime"));
+}
+
+void UIGameFailedPanel::Show() {
+    QxTool::QxExtension::SetActiveSafe(&gameObject(), true);
+    if (goParent) goParent->SetActive(true);
+    UIPanelManager::SetCurrentPanel(&gameObject());
+}
+
+void UIGameFailedPanel::BtnRestart() {
+    if (FlowManager* flow = FlowManager::instance()) flow->ReStart();
+    if (goParent) goParent->SetActive(false);
+}
+
+void UIGameFailedPanel::BtnBackMenu() {
+    if (goParent) goParent->SetActive(false);
+    if (FlowManager* flow = FlowManager::instance()) flow->BackToMenu();
+}

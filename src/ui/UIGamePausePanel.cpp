@@ -1,0 +1,31 @@
+#include "ui/UIGamePausePanel.h"
+
+#include "flow/FlowManager.h"
+#include "framework/QxExtension.h"
+#include "ui/UIPanelManager.h"
+
+void UIGamePausePanel::Start() {
+    FlowManager::Subscribe(&FlowManager::eventOnState, this, &UIGamePausePanel::OnPause);
+}
+
+void UIGamePausePanel::OnPause(E_FlowState state) {
+    if (state != E_FlowState::Pause) return;
+    QxTool::QxExtension::SetActiveSafe(&gameObject(), true);
+    if (goParent) goParent->SetActive(true);
+    UIPanelManager::SetCurrentPanel(&gameObject());
+}
+
+void UIGamePausePanel::BtnContinue() {
+    if (goParent) goParent->SetActive(false);
+    if (FlowManager* flow = FlowManager::instance()) flow->Continue();
+}
+
+void UIGamePausePanel::BtnRestart() {
+    if (goParent) goParent->SetActive(false);
+    if (FlowManager* flow = FlowManager::instance()) flow->ReStart();
+}
+
+void UIGamePausePanel::BtnBackMenu() {
+    if (goParent) goParent->SetActive(false);
+    if (FlowManager* flow = FlowManager::instance()) flow->BackToMenu();
+}

@@ -1,0 +1,101 @@
+#include "ui/UIGameSuccessPanel.h"
+
+#include <string>
+#include <utility>
+
+#include "ads/AdManager.h"
+#include "board/MapManager.h"
+#include "data/StaticResLevel.h"
+#include "flow/FlowManager.h"
+#include "flow/GamePlayManager.h"
+#include "framework/QxExtension.h"
+#include "framework/SoundManager.h"
+#include "ui/UILevelLoad.h"
+#include "ui/UIPanelManager.h"
+#include "ui/UIPopupCtrl.h"
+
+void UIGameSuccessPanel::Start() {
+    if (FlowManager::TryInstance())
+        FlowManager::Subscribe(&FlowManager::eventOnState, this, &UIGameSuccessPanel::Show);
+}
+
+void UIGameSuccessPanel::Show(E_FlowState state) {
+    if (state != E_FlowState::Success) return;
+    QxTool::QxExtension::SetActiveSafe(&gameObject(), true);
+    StartRoutine(ShowRoutine());
+}
+
+engine::Routine UIGameSuccessPanel::ShowRoutine() {
+    QxTool::SoundManager::PlaySound("success", gameObject().position(), 0.0f, 0.0f, 0.0f);
+    if (goParent) goParent->SetActive(true);
+    co_await engine::WaitForSeconds{kFirstWait};
+    FlowManager* flow = FlowManager::instance();
+    const int count = flow ? flow->curStarCount() : 0;
+    for (size_t i = 0; i < goStars.size(); ++i) {
+        QxTool::QxExtension::SetActiveSafe(goStars[i].get(), count >= static_cast<int>(i) + 1);
+        co_await engine::WaitForSeconds{kStarWait};
+    }
+    if (fsm) fsm->SetState("StartShow");
+    if (txtLevelCoin) txtLevelCoin->text(std::to_string(GamePlayManager::CurCoin()));
+    UIPanelManager::SetCurrentPanel(&gameObject());
+}
+
+void UIGameSuccessPanel::Hide() {
+    // A show still running would reveal stars and take the current panel back after the panel was left.
+    StopAllRoutines();
+    if (goParent) goParent->SetActive(false);
+    for (auto& star : goStars)
+        if (star) star->SetActive(false);
+}
+
+void UIGameSuccessPanel::BtnBackMenu() {
+    Hide();
+    if (FlowManager* flow = FlowManager::instance()) flow->BackToMenu();
+}
+
+void UIGameSuccessPanel::BtnRestart() {
+    Hide();
+    if (FlowManager* flow = FlowManager::instance()) flow->ReStart();
+}
+
+void UIGameSuccessPanel::BtnNextLevel() {
+    FlowManager* flow = FlowManager::instance();
+    MapManager* map = MapManager::instance();
+    const bool last = !flow || !map || !map->model || map->model->IsLastLevel();
+    if (last) {
+        Hide();
+        if (flow) flow->BackToMenu();
+        UIPanelManager::OpenPanel("UILevelCtrl");
+    } else {
+        // A next level that cannot be read leaves the panel as it is, with a tip.
+        auto level = ReadLevelToPlay(flow->CurBigNum, flow->CurSmallNum + 1);
+        if (!level) return;
+        Hide();
+        flow->PlayNextLevel(std::move(level));
+        UIPanelManager::OpenPanel("GamePlayPanel");
+    }
+    if (AdManager* ads = AdManager::instance()) ads->ShowInter();
+}
+
+void UIGameSuccessPanel::BtnAd() {
+    engine::Ref<UIGameSuccessPanel> self(this);
+    AdManager* ads = AdManager::instance();
+    const bool shown = ads && ads->ShowReward([self] {
+        if (self) self->TakeReward();
+    });
+    if (!shown) UIPopupCtrl::ShowLanguage("adUnload");
+}
+
+void UIGameSuccessPanel::TakeReward() {
+    GamePlayManager::AddCoin(GamePlayManager::CurCoin());
+    if (txtLevelCoin) txtLevelCoin->text(txtLevelCoin->text() + " x2 ");
+    if (goAd) goAd->SetActive(false);
+}
+
+bool UIGameSuccessPanel::GetIsFever() {
+    return GamePlayManager::enterFever;
+}
+
+int UIGameSuccessPanel::GetCurLevelCoin() {
+    return GamePlayManager::CurCoin();
+}

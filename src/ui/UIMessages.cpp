@@ -1,0 +1,12 @@
+#include "ui/UIMessages.h"
+
+#include "data/StaticLanguage.h"
+
+std::string UIMessageText(UIMessage message) {
+    const bool cn = StaticLanguage::IsCn();
+    switch (message) {
+        case UIMessage::LevelUnreadable:
+            return cn ? "第<level>关无法载入" : "Level <level> cannot be loaded";
+    }
+    return {};
+}

@@ -1,0 +1,7 @@
+#include "ui/UIOpenUrl.h"
+
+#include "platform/Application.h"
+
+void UIOpenUrl::OnClick() {
+    engine::Application::OpenURL(url);
+}

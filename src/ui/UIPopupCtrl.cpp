@@ -1,0 +1,45 @@
+#include "ui/UIPopupCtrl.h"
+
+#include "data/StaticLanguage.h"
+#include "platform/Log.h"
+#include "platform/Statics.h"
+#include "ui/UIPopupItem.h"
+
+namespace {
+engine::Ref<UIPopupCtrl>& Slot() {
+    static engine::Ref<UIPopupCtrl> slot;
+    ENGINE_REGISTER_STATIC_RESET([] { Slot() = engine::Ref<UIPopupCtrl>(); });
+    return slot;
+}
+}  // namespace
+
+UIPopupCtrl* UIPopupCtrl::instance() {
+    return Slot().get();
+}
+
+void UIPopupCtrl::Awake() {
+    Slot() = engine::Ref<UIPopupCtrl>(this);
+}
+
+void UIPopupCtrl::ShowTip(const std::string& text) {
+    UIPopupCtrl* c = instance();
+    if (!c) {
+        engine::Log::Info("UIPopupCtrl- Debug To -" + text);
+        return;
+    }
+    c->mLastTip = text;
+    if (c->item) c->item->ShowTip(text);
+}
+
+void UIPopupCtrl::ShowLanguage(const std::string& key) {
+    if (!instance()) {
+        engine::Log::Info("UIPopupCtrl- Debug To -" + key);
+        return;
+    }
+    ShowTip(StaticLanguage::GetTxt(key));
+}
+
+std::string UIPopupCtrl::lastTip() {
+    UIPopupCtrl* c = instance();
+    return c ? c->mLastTip : std::string();
+}

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "layers/IncludeRules.h"
+#include "support/TestWorld.h"
+
+using testing_support::IncludesAgainstOrder;
+using testing_support::LayerOrder;
+using testing_support::ReadLayerOrder;
+using testing_support::TempDir;
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines)
+        out += l + "\n";
+    return out;
+}
+
+const char* kSmallOrder =
+    "# a small order\n"
+    "platform:\n"
+    "platform/sdl: platform\n"
+    "board: platform\n"
+    "flow: board platform\n";
+
+}  // namespace
+
+TEST(LayerOrderTest, EveryIncludeOfTheSourceTreeFollowsTheOrder) {
+    const std::string src = std::string(SNAKE_SOURCE_DIR) + "/src";
+    LayerOrder order = ReadLayerOrder(src + "/layers.txt");
+    ASSERT_TRUE(order.errors.empty()) << Joined(order.errors);
+    ASSERT_FALSE(order.folders.empty());
+    EXPECT_EQ(order.folders.front(), "platform") << "the engine layer is the bottom of the order";
+    EXPECT_EQ(Joined(IncludesAgainstOrder(src, order)), "");
+}
+
+TEST(LayerOrderTest, IncludesThatPointUpOrAcrossTheOrderAreNamedWithFileLineAndRule) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* message;  // "" when the include is allowed
+    };
+    const Case cases[] = {
+        {"flow/Flow.cpp", "#include \"board/Brick.h\"\n", ""},
+        {"board/Brick.cpp", "#include \"board/Brick.h\"\n#include <vector>\n#include \"Local.h\"\n", ""},
+        {"board/Brick.cpp", "// x\n#include \"flow/Flow.h\"\n",
+         "board/Brick.cpp:2: includes \"flow/Flow.h\": board may not include flow (src/layers.txt)"},
+        {"board/Brick.h", "  #  include \"platform/sdl/Window.h\"\n",
+         "board/Brick.h:1: includes \"platform/sdl/Window.h\": board may not include platform/sdl "
+         "(src/layers.txt)"},
+        {"platform/sdl/Window.cpp", "#include \"board/Brick.h\"\n",
+         "platform/sdl/Window.cpp:1: includes \"board/Brick.h\": platform/sdl may not include board "
+         "(src/layers.txt)"},
+        {"stray/Thing.cpp", "", "stray/Thing.cpp: lies in no folder of the order (src/layers.txt)"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        dir.Write("layers.txt", kSmallOrder);
+        std::filesystem::create_directories(std::filesystem::path(dir / c.file).parent_path());
+        dir.Write(c.file, c.text);
+        LayerOrder order = ReadLayerOrder(dir / "layers.txt");
+        ASSERT_TRUE(order.errors.empty()) << Joined(order.errors);
+        std::vector<std::string> found = IncludesAgainstOrder(dir.path(), order);
+        if (std::string(c.message).empty())
+            EXPECT_TRUE(found.empty()) << c.file << ": " << Joined(found);
+        else
+            EXPECT_EQ(found, std::vector<std::string>{c.message}) << c.file;
+    }
+}
+
+TEST(LayerOrderTest, AnOrderThatBuildsOnALaterOrUnknownFolderIsRefused) {
+    TempDir dir;
+    dir.Write("layers.txt", "platform:\nboard: flow platform\nflow: board\nloop: loop\nbroken line\n");
+    LayerOrder order = ReadLayerOrder(dir / "layers.txt");
+    EXPECT_EQ(Joined(order.errors),
+              "line 2: board builds on flow, which is not on an earlier line\n"
+              "line 4: loop builds on loop, which is not on an earlier line\n"
+              "line 5 has no \":\"\n");
+}

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/Application.h"
+#include "platform/Backend.h"
+#include "platform/FrameLoop.h"
+#include "platform/Time.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+// Time that passes only when the loop waits or when drawing takes it.
+class FakeClock : public engine::FrameLoop::Clock {
+  public:
+    double Now() override { return now; }
+    void WaitUntil(double time) override {
+        if (time > now) now = time;
+    }
+    double now = 100.0;
+};
+
+// A screen whose drawing takes `drawCost` seconds of the fake clock.
+class FakeBackend : public engine::Backend {
+  public:
+    explicit FakeBackend(FakeClock& clock) : mClock(clock) {}
+    const char* name() const override { return "fake"; }
+    bool PumpEvents() override { return open; }
+    void Render(const engine::Scene&) override {
+        ++draws;
+        mClock.now += draws == stallAt ? stall : drawCost;
+    }
+    bool SaveScreenshot(const engine::Scene&, const std::string&) override { return false; }
+    double drawCost = 0.0;
+    // One drawing (the stallAt-th) that takes `stall` seconds: the app was held up.
+    int stallAt = -1;
+    double stall = 0.0;
+    int draws = 0;
+    bool open = true;
+
+  private:
+    FakeClock& mClock;
+};
+
+class FrameLoopTest : public testing_support::TestWorld {
+  protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        engine::Time::targetFrameRate(60);
+    }
+    // Game frames run in `seconds` of the clock with drawing that costs `drawFrames` game frames of time.
+    int FramesInRealTime(double seconds, double drawFrames, int catchUp = 4, double stall = 0.0) {
+        FakeClock clock;
+        FakeBackend screen(clock);
+        screen.drawCost = drawFrames / 60.0;
+        screen.stallAt = stall > 0.0 ? 100 : -1;
+        screen.stall = stall;
+        engine::FrameLoop loop(&screen);
+        loop.realTime(true);
+        loop.maxCatchUp(catchUp);
+        loop.clock(&clock);
+        const double end = clock.now + seconds;
+        int frames = 0;
+        loop.frameInput([&](int) {
+            if (clock.now >= end) screen.open = false;
+            ++frames;
+        });
+        loop.Run(-1);
+        drawn = loop.framesDrawn();
+        return frames;
+    }
+    int drawn = 0;
+};
+
+}  // namespace
+
+TEST_F(FrameLoopTest, BackToBackTheLoopRunsTheFramesAskedAndNumbersThem) {
+    engine::FrameLoop loop;
+    std::string seen;
+    loop.frameInput([&](int frame) { seen += std::to_string(frame) + " "; });
+    EXPECT_EQ(loop.Run(3), 3);
+    EXPECT_EQ(loop.Run(2), 2);
+    EXPECT_EQ(seen, "1 2 3 4 5 ");
+    EXPECT_EQ(engine::Time::frameCount(), 5);
+}
+
+TEST_F(FrameLoopTest, InRealTimeTheGameRunsSixtyFramesASecondWhateverTheScreenDoes) {
+    struct Case {
+        const char* screen;
+        double drawFrames;  // what one drawing costs, in game frames of time
+        int frames;         // game frames in 10 s
+        int drawn;          // drawings in 10 s
+    };
+    const Case cases[] = {
+        {"drawing costs nothing (a fast screen)", 0.0, 600, 600},
+        {"drawing takes half a frame", 0.5, 600, 600},
+        {"drawing takes two frames", 2.0, 600, 300},
+        {"drawing takes four frames", 4.0, 600, 150},
+    };
+    for (const Case& c : cases) {
+        const int frames = FramesInRealTime(10.0, c.drawFrames);
+        EXPECT_NEAR(frames, c.frames, 4) << c.screen;
+        EXPECT_NEAR(drawn, c.drawn, 2) << c.screen;
+    }
+}
+
+TEST_F(FrameLoopTest, FarBehindTheLoopRunsAtMostTheCatchUpPerDrawingAndDropsTheRest) {
+    // Drawing takes ten frames of time: four game frames per drawing, never more; the game slows down
+    // instead of spiralling.
+    const int frames = FramesInRealTime(10.0, 10.0, 4);
+    EXPECT_NEAR(drawn, 60, 2);
+    EXPECT_NEAR(frames, drawn * 4, 4);
+    // One stall of two seconds: the frames missed are dropped, not raced through afterwards.
+    EXPECT_NEAR(FramesInRealTime(10.0, 0.0, 4, 2.0), 600 - 120 + 4, 4);
+}
+
+TEST_F(FrameLoopTest, TheLoopEndsWhenTheGameQuitsOrTheScreenClosesAndStopSaysQuitOnce) {
+    int quits = 0;
+    engine::Application::onQuit().Add([&] { ++quits; });
+    FakeClock clock;
+    FakeBackend screen(clock);
+    engine::FrameLoop loop(&screen);
+    loop.frameInput([&](int frame) {
+        if (frame == 3) engine::Application::Quit();
+    });
+    EXPECT_EQ(loop.Run(-1), 3);
+    loop.Stop();
+    loop.Stop();
+    EXPECT_EQ(quits, 1);
+
+    engine::FrameLoop closed(&screen);
+    screen.open = false;
+    EXPECT_EQ(closed.Run(10), 0);
+}

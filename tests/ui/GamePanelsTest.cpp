@@ -1,0 +1,487 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "board/Edge.h"
+#include "board/Effects.h"
+#include "board/MapManager.h"
+#include "board/ParamsText.h"
+#include "data/StaticLanguage.h"
+#include "data/StaticResLevel.h"
+#include "flow/FlowManager.h"
+#include "flow/GamePlayManager.h"
+#include "platform/Application.h"
+#include "platform/Assets.h"
+#include "platform/Audio.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/PointerInput.h"
+#include "platform/Text.h"
+#include "platform/Time.h"
+#include "player/PlayerData.h"
+#include "snake/SnakeHead.h"
+#include "support/GameWorld.h"
+#include "ui/UIDialogCtrl.h"
+#include "ui/UIGameSuccessPanel.h"
+#include "ui/UIPanelManager.h"
+#include "ui/UIPopupCtrl.h"
+
+using engine::GameObject;
+using testing_support::LevelFromRows;
+
+namespace {
+
+// The real game scene, in English, with no random food or items: a level is a row of cells that the test
+// draws, played at 60 frames a second.
+class GamePanelsTest : public testing_support::GameWorld {
+  protected:
+    void SetUp() override {
+        StaticLanguage::SetRunOverride(StaticLanguage::LangType::EN);
+        UseParams(testing_support::ParamsWith(
+            {{"randomFoodCount", 0}, {"ItemCount", 0}, {"extraItemCount", 1000000}}));
+        GameWorld::SetUp();
+    }
+    void TearDown() override {
+        GameWorld::TearDown();
+        StaticLanguage::SetRunOverride(std::nullopt);
+    }
+
+    // A tap on the active button of that name, as a player's finger or a script gives it.
+    void Tap(const std::string& name) {
+        GameObject* go = scene().Find(name);
+        ASSERT_NE(go, nullptr) << "no active " << name;
+        auto* button = go->GetComponent<engine::Button>();
+        ASSERT_NE(button, nullptr) << name << " is no button";
+        EXPECT_TRUE(button->Click()) << name;
+    }
+    void Back() {
+        engine::Input::PressKey(engine::KeyCode::Escape);
+        Frames(1);
+        engine::Input::ReleaseKey(engine::KeyCode::Escape);
+    }
+    static std::string Panel() {
+        GameObject* p = UIPanelManager::CurrentPanel();
+        return p ? p->name() : "";
+    }
+    // An object by a path of names whose first name is unique in the scene, shown or not.
+    GameObject* Obj(const std::string& path) {
+        const size_t slash = path.find('/');
+        GameObject* go = scene().FindIncludingInactive(path.substr(0, slash));
+        return go && slash != std::string::npos ? go->Find(path.substr(slash + 1)) : go;
+    }
+    bool Shows(const std::string& path) {
+        GameObject* go = Obj(path);
+        return go && go->activeInHierarchy();
+    }
+    std::string TextOf(const std::string& path) {
+        GameObject* go = Obj(path);
+        auto* t = go ? go->GetComponent<engine::Text>() : nullptr;
+        return t ? t->text() : "<no text at " + path + ">";
+    }
+    E_FlowState State() { return flow().curState; }
+    static int Seconds(float s) { return static_cast<int>(s * 60.0f + 0.5f); }
+
+    // A level won by a run east: `stars` stars on the way, then the door. Played as level `id`.
+    void Win(int stars, int id = 1) {
+        const std::string row = "H" + std::string(static_cast<size_t>(stars), 'S') +
+                                std::string(static_cast<size_t>(3 - stars), '.') + "D";
+        const std::string free(row.size(), '.');
+        PlayLevel(LevelFromRows({free, free, free, row}, 0), id);
+        Press('D');
+        RunUntil([&] { return State() == E_FlowState::Success; }, 400);
+        ASSERT_EQ(State(), E_FlowState::Success);
+    }
+    // A level lost by running into the wall below.
+    void Lose() {
+        PlayLevel(LevelFromRows({"D..", "...", ".H."}, 0));
+        Press('S');
+        RunUntil([&] { return State() == E_FlowState::Failed; }, 400);
+        ASSERT_EQ(State(), E_FlowState::Failed);
+    }
+    // The star images of the HUD that are drawn.
+    std::vector<bool> HudStars() {
+        std::vector<bool> out;
+        for (const char* n : {"Star01", "Star02", "Star03"})
+            out.push_back(scene().Find("StarPill")->Find(n)->GetComponent<engine::Image>()->enabled());
+        return out;
+    }
+    std::vector<bool> ResultStars() {
+        std::vector<bool> out;
+        GameObject* card = scene().FindIncludingInactive("SuccessPanel")->Find("Content/Card");
+        for (const char* n : {"Star01", "Star02", "Star03"})
+            out.push_back(card->Find(n)->activeSelf());
+        return out;
+    }
+    const std::string kOpen = LevelFromRows({"D....", ".....", "..H..", ".....", "....."}, 0);
+};
+
+using Stars = std::vector<bool>;
+}  // namespace
+
+TEST_F(GamePanelsTest, TheHudShowsTheStarsTakenTheLevelAndAFloatingAmountOnEveryCoinGain) {
+    PlayLevel(kOpen, 13);
+    Frames(1);
+    EXPECT_EQ(Panel(), "GamePlayPanel");
+    EXPECT_EQ(TextOf("Level"), "2-3");
+    EXPECT_EQ(HudStars(), (Stars{false, false, false}));
+    flow().AddStar();
+    EXPECT_EQ(HudStars(), (Stars{true, false, false})) << "the first star lights only the first icon";
+    flow().AddStar();
+    flow().AddStar();
+    EXPECT_EQ(HudStars(), (Stars{true, true, true}));
+    flow().ReStart();
+    EXPECT_EQ(HudStars(), (Stars{false, false, false})) << "a restart hides them all";
+
+    testing_support::HideEffects("Text_emerge");
+    const int before = PlayerData::instance()->Coin();
+    GamePlayManager::AddCoin(5);
+    EXPECT_EQ(TextOf("Coins"), std::to_string(before + 5)) << "the counter shows the balance";
+    EXPECT_EQ(testing_support::ShowingTexts("Text_emerge"), (std::vector<std::string>{"+5"}));
+    const engine::Vec3 counter = scene().Find("Coins")->position();
+    const engine::Vec3 floating = testing_support::ShowingEffects("Text_emerge")[0]->position();
+    EXPECT_NEAR(floating.y, counter.y, 1.0f) << "the amount rises from the counter";
+    Frames(10);
+    const engine::Rect amount = testing_support::ShowingEffects("Text_emerge")[0]->GetChild(0)->worldRect();
+    EXPECT_LE(amount.yMax(), Obj("TopBar")->worldRect().y + 8.0f) << "below the top bar, hiding none of it";
+}
+
+TEST_F(GamePanelsTest, PauseAndContinueByButtonAndByTheBackKeyLoseNoTime) {
+    PlayLevel(kOpen);
+    Press('D');
+    Frames(20);
+    const AxisPos cell = head().curAxisPos;
+    const int frameInCell = head().curFrame;
+
+    Tap("BtnPause");
+    EXPECT_EQ(State(), E_FlowState::Pause);
+    EXPECT_EQ(Panel(), "PausePanel");
+    EXPECT_TRUE(Shows("PausePanel/Content"));
+    Frames(90);
+    EXPECT_EQ(head().curAxisPos, cell) << "nothing moves while paused";
+    EXPECT_EQ(head().curFrame, frameInCell);
+
+    Back();
+    EXPECT_EQ(State(), E_FlowState::Play) << "the back key continues";
+    EXPECT_EQ(Panel(), "GamePlayPanel");
+    EXPECT_FALSE(Shows("PausePanel/Content"));
+    EXPECT_EQ(head().curFrame, frameInCell) << "the frame of the key press still stands";
+    Frames(1);
+    EXPECT_EQ(head().curFrame, frameInCell + 1) << "play goes on from the frame it stopped at";
+
+    Back();
+    EXPECT_EQ(State(), E_FlowState::Pause) << "and pauses again";
+    Tap("BtnContinue");
+    EXPECT_EQ(State(), E_FlowState::Play);
+    EXPECT_EQ(Panel(), "GamePlayPanel");
+    Back();
+    EXPECT_EQ(State(), E_FlowState::Pause) << "after the continue button too";
+}
+
+TEST_F(GamePanelsTest, ThePausePanelRestartsOrGoesToTheMenu) {
+    PlayLevel(kOpen);
+    Press('D');
+    Frames(30);
+    flow().AddStar();
+    Tap("BtnPause");
+    Tap("BtnPauseRestart");
+    EXPECT_EQ(State(), E_FlowState::Play);
+    EXPECT_EQ(flow().curStarCount(), 0);
+    EXPECT_EQ(Panel(), "GamePlayPanel");
+    EXPECT_FALSE(Shows("PausePanel/Content"));
+    Frames(30);
+    EXPECT_EQ(head().curAxisPos, AxisPos(2, 2)) << "the snake waits for its first turn again";
+
+    Tap("BtnPause");
+    Tap("BtnPauseMenu");
+    EXPECT_EQ(State(), E_FlowState::Menu);
+    EXPECT_EQ(Panel(), "UILevelCtrl");
+    EXPECT_TRUE(Shows("UILevelCtrl/Content"));
+    EXPECT_FALSE(Shows("PausePanel/Content"));
+}
+
+TEST_F(GamePanelsTest, AHudThatIsNotPlayingCannotBePaused) {
+    Lose();
+    Tap("BtnPause");
+    EXPECT_EQ(State(), E_FlowState::Failed);
+    Back();
+    EXPECT_EQ(State(), E_FlowState::Failed);
+}
+
+TEST_F(GamePanelsTest, TheFailedPanelShowsAfterItsWaitInGameTimeAndRestarts) {
+    Lose();
+    Frames(Seconds(1.0f) - 2);
+    EXPECT_FALSE(Shows("FailedPanel/Content")) << "the death is seen first";
+    engine::Time::timeScale(0.0f);
+    Frames(120);
+    EXPECT_FALSE(Shows("FailedPanel/Content")) << "the wait stands still while time does";
+    engine::Time::timeScale(1.0f);
+    Frames(3);
+    EXPECT_TRUE(Shows("FailedPanel/Content"));
+    EXPECT_EQ(Panel(), "FailedPanel");
+    EXPECT_EQ(TextOf("FailedPanel/Content/Card/Ribbon/Title"), "Failed");
+
+    Tap("BtnFailedRestart");
+    EXPECT_EQ(State(), E_FlowState::Play);
+    EXPECT_EQ(Panel(), "GamePlayPanel");
+    EXPECT_FALSE(Shows("FailedPanel/Content"));
+    Back();
+    EXPECT_EQ(State(), E_FlowState::Pause) << "the back key acts on the HUD again";
+}
+
+TEST_F(GamePanelsTest, TheBackKeyOnAResultPanelGoesToTheMenu) {
+    Lose();
+    Frames(Seconds(1.0f) + 1);
+    Back();
+    EXPECT_EQ(State(), E_FlowState::Menu);
+    EXPECT_EQ(Panel(), "UILevelCtrl");
+    EXPECT_FALSE(Shows("FailedPanel/Content"));
+
+    Win(1);
+    Frames(Seconds(2.0f) + 1);
+    Back();
+    EXPECT_EQ(State(), E_FlowState::Menu);
+    EXPECT_EQ(Panel(), "UILevelCtrl");
+    EXPECT_FALSE(Shows("SuccessPanel/Content"));
+}
+
+TEST_F(GamePanelsTest, TheSuccessPanelRevealsTheStarsOneByOneThenItsButtons) {
+    struct Case {
+        int stars;
+        Stars seen;
+    };
+    for (const Case& c :
+         {Case{2, {true, true, false}}, Case{0, {false, false, false}}, Case{3, {true, true, true}}}) {
+        SCOPED_TRACE(c.stars);
+        engine::Audio::ClearHistory();
+        Win(c.stars);
+        const auto& played = engine::Audio::history();
+        EXPECT_NE(std::find(played.begin(), played.end(), "success"), played.end());
+        EXPECT_TRUE(Shows("SuccessPanel/Content"));
+        EXPECT_FALSE(Shows("SuccessPanel/Content/Card/Buttons")) << "the buttons come in after the stars";
+        // Looked at half way between the moments of the show: 0.8 s, then every 0.4 s.
+        Frames(Seconds(0.7f));
+        EXPECT_EQ(ResultStars(), (Stars{false, false, false}));
+        Frames(Seconds(0.3f));
+        for (int i = 0; i < 3; ++i) {
+            Stars expected(3, false);
+            for (int k = 0; k <= i; ++k)
+                expected[static_cast<size_t>(k)] = c.seen[static_cast<size_t>(k)];
+            EXPECT_EQ(ResultStars(), expected) << "after star " << i + 1;
+            if (i < 2) Frames(Seconds(0.4f));
+        }
+        EXPECT_NE(Panel(), "SuccessPanel") << "the show is not over before its last wait";
+        EXPECT_FALSE(Shows("SuccessPanel/Content/Card/Buttons"));
+        Frames(Seconds(0.3f));
+        EXPECT_EQ(Panel(), "SuccessPanel");
+        EXPECT_TRUE(Shows("SuccessPanel/Content/Card/Buttons"));
+        EXPECT_TRUE(Shows("SuccessPanel/Content/Card/BtnDouble"));
+        Tap("BtnSuccessRestart");
+        EXPECT_EQ(Panel(), "GamePlayPanel");
+        EXPECT_EQ(ResultStars(), (Stars{false, false, false})) << "hidden with the panel";
+    }
+}
+
+TEST_F(GamePanelsTest, TheVideoButtonWithNoVideoReadyTellsSoAndAddsNothing) {
+    Win(1);
+    GamePlayManager::AddCoin(7);
+    Frames(Seconds(2.0f) + 1);
+    EXPECT_EQ(TextOf("LevelCoins"), "7");
+    const int balance = PlayerData::instance()->Coin();
+    Tap("BtnDouble");
+    EXPECT_EQ(UIPopupCtrl::lastTip(), "Ads is not ready");
+    EXPECT_EQ(TextOf("TipView/Pill/Text"), "Ads is not ready") << "the tip view shows it";
+    EXPECT_EQ(PlayerData::instance()->Coin(), balance);
+    EXPECT_TRUE(Shows("SuccessPanel/Content/Card/BtnDouble")) << "the offer stays";
+}
+
+TEST_F(GamePanelsTest, TheDoubledRewardAddsTheLevelsCoinsOnceMore) {
+    Win(1);
+    GamePlayManager::AddCoin(7);
+    Frames(Seconds(2.0f) + 1);
+    const int balance = PlayerData::instance()->Coin();
+    auto* panel = scene().Find("SuccessPanel")->GetComponent<UIGameSuccessPanel>();
+    panel->TakeReward();
+    EXPECT_EQ(PlayerData::instance()->Coin(), balance + 7);
+    EXPECT_EQ(TextOf("LevelCoins"), "7 x2 ");
+    EXPECT_FALSE(Shows("SuccessPanel/Content/Card/BtnDouble"));
+
+    Tap("BtnSuccessRestart");
+    Win(0);
+    Frames(Seconds(2.0f) + 1);
+    EXPECT_TRUE(Shows("SuccessPanel/Content/Card/BtnDouble")) << "every win offers it again";
+}
+
+TEST_F(GamePanelsTest, NextLevelPlaysTheFollowingLevelUntilTheLastOfAPartThenTheMenu) {
+    Win(2, 4);
+    Frames(Seconds(2.0f) + 1);
+    Tap("BtnNext");
+    Frames(30);
+    EXPECT_EQ(State(), E_FlowState::Play);
+    EXPECT_EQ(PlayerData::instance()->CurLevelName(), "5");
+    EXPECT_EQ(Panel(), "GamePlayPanel");
+    EXPECT_EQ(TextOf("Level"), "1-5");
+    EXPECT_FALSE(Shows("SuccessPanel/Content"));
+
+    Win(1, 10);
+    Frames(Seconds(2.0f) + 1);
+    Tap("BtnNext");
+    EXPECT_EQ(State(), E_FlowState::Menu) << "the tenth level of a part leads to the menu";
+    EXPECT_EQ(Panel(), "UILevelCtrl");
+    EXPECT_TRUE(Shows("UILevelCtrl/Content"));
+}
+
+TEST_F(GamePanelsTest, TheCoinCounterOfAHiddenScreenCatchesUpWhenShown) {
+    PlayLevel(kOpen);
+    flow().BackToMenu();
+    Frames(1);
+    const std::string shown = TextOf("MenuCoins/Count");
+    EXPECT_EQ(shown, std::to_string(PlayerData::instance()->Coin()));
+    Tap("BtnPlay");
+    GamePlayManager::AddCoin(3);
+    EXPECT_EQ(TextOf("MenuCoins/Count"), shown) << "hidden: unchanged";
+    EXPECT_EQ(TextOf("Coins"), std::to_string(PlayerData::instance()->Coin())) << "the HUD's shows";
+    flow().BackToMenu();
+    EXPECT_EQ(TextOf("MenuCoins/Count"), std::to_string(PlayerData::instance()->Coin()));
+}
+
+TEST_F(GamePanelsTest, TheDirectionButtonsShowByTheStoredOptionAndSteerOnlyInPlay) {
+    // A tall board, which fills the height of the screen.
+    PlayLevel(
+        LevelFromRows({"D....", ".....", ".....", ".....", "..H..", ".....", ".....", ".....", "....."}, 0));
+    Frames(1);
+    EXPECT_FALSE(Shows("GamePlayPanel/PadHolder/Pad")) << "hidden on a fresh profile";
+    const float fullScale = scene().Find("BoardArea")->localScale().x;
+    Tap("BtnPause");
+    Tap("BtnCtrlSwitch");
+    EXPECT_TRUE(PlayerData::instance()->IsShowUICtrl());
+    Tap("BtnContinue");
+    Frames(1);
+    EXPECT_TRUE(Shows("GamePlayPanel/PadHolder/Pad"));
+    EXPECT_LT(scene().Find("BoardArea")->localScale().x, fullScale * 0.9f) << "the board makes room for them";
+    const engine::Rect board = map().edge->gameObject().worldRect();
+    const engine::Rect pad = scene().Find("Pad")->worldRect();
+    EXPECT_GT(board.y, pad.yMax()) << "above them";
+
+    Tap("BtnUp");
+    EXPECT_EQ(head().curDir, AxisDir::NORTH);
+    // Behind the pause panel's veil no finger reaches them; a script still can.
+    Tap("BtnPause");
+    Tap("BtnRight");
+    EXPECT_TRUE(head().listNextDir.empty()) << "ignored while paused, as a swipe is";
+
+    flow().Continue();
+    PlayerData::instance()->IsShowUICtrl(false);
+    EXPECT_FALSE(Shows("GamePlayPanel/PadHolder/Pad"));
+}
+
+TEST_F(GamePanelsTest, ThePartsBackgroundShowsThePartBeingPlayed) {
+    auto showing = [&] {
+        std::vector<int> out;
+        for (int part = 1; part <= 5; ++part)
+            if (scene().FindIncludingInactive("Backgrounds")->Find("Bg" + std::to_string(part))->activeSelf())
+                out.push_back(part);
+        return out;
+    };
+    PlayLevel(kOpen, 3);
+    EXPECT_EQ(showing(), (std::vector<int>{1}));
+    PlayLevel(kOpen, 24);
+    EXPECT_EQ(showing(), (std::vector<int>{3}));
+    // Another level of the same part leaves the backgrounds as they are.
+    Obj("Backgrounds/Bg3")->SetActive(false);
+    PlayLevel(kOpen, 21);
+    EXPECT_EQ(showing(), (std::vector<int>{}));
+}
+
+TEST_F(GamePanelsTest, TheMenuGoesOnWithTheFirstLevelNotWonAndAsksBeforeQuitting) {
+    PlayerData* profile = PlayerData::instance();
+    profile->SetLevelStar("1", 3);
+    profile->SetLevelStar("2", 1);
+    PlayLevel(kOpen, 3);
+    flow().BackToMenu();
+    Frames(1);
+    EXPECT_EQ(Panel(), "UILevelCtrl");
+    EXPECT_EQ(TextOf("MenuStars/Count"), "4");
+
+    Back();
+    EXPECT_TRUE(UIDialogCtrl::HasWindow()) << "the back key in the menu asks whether to quit";
+    EXPECT_TRUE(Shows("QuitDialog"));
+    Frames(1);
+    EXPECT_EQ(TextOf("QuitDialog/Card/Title"), "Quit Game");
+    Back();
+    EXPECT_FALSE(UIDialogCtrl::HasWindow()) << "and closes the question";
+    Back();
+    Tap("BtnCancel");
+    EXPECT_FALSE(UIDialogCtrl::HasWindow());
+    EXPECT_EQ(State(), E_FlowState::Menu);
+
+    Tap("BtnPlay");
+    EXPECT_EQ(State(), E_FlowState::Play);
+    EXPECT_EQ(profile->CurLevelName(), "3");
+    EXPECT_EQ(Panel(), "GamePlayPanel");
+    EXPECT_FALSE(Shows("UILevelCtrl/Content"));
+
+    flow().BackToMenu();
+    Back();
+    Tap("BtnQuit");
+    EXPECT_TRUE(engine::Application::isQuitting());
+}
+
+TEST_F(GamePanelsTest, ALevelThatCannotBeReadShowsATipAndTheGameStaysWhereItWas) {
+    const std::string next = StaticResLevel::GetModel("2")->AssetPath();
+    struct Case {
+        const char* what;
+        bool write;
+        std::string text;
+    };
+    for (const Case& c : {Case{"a missing file", false, ""}, Case{"a broken file", true, "{\"width\": 5,"}}) {
+        SCOPED_TRACE(c.what);
+        if (c.write) dir.Write("broken.json", c.text);
+        engine::Assets::Override(next, dir / (c.write ? "broken.json" : "missing.json"));
+        Win(1, 1);
+        Frames(Seconds(2.0f) + 1);
+        Tap("BtnNext");
+        EXPECT_EQ(UIPopupCtrl::lastTip(), "Level 1-2 cannot be loaded");
+        EXPECT_EQ(State(), E_FlowState::Success);
+        EXPECT_EQ(Panel(), "SuccessPanel");
+        EXPECT_TRUE(Shows("SuccessPanel/Content/Card/Buttons")) << "the panel stays as it was";
+        EXPECT_EQ(PlayerData::instance()->CurLevelName(), "1");
+        EXPECT_GE(Errors(c.write ? "broken.json" : "missing.json"), 1) << "the cause goes to the log";
+        Tap("BtnSuccessRestart");
+    }
+
+    // The menu goes on with level 2, which cannot be read either.
+    flow().BackToMenu();
+    StaticLanguage::SetLanguage(StaticLanguage::LangType::CN);
+    Tap("BtnPlay");
+    EXPECT_EQ(UIPopupCtrl::lastTip(), "第1-2关无法载入");
+    EXPECT_EQ(State(), E_FlowState::Menu);
+    EXPECT_EQ(Panel(), "UILevelCtrl");
+    EXPECT_TRUE(Shows("UILevelCtrl/Content"));
+}
+
+TEST_F(GamePanelsTest, AFingerReachesOnlyTheButtonsOfThePanelOnTop) {
+    PlayLevel(kOpen);
+    Frames(1);
+    auto centre = [&](const std::string& name) { return Obj(name)->worldRect().center(); };
+    auto hit = [&](const std::string& name) {
+        engine::Button* b = engine::PointerInput::HitTest(scene(), centre(name));
+        return b ? b->gameObject().name() : std::string();
+    };
+    EXPECT_EQ(hit("BtnPause"), "BtnPause");
+    Tap("BtnPause");
+    EXPECT_EQ(hit("BtnContinue"), "BtnContinue");
+    EXPECT_EQ(engine::PointerInput::HitTest(scene(), centre("BtnPause")), nullptr)
+        << "the veil takes the tap";
+    Tap("BtnContinue");
+    EXPECT_EQ(hit("BtnPause"), "BtnPause");
+
+    flow().BackToMenu();
+    Frames(1);
+    EXPECT_EQ(hit("BtnPlay"), "BtnPlay");
+    EXPECT_EQ(engine::PointerInput::HitTest(scene(), centre("BtnPause")), nullptr)
+        << "the menu covers the HUD";
+}
