@@ -23,10 +23,10 @@
 #include "board/Door.h"
 #include "board/Edge.h"
 #include "board/FoodRandom.h"
-#include "board/LevelInfo.h"
 #include "board/MapManager.h"
 #include "board/Star.h"
 #include "data/GlobalParms.h"
+#include "data/LevelInfo.h"
 #include "data/StaticLanguage.h"
 #include "data/StaticResItem.h"
 #include "data/StaticResLevel.h"
@@ -38,12 +38,14 @@
 #include "platform/Application.h"
 #include "platform/Assets.h"
 #include "platform/Engine.h"
+#include "platform/FrameLoop.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "scene/GameScene.h"
 #include "snake/SnakeBody.h"
 #include "snake/SnakeCtrl.h"
@@ -211,24 +213,27 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!o.levelFile.empty()) engine::Assets::Override(row->AssetPath(), o.levelFile);
-    if (!LevelInfo::Load(row->AssetPath(), &error)) {
+    std::shared_ptr<const LevelInfo> level = LevelInfo::Load(row->AssetPath(), &error);
+    if (!level) {
         std::cerr << "snake_level_driver: " << error << "\n";
         return 2;
     }
+    engine::HeadlessBackend backend;
     StartGameScene();
-    if (FlowManager* flow = FlowManager::instance()) flow->PlayLevel(o.level);
+    if (FlowManager* flow = FlowManager::instance()) flow->PlayLevel(o.level, level);
 
-    int frame = 0;
+    // The game's own frame loop, one frame at a time, with this frame's key pressed as the scripted input
+    // presses it: last frame's key comes up, this frame's goes down.
     std::optional<engine::KeyCode> pending, held;
-    auto stepFrame = [&] {
-        ++frame;
-        // As the scripted input does: last frame's key comes up, this frame's goes down.
+    engine::FrameLoop loop(&backend);
+    loop.frameInput([&](int) {
         if (held) engine::Input::ReleaseKey(*held);
         held = pending;
         if (pending) engine::Input::PressKey(*pending);
         pending.reset();
-        engine::StepFrame();
-    };
+    });
+    auto stepFrame = [&] { loop.Run(1); };
+    auto frameNow = [&] { return loop.framesRun(); };
     std::string line;
     while (std::getline(std::cin, line)) {
         if (line == "quit") break;
@@ -253,8 +258,8 @@ int main(int argc, char** argv) {
             std::cout << json{{"error", "unknown command: " + line}}.dump() << std::endl;
             continue;
         }
-        std::cout << State(frame).dump() << std::endl;
+        std::cout << State(frameNow()).dump() << std::endl;
     }
-    engine::Application::onQuit().Raise();
+    loop.Stop();
     return 0;
 }
