@@ -56,8 +56,9 @@ class DrawingTest(unittest.TestCase):
 
     def test_the_level_file_lists_elements_row_by_row_from_the_top(self):
         text = lv.to_json(base_level())
-        self.assertLess(text.index('"xPos":2,"yPos":7'), text.index('"xPos":1,"yPos":5'))
-        self.assertLess(text.index('"xPos":1,"yPos":5'), text.index('"xPos":5,"yPos":5'))
+        bricks = text[text.index('"bricks"') : text.index('"others"')]
+        self.assertLess(bricks.index('"xPos":2,"yPos":7'), bricks.index('"xPos":1,"yPos":5'))
+        self.assertLess(bricks.index('"xPos":1,"yPos":5'), bricks.index('"xPos":5,"yPos":5'))
 
     def test_broken_drawings_name_what_is_wrong(self):
         cases = [
@@ -271,27 +272,29 @@ class RulesTest(unittest.TestCase):
         self.assertEqual(frames, [2, 15, 28, 41, 53])
 
 
+def start_of(level, items=frozenset()):
+    board = rules.Board(level.width, level.height, level.door, tuple((b.x, b.y) for b in level.bricks))
+    start = rules.State(
+        head=level.start,
+        cur_dir=rules.NONE,
+        tmp_dir=rules.NONE,
+        body=(),
+        extend=level.length,
+        atk=0,
+        bonus=0,
+        bricks=tuple(b.parm for b in level.bricks),
+        stars=frozenset(level.stars),
+        foods=frozenset(),
+        items=frozenset(items),
+        started=False,
+        max_frame=12,
+        frames=0,
+    )
+    return board, start
+
+
 class PlannerTest(unittest.TestCase):
-    def test_the_route_takes_every_star_before_the_door(self):
-        level = base_level()
-        board = rules.Board(level.width, level.height, level.door, tuple((b.x, b.y) for b in level.bricks))
-        start = rules.State(
-            head=level.start,
-            cur_dir=rules.NONE,
-            tmp_dir=rules.NONE,
-            body=(),
-            extend=level.length,
-            atk=0,
-            bonus=0,
-            bricks=tuple(b.parm for b in level.bricks),
-            stars=frozenset(level.stars),
-            foods=frozenset(),
-            items=frozenset({(5, 3, rules.SUPER_FOOD, 3)}),
-            started=False,
-            max_frame=12,
-            frames=0,
-        )
-        presses, states = planner.plan(board, start)
+    def replay(self, board, start, presses):
         s = start
         for press in presses:
             s = rules.step(board, s, press)
@@ -299,9 +302,21 @@ class PlannerTest(unittest.TestCase):
             self.assertFalse(s.won and s.stars, "through the door before the last star")
         self.assertTrue(s.won)
         self.assertEqual(s.stars, frozenset())
-        self.assertEqual(s, states[-1])
+        return s
+
+    def test_the_route_takes_every_star_before_the_door(self):
+        board, start = start_of(base_level(), {(5, 3, rules.SUPER_FOOD, 3)})
+        presses, states = planner.plan(board, start)
+        self.assertEqual(self.replay(board, start, presses), states[-1])
         # The door hides in a brick of 10 and one star in a 3: the super fruit pays for what the length lacks.
         self.assertTrue(any(st.head == (5, 3) for st in states))
+
+    def test_the_door_on_the_way_is_walked_round(self):
+        # An open board with the door straight ahead of the start and every star beyond it.
+        level = lv.Level(7, 9, (3, 0), 3, (3, 4), [(3, 8), (0, 8), (6, 8)])
+        board, start = start_of(level)
+        presses, _ = planner.plan(board, start)
+        self.replay(board, start, presses)
 
 
 class TableTest(unittest.TestCase):
@@ -352,7 +367,7 @@ def encode_png(width, rows_rgba, filters):
 class PngTest(unittest.TestCase):
     def test_every_row_filter_is_undone_and_the_sheet_writes_back(self):
         width = 3
-        rows = [bytes((7 * y + 31 * x + 5 * c) % 256 for x in range(width) for c in range(4)) for y in range(5)]
+        rows = [bytes((7 * y * y + 31 * x + 5 * c * x) % 256 for x in range(width) for c in range(4)) for y in range(5)]
         with tempfile.TemporaryDirectory() as d:
             path = os.path.join(d, "in.png")
             with open(path, "wb") as f:
@@ -366,6 +381,15 @@ class PngTest(unittest.TestCase):
             out = os.path.join(d, "out.png")
             png.write(img, out)
             self.assertEqual(bytes(png.read(out).pixels), bytes(expected))
+
+    def test_a_paeth_row_can_predict_from_the_upper_left(self):
+        # Left 100, above 120, upper left 110: the upper left is nearest to 100 + 120 - 110.
+        rows = [bytes([110] * 4 + [120] * 4), bytes([100] * 4 + [7] * 4)]
+        with tempfile.TemporaryDirectory() as d:
+            path = os.path.join(d, "p.png")
+            with open(path, "wb") as f:
+                f.write(encode_png(2, rows, [0, 4]))
+            self.assertEqual(bytes(png.read(path).pixels[-3:]), bytes([7, 7, 7]))
 
     def test_shrinking_averages_each_block(self):
         img = png.Image(2, 2, bytearray([0, 0, 0, 100, 100, 100, 200, 200, 200, 100, 100, 100]))
