@@ -322,13 +322,19 @@ class PlannerTest(unittest.TestCase):
 class TableTest(unittest.TestCase):
     def test_rows_come_from_the_level_table_in_id_order(self):
         with tempfile.NamedTemporaryFile("w", suffix=".cpp", delete=False) as f:
-            f.write('BuildRows({"res"}, {\n {"2", "Level1_3"}, {"11", "clock"},\n {"1", "Model 5"},\n});\n')
+            f.write('BuildRows({"res"}, {\n {"2", "Level1_3"}, {"11", "clock"},\n {"1", "Model 5"}, {"4", "11"},\n});\n')
         try:
             rows = table.rows(f.name)
         finally:
             os.unlink(f.name)
-        self.assertEqual([(r.id, r.res, r.part) for r in rows], [(1, "Model 5", 1), (2, "Level1_3", 1), (11, "clock", 2)])
+        self.assertEqual(
+            [(r.id, r.res, r.part) for r in rows],
+            [(1, "Model 5", 1), (2, "Level1_3", 1), (4, "11", 1), (11, "clock", 2)],
+        )
         self.assertTrue(rows[0].proof_file.endswith("Model 5.proof.json"))
+        # An id wins over a file name that reads like one.
+        self.assertEqual(table.find(rows, "11").res, "clock")
+        self.assertEqual(table.find(rows, "Level1_3").id, 2)
 
 
 def encode_png(width, rows_rgba, filters):

@@ -90,10 +90,18 @@ class Estimate:
             return False
         _, rams = self._for(s)
         here = self.index(s.head)
-        need = max(rams[t][here] for t in list(s.stars) + [self.door])
+        left = list(s.stars) + [self.door]
         damage = sum(a - b for a, b in zip(self.start_bricks, s.bricks) if b > 0)
+        # The farthest target in rams, and the bricks that cover targets, each of which must break.
+        need = max(rams[t][here] for t in left) - damage
+        covered = 0
+        for t in left:
+            i = rules.brick_index(self.board, s, t)
+            if i is not None:
+                covered += -(-s.bricks[i] // (1 + s.atk))
+        need = max(need, covered)
         growth = len(s.foods) * (1 + s.bonus) + sum(i[3] + s.bonus for i in s.items if i[2] == rules.SUPER_FOOD)
-        return need - damage > len(s.body) + s.extend + growth
+        return need > len(s.body) + s.extend + growth
 
     def __call__(self, s: rules.State) -> int:
         if s.won:
@@ -133,7 +141,7 @@ def plan(
     *,
     food_life=None,
     item_life=None,
-    ram_cost: float = 2.0,
+    ram_cost: float = 4.0,
     weight: float = 1.3,
     limit: int = 25_000,
     front: int = 4,
@@ -152,6 +160,9 @@ def plan(
         return None
     found = _tours(board, start, estimate, lives, ram_cost, weight, limit, front, orders)
     if found is None:
+        # Short of segments for the quick way: a way that saves rams, even if it is longer.
+        found = _tours(board, start, estimate, lives, 4 * ram_cost, weight, limit, front, orders)
+    if found is None:
         # Short of length: eat the nearest meal first, then go round.
         meal = _meal(board, start, lives, limit)
         if meal is not None:
@@ -163,12 +174,15 @@ def plan(
 
 def _tours(board, start, estimate, lives, ram_cost, weight, limit, front, orders):
     ranked = sorted(itertools.permutations(sorted(start.stars)), key=lambda o: _tour(estimate, start, o))
+    legs = {}  # orders that begin alike share their first legs
     for order in ranked[:orders]:
         presses, states, s = [], [], start
         for target in list(order) + [board.door]:
             if target != board.door and target not in s.stars:
                 continue  # taken on an earlier leg
-            leg = _leg(board, s, target, estimate, lives, ram_cost, weight, limit, front)
+            if (s, target) not in legs:
+                legs[(s, target)] = _leg(board, s, target, estimate, lives, ram_cost, weight, limit, front)
+            leg = legs[(s, target)]
             if leg is None:
                 break
             presses += leg[0]
@@ -196,6 +210,31 @@ def grow(board: rules.Board, start: rules.State, *, food_life=None, item_life=No
     """When no winning route is in reach: the way to the nearest random food or super fruit that will still
     be there, to gain length; None when there is none."""
     return _meal(board, start, (food_life or {}, item_life or {}, start.frames), limit)
+
+
+def idle(board: rules.Board, start: rules.State, depth: int = 8):
+    """One safe step when there is nothing to go for yet (no route, no meal in reach): a step after which the
+    snake can go on for `depth` more steps without ramming, dying or taking the door too early. None when no
+    such step exists."""
+
+    def safe(s, left):
+        if left == 0:
+            return True
+        for press, _ in rules.options(s):
+            n = rules.step(board, s, press)
+            if n is None or n.won or len(n.body) + n.extend < len(s.body) + s.extend:
+                continue
+            if safe(n, left - 1):
+                return True
+        return False
+
+    for press, _ in rules.options(start):
+        n = rules.step(board, start, press)
+        if n is None or n.won or len(n.body) + n.extend < len(start.body) + start.extend:
+            continue
+        if safe(n, depth - 1):
+            return [press], [n]
+    return None
 
 
 def _tour(estimate: Estimate, s: rules.State, order) -> int:

@@ -109,12 +109,14 @@ class Proof:
         return " ".join(self.script)
 
 
-def solve(binary: str, level_id: int, seed: int, *, level_file=None, params=None, log=None, max_steps=2000):
+def solve(
+    binary: str, level_id: int, seed: int, *, level_file=None, params=None, log=None, max_steps=2000, max_idle=80
+):
     """A Proof, or None when this seed's run could not be won (the snake died or no route was found)."""
     drv = Driver(binary, level_id, seed, level_file, params)
     try:
         st = drv.ask("state")
-        script, steps, rams, meals, plans = [], 0, 0, 0, 0
+        script, steps, rams, meals, plans, idle_steps = [], 0, 0, 0, 0, 0
         route = []  # [(press, predicted state after the step)] still to come
         expected = None  # what the step just made should have led to
         while st["state"] == "Play" and steps < max_steps:
@@ -141,6 +143,12 @@ def solve(binary: str, level_id: int, seed: int, *, level_file=None, params=None
                 if found is None:
                     # Out of reach with the length there is: eat first, then plan again.
                     found = planner.grow(board, actual, food_life=food_life, item_life=item_life)
+                if found is None and idle_steps < max_idle:
+                    # Nothing to eat in reach yet: keep moving safely while new food comes.
+                    found = planner.idle(board, actual)
+                    idle_steps += 1
+                elif found is not None:
+                    idle_steps = 0
                 plans += 1
                 if found is None:
                     if log:

@@ -49,9 +49,13 @@ def rows(source: str = TABLE_SOURCE) -> list[Row]:
 
 
 def find(rows_: list[Row], name: str) -> Row:
-    """A row by its id or its file name."""
+    """A row by its id or, failing that, its file name (the level named "27" is level 4; "27" alone is the
+    level of id 27)."""
     for r in rows_:
-        if name == str(r.id) or name == r.res:
+        if name == str(r.id):
+            return r
+    for r in rows_:
+        if name == r.res:
             return r
     raise KeyError(f"no level {name!r} in the level table")
 
