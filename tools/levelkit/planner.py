@@ -64,9 +64,9 @@ class Estimate:
     def index(self, cell):
         return cell[1] * self.w + cell[0]
 
-    def _for(self, s):
+    def _for(self, s, ram_cost: float = 0.0):
         broken = tuple(b == 0 for b in s.bricks)
-        key = (broken, s.atk)
+        key = (broken, s.atk, ram_cost)
         got = self.cache.get(key)
         if got is None:
             n = self.board.width * self.board.height
@@ -74,15 +74,16 @@ class Estimate:
             for i, c in enumerate(self.board.brick_cells):
                 if not broken[i]:
                     rams[self.index(c)] = -(-self.start_bricks[i] // (1 + s.atk))
-            steps = [r + 1 for r in rams]
+            # A ram is a step that also costs `ram_cost`; entering the cell is one step more.
+            steps = [r * (1 + ram_cost) + 1 for r in rams]
             got = self.cache[key] = (
                 {t: _field(self.neighbours, steps, self.index(t)) for t in self.targets},
                 {t: _field(self.neighbours, rams, self.index(t)) for t in self.targets},
             )
         return got
 
-    def steps_to(self, s, target) -> int:
-        steps, _ = self._for(s)
+    def steps_to(self, s, target, ram_cost: float = 0.0) -> float:
+        steps, _ = self._for(s, ram_cost)
         return steps[target][self.index(s.head)]
 
     def hopeless(self, s: rules.State) -> bool:
@@ -144,7 +145,7 @@ def plan(
     ram_cost: float = 4.0,
     weight: float = 1.3,
     limit: int = 25_000,
-    front: int = 4,
+    front: int = 1,
     orders: int = 4,
 ):
     """The presses of a winning route from `start` (one entry per step: a direction or None) and the states
@@ -162,6 +163,9 @@ def plan(
     if found is None:
         # Short of segments for the quick way: a way that saves rams, even if it is longer.
         found = _tours(board, start, estimate, lives, 4 * ram_cost, weight, limit, front, orders)
+    if found is None:
+        # Tight for the body: tell apart more of the ways the body can lie.
+        found = _tours(board, start, estimate, lives, ram_cost, weight, limit, front + 3, orders)
     if found is None:
         # Short of length: eat the nearest meal first, then go round.
         meal = _meal(board, start, lives, limit)
@@ -253,7 +257,7 @@ def _leg(board, start, target, estimate, lives, ram_cost, weight, limit, front, 
     counter = itertools.count()
 
     def h(s):
-        return estimate.steps_to(s, target)
+        return estimate.steps_to(s, target, ram_cost)
 
     def done(s):
         if meal:
