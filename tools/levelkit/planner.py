@@ -218,26 +218,24 @@ def grow(board: rules.Board, start: rules.State, *, food_life=None, item_life=No
 
 def idle(board: rules.Board, start: rules.State, depth: int = 8):
     """One safe step when there is nothing to go for yet (no route, no meal in reach): a step after which the
-    snake can go on for `depth` more steps without ramming, dying or taking the door too early. None when no
-    such step exists."""
+    snake can go on for `depth` more steps without dying or taking the door too early, without ramming if it
+    can (else with a ram: shut in, the only way on is through a brick). None when no such step exists."""
 
-    def safe(s, left):
+    def ok(s, n, rams):
+        return n is not None and not n.won and (rams or len(n.body) + n.extend >= len(s.body) + s.extend)
+
+    def safe(s, left, rams):
         if left == 0:
             return True
-        for press, _ in rules.options(s):
-            n = rules.step(board, s, press)
-            if n is None or n.won or len(n.body) + n.extend < len(s.body) + s.extend:
-                continue
-            if safe(n, left - 1):
-                return True
-        return False
+        return any(
+            safe(n, left - 1, rams) for n in (rules.step(board, s, p) for p, _ in rules.options(s)) if ok(s, n, rams)
+        )
 
-    for press, _ in rules.options(start):
-        n = rules.step(board, start, press)
-        if n is None or n.won or len(n.body) + n.extend < len(start.body) + start.extend:
-            continue
-        if safe(n, depth - 1):
-            return [press], [n]
+    for rams in (False, True):
+        for press, _ in rules.options(start):
+            n = rules.step(board, start, press)
+            if ok(start, n, rams) and safe(n, depth - 1, rams):
+                return [press], [n]
     return None
 
 
