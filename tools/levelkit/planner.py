@@ -1,8 +1,9 @@
 """A route search over the movement rules: every star, then the door.
 
-Weighted A* over cell steps. The estimate of what is left is the cheapest tour over the stars still on the
-board and then the door, on distances where a brick costs the steps that ram it open. States that reach the
-same cell heading the same way with the same bricks, stars, length and front of the body count as one.
+The route goes leg by leg, one target at a time; each leg is a weighted A* over cell steps toward its target,
+on distances where a brick costs the steps that ram it open. States that reach the same cell heading the same
+way with the same bricks, stars, length and front of the body count as one. A state is dropped as soon as the
+segments the snake has and can still gain cannot pay for the rams that remain.
 """
 
 from __future__ import annotations
@@ -43,8 +44,8 @@ def _field(neighbours, enter, target: int):
 
 
 class Estimate:
-    """Steps still to go (the cheapest tour of the stars left, then the door) and whether the segments the
-    snake has and can still gain pay for the rams that lie between it and the farthest target.
+    """Distances to the targets (in steps, and in rams) and whether the segments the snake has and can still
+    gain pay for the rams that remain.
 
     Distances are worked out once for each set of broken bricks, with the standing bricks at their numbers
     at the plan's start; the damage done since to bricks still standing is taken off the ram count, so that
@@ -104,20 +105,6 @@ class Estimate:
         growth = len(s.foods) * (1 + s.bonus) + sum(i[3] + s.bonus for i in s.items if i[2] == rules.SUPER_FOOD)
         return need > len(s.body) + s.extend + growth
 
-    def __call__(self, s: rules.State) -> int:
-        if s.won:
-            return 0
-        steps, _ = self._for(s)
-        best = None
-        for order in itertools.permutations(sorted(s.stars)):
-            total, here = 0, self.index(s.head)
-            for t in order + (self.door,):
-                total += steps[t][here]
-                here = self.index(t)
-            if best is None or total < best:
-                best = total
-        return best
-
 
 def _key(s: rules.State, front: int):
     return (
@@ -151,10 +138,12 @@ def plan(
     """The presses of a winning route from `start` (one entry per step: a direction or None) and the states
     after each step, or None when no route is found.
 
-    The route is planned leg by leg, one target at a time, trying the `orders` best orders of the stars (by
-    the length of their tour); when none of them works, once more after eating the nearest meal. A leg costs its steps plus `ram_cost` for each ram, so that segments are kept for later legs.
-    `food_life` and `item_life` give, by cell, the frames that the random food and the items on the board
-    have left; no leg counts on one that will be gone before the head gets there."""
+    The route is planned leg by leg, trying the `orders` best orders of the stars (by the length of their
+    tour). A leg costs its steps plus `ram_cost` for each ram, so that segments are kept for later legs. When no
+    order works, the search runs again with rams four times as dear, again telling apart more of the ways the
+    body can lie, and last after eating the nearest meal. `food_life` and `item_life` give, by cell, the frames
+    that the random food and the items on the board have left; no leg counts on one that will be gone before the
+    head gets there."""
     estimate = Estimate(board, start)
     lives = (food_life or {}, item_life or {}, start.frames)
     if estimate.hopeless(start):
@@ -259,8 +248,11 @@ def _leg(board, start, target, estimate, lives, ram_cost, weight, limit, front, 
 
     def done(s):
         if meal:
-            return s.head == target
-        return s.won if target == board.door else target not in s.stars
+            reached = s.head == target
+        else:
+            reached = s.won if target == board.door else target not in s.stars
+        # A target taken in a corner that the body then shuts is no help: the snake must have a way on.
+        return reached and (s.won or _way_on(board, s, 5))
 
     heap = [(weight * h(start), 0.0, next(counter), start)]
     seen = {_key(start, front): 0.0}
@@ -296,6 +288,17 @@ def _leg(board, start, target, estimate, lives, ram_cost, weight, limit, front, 
             parents[nid] = (ident, press, n)
             heapq.heappush(heap, (ng + weight * h(n), ng, nid, n))
     return None
+
+
+def _way_on(board, s, depth):
+    """True when the snake can take `depth` more steps from `s` without dying (rams allowed)."""
+    if depth == 0:
+        return True
+    for press, _ in rules.options(s):
+        n = rules.step(board, s, press)
+        if n is not None and not n.won and _way_on(board, n, depth - 1):
+            return True
+    return False
 
 
 SAFETY = 10  # frames of margin on a lifetime

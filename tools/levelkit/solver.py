@@ -110,13 +110,24 @@ class Proof:
 
 
 def solve(
-    binary: str, level_id: int, seed: int, *, level_file=None, params=None, log=None, max_steps=2000, max_idle=80
+    binary: str,
+    level_id: int,
+    seed: int,
+    *,
+    level_file=None,
+    params=None,
+    log=None,
+    max_steps=2000,
+    max_idle=80,
+    grow_by=12,
 ):
     """A Proof, or None when this seed's run could not be won (the snake died or no route was found)."""
     drv = Driver(binary, level_id, seed, level_file, params)
     try:
         st = drv.ask("state")
         script, steps, rams, meals, plans, idle_steps = [], 0, 0, 0, 0, 0
+        # A snake grown this long is long enough: a longer one only gets in its own way.
+        grown_enough = st["extendCount"] + grow_by
         route = []  # [(press, predicted state after the step)] still to come
         expected = None  # what the step just made should have led to
         while st["state"] == "Play" and steps < max_steps:
@@ -140,7 +151,12 @@ def solve(
                 actual = state_of(st, board)
                 food_life, item_life = lifetimes(st)
                 found = planner.plan(board, actual, food_life=food_life, item_life=item_life)
-                if found is None:
+                if found is None and len(actual.body) + actual.extend >= grown_enough:
+                    # Long enough by now: the way is hard to find, not too dear; look further.
+                    found = planner.plan(
+                        board, actual, food_life=food_life, item_life=item_life, limit=100_000, front=4
+                    )
+                if found is None and len(actual.body) + actual.extend < grown_enough:
                     # Out of reach with the length there is: eat first, then plan again.
                     found = planner.grow(board, actual, food_life=food_life, item_life=item_life)
                 if found is None and idle_steps < max_idle:
