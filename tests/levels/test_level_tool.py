@@ -255,6 +255,19 @@ class RulesTest(unittest.TestCase):
             with self.subTest(name):
                 self.assertEqual(rules.step(board, s, press) is not None, allowed)
 
+    def test_a_margin_keeps_the_route_clear_of_where_a_longer_tail_would_be(self):
+        # Three segments round a square: the head may follow its tail into the tail's cell, unless the plan
+        # must allow for two more segments than the snake has.
+        square = [(3, 2, W), (4, 2, S), (4, 3, S)]
+        board, s = snake((3, 3), square, N)
+        self.assertIsNotNone(rules.step(board, s, E))
+        careful = rules.Board(board.width, board.height, board.door, board.brick_cells, margin=2)
+        self.assertIsNone(rules.step(careful, s, E))
+        # Cells the tail leaves are kept clear as well, for as many steps as the margin.
+        straight = snake((3, 4), [(3, 3, N), (3, 2, N), (3, 1, N), (3, 0, N)], N)[1]
+        after = rules.step(careful, rules.step(careful, straight, None), None)
+        self.assertEqual(after.trail, ((3, 1), (3, 0)))
+
     def test_a_reversal_is_ignored(self):
         board, s = snake((3, 3), [(3, 2, N)], N)
         self.assertEqual(rules.step(board, s, S).head, (3, 4))

@@ -41,6 +41,9 @@ class Board:
     door: tuple
     brick_cells: tuple  # cell of each brick index
     params: Params = Params()
+    # Cells just left by the tail that a step must still keep clear of, as if the snake were this many segments
+    # longer: food eaten that a plan did not foresee then cannot make its route run into the body.
+    margin: int = 0
 
     def inside(self, c):
         return 0 <= c[0] < self.width and 0 <= c[1] < self.height
@@ -63,6 +66,7 @@ class State:
     max_frame: int  # frame budget of the current cell
     frames: int  # frames from the plan's start to this check step
     won: bool = False
+    trail: tuple = ()  # the cells the tail left last, newest first (kept clear with Board.margin)
 
 
 def brick_index(board: Board, state: State, cell):
@@ -149,6 +153,10 @@ def step(board: Board, state: State, press):
         return None
     if n >= 4 and any((x, y) == target for x, y, _ in body[3:]):
         return None
+    if board.margin and n + board.margin >= 4:
+        # A longer snake would still lie on the cells its tail left, and would follow its tail in.
+        if target in state.trail or (n >= 3 and target == body[-1][:2]):
+            return None
     # The step: the head enters the cell, every segment moves along its own direction.
     moved = tuple((x + STEP[d][0], y + STEP[d][1], d) for x, y, d in body)
     if n >= 4 and any((x, y) == target for x, y, _ in moved[3:]):
@@ -190,6 +198,12 @@ def step(board: Board, state: State, press):
                 elif code == GLOBAL_CRASH:
                     bricks = tuple(max(0, b - value) for b in bricks)
                 break
+    trail = state.trail
+    if board.margin and body:
+        # The old tail cell, unless the body still covers it (a ram, or growth this step).
+        left = body[-1][:2]
+        if extend < 1 and all(c[:2] != left for c in moved):
+            trail = ((left,) + trail)[: board.margin]
     if extend >= 1:
         if moved:
             tx, ty, td = moved[-1]
@@ -215,6 +229,7 @@ def step(board: Board, state: State, press):
         max_frame=max_frame,
         frames=frames,
         won=won,
+        trail=trail,
     )
 
 

@@ -49,12 +49,17 @@ class Driver:
         self.data.cleanup()
 
 
+# Plans keep clear of the cells the tail left last, as if the snake were this much longer (see rules.Board).
+MARGIN = 2
+
+
 def board_of(st: dict) -> rules.Board:
     return rules.Board(
         width=st["width"],
         height=st["height"],
         door=tuple(st["door"]),
         brick_cells=tuple((b[0], b[1]) for b in st["bricks"]),
+        margin=MARGIN,
     )
 
 
