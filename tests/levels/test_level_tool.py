@@ -324,6 +324,15 @@ class PlannerTest(unittest.TestCase):
         # The door hides in a brick of 10 and one star in a 3: the super fruit pays for what the length lacks.
         self.assertTrue(any(st.head == (5, 3) for st in states))
 
+    def test_a_leg_does_not_end_where_the_body_shuts_the_head_in(self):
+        # A long snake curled in a corner round a pocket of three cells: a step into the pocket keeps it alive for a
+        # while but leaves no way out.
+        body = [(1, 8, W), (2, 8, W), (3, 8, N), (3, 7, N), (3, 6, W), (2, 6, W), (1, 6, W), (0, 6, S)]
+        body += [(0, y, S) for y in range(5, -1, -1)]
+        board, s = snake((1, 7), body, S)
+        self.assertFalse(planner._room(board, s))
+        self.assertTrue(planner._room(board, rules.State(**{**s.__dict__, "body": tuple(body[:5])})))
+
     def test_the_door_on_the_way_is_walked_round(self):
         # An open board with the door straight ahead of the start and every star beyond it.
         level = lv.Level(7, 9, (3, 0), 3, (3, 4), [(3, 8), (0, 8), (6, 8)])

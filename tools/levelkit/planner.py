@@ -252,7 +252,7 @@ def _leg(board, start, target, estimate, lives, ram_cost, weight, limit, front, 
         else:
             reached = s.won if target == board.door else target not in s.stars
         # A target taken in a corner that the body then shuts is no help: the snake must have a way on.
-        return reached and (s.won or _way_on(board, s, 5))
+        return reached and (s.won or (_way_on(board, s, 3) and _room(board, s)))
 
     heap = [(weight * h(start), 0.0, next(counter), start)]
     seen = {_key(start, front): 0.0}
@@ -298,6 +298,33 @@ def _way_on(board, s, depth):
         n = rules.step(board, s, press)
         if n is not None and not n.won and _way_on(board, n, depth - 1):
             return True
+    return False
+
+
+def _room(board, s) -> bool:
+    """True when the head is not shut in by its own body: the free cells it can reach hold the whole snake, or
+    lead to its tail (which moves away), or to a brick it can ram."""
+    body = {c[:2] for c in s.body}
+    bricks = {c for i, c in enumerate(board.brick_cells) if s.bricks[i] > 0}
+    tail = s.body[-1][:2] if s.body else None
+    need = len(s.body) + s.extend
+    seen, todo = {s.head}, [s.head]
+    while todo:
+        c = todo.pop()
+        for d in rules.DIRS:
+            n = rules.move(c, d)
+            if not board.inside(n) or n in seen:
+                continue
+            if n == tail and s.extend == 0:
+                return True
+            if n in bricks and s.body:
+                return True
+            if n in body or n in bricks:
+                continue
+            seen.add(n)
+            todo.append(n)
+            if len(seen) > need:
+                return True
     return False
 
 
