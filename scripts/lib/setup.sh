@@ -13,8 +13,12 @@ SNAKE_PACKAGES=(
     build-essential cmake pkg-config nlohmann-json3-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
     libfontconfig-dev fontconfig fonts-noto-cjk
-    googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format python3
+    googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format
+    clang libclang-rt-dev llvm
+    emscripten chromium nodejs python3
 )
+# npm comes with some builds of nodejs and as a package of its own with others.
+command -v npm >/dev/null 2>&1 || SNAKE_PACKAGES+=(npm)
 
 snake_say() { printf '%s: %s\n' "${0##*/}" "$*" >&2; }
 
@@ -75,6 +79,37 @@ snake_configure() {
         snake_say "configuring $dir"
         cmake -S . -B "$dir" "$@" >&2
     fi
+}
+
+# Builds the game for browsers into build/web (index.html, index.js, index.wasm, index.data) from a CMake tree in
+# build/web-cmake. Emscripten's own scripts need the node modules that Debian installs beside it, which a
+# node built elsewhere does not look for by itself.
+snake_web_build() {
+    export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+    if [[ ! -f build/web-cmake/CMakeCache.txt || ! -f build/web-cmake/Makefile ]]; then
+        snake_say "configuring build/web-cmake"
+        emcmake cmake -S . -B build/web-cmake -DCMAKE_BUILD_TYPE=Release >&2
+    fi
+    cmake --build build/web-cmake -j"$(snake_jobs)" --target snakegame >&2
+    mkdir -p build/web
+    local f
+    for f in index.html index.js index.wasm index.data; do
+        cp -p "build/web-cmake/src/$f" "build/web/$f"
+    done
+}
+
+# Runs the browser tests (tests/web) against build/web, keeping their output in the log file $1. Playwright comes
+# from npm at the version the lock file pins; the browser is the machine's chromium, never a downloaded one.
+snake_browser_tests() {
+    local log="$1"
+    if [[ ! -f tests/web/node_modules/.package-lock.json ]] ||
+        ! cmp -s <(sed -n '/"node_modules\//,$p' tests/web/package-lock.json) \
+            <(sed -n '/"node_modules\//,$p' tests/web/node_modules/.package-lock.json); then
+        snake_say "installing the browser tests' npm packages (tests/web/package-lock.json)"
+        (cd tests/web && npm ci --no-audit --no-fund >&2)
+    fi
+    rm -f "$log"
+    (cd tests/web && node --test) 2>&1 | tee "$log"
 }
 
 # Moves to the repository root and installs whatever is missing.

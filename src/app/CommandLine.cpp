@@ -28,6 +28,15 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
             out.headless = true;
         } else if (a == "--report") {
             out.report = true;
+        } else if (a == "--debug") {
+            out.debug = true;
+        } else if (a == "--level-screen") {
+            if (!value(v)) return false;
+            if (v != "list" && v != "paged") {
+                error = "--level-screen needs list or paged, not \"" + v + "\"";
+                return false;
+            }
+            out.levelScreen = v;
         } else if (a == "--frames") {
             int n = 0;
             if (!value(v)) return false;
@@ -67,6 +76,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
             if (!value(out.levelFile)) return false;
         } else if (a == "--params") {
             if (!value(out.params)) return false;
+        } else if (a == "--ads") {
+            if (!value(out.ads)) return false;
         } else if (a == "--input") {
             // A script may be empty; it is one argument, its tokens separated by blanks.
             if (i + 1 >= args.size()) {
@@ -96,9 +107,13 @@ Usage: snakegame [options]
   --data-dir DIR       keep the player's profile in DIR instead of the user's data folder
   --assets DIR         load content from DIR instead of the assets folder found next to the game
   --params PATH        use this global-parameter file instead of the built-in one
+  --ads PATH           use this ad settings file instead of the built-in one
   --lang en|cn         play in English or Chinese for this run (not stored)
-  --level N            start level N at once
+  --level N            start level N at once (without it the game opens on the start screen)
   --level-file PATH    play this level file as the current level (its id is --level, 1 by default)
+  --level-screen list|paged
+                       the level selection by part (list, the default) or as pages to swipe through
+  --debug              show the debug level panel: start any level, get coins, win the running level
   --input SCRIPT       scripted input: tokens FRAME:ACTION separated by blanks; ACTION is W, A, S, D,
                        ESC, SWIPE_L, SWIPE_R, SWIPE_U, SWIPE_D or TAP:OBJECT_NAME
   --report             at the end print one JSON object with the run's state (the last line of output)

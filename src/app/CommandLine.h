@@ -17,9 +17,12 @@ struct Options {
     std::optional<int> level;
     std::string levelFile;
     std::string params;
+    std::string ads;
     std::string input;
     bool report = false;
     std::string screenshot;
+    std::string levelScreen;  // "list" (the default) or "paged"
+    bool debug = false;
 };
 
 // Parses the arguments after the program name; false with `error` for anything it cannot use.

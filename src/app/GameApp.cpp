@@ -5,9 +5,11 @@
 #include <memory>
 #include <ostream>
 
+#include "ads/AdSettings.h"
 #include "app/Report.h"
 #include "data/GlobalParms.h"
 #include "data/LevelInfo.h"
+#include "data/SObj_Char.h"
 #include "data/StaticLanguage.h"
 #include "data/StaticResLevel.h"
 #include "flow/FlowManager.h"
@@ -55,60 +57,100 @@ std::string LocaleFromEnvironment() {
     return {};
 }
 
-int RunGame(const Options& options, const fs::path& executableDir, std::ostream& out, std::ostream& err) {
-    engine::Log::SetEcho(true);
-    engine::Log::SetEchoLevel(engine::LogLevel::Warning);
-
-    // Content.
-    fs::path assets =
-        options.assetsDir.empty() ? engine::Assets::FindRoot(executableDir) : fs::path(options.assetsDir);
+int LoadContent(const Options& options, const fs::path& assets, std::ostream& err) {
     if (!fs::is_directory(assets)) {
         err << "snakegame: no assets folder at " << assets.string() << "\n";
         return 2;
     }
     engine::Assets::SetRoot(assets);
-    if (!options.params.empty()) {
-        engine::Assets::Override(GlobalParms::PATH, options.params);
+    // The tuning numbers are read once, here: a broken file stops the run instead of a game of -1s.
+    if (!options.params.empty()) engine::Assets::Override(GlobalParms::PATH, options.params);
+    if (std::string error; !GlobalParms::Load(error)) {
+        err << "snakegame: " << (options.params.empty() ? "the built-in parameter file: " : "--params: ")
+            << error << "\n";
+        return 2;
+    }
+    if (std::string error; !SObj_Char::Load(error)) {
+        err << "snakegame: the character config: " << error << "\n";
+        return 2;
+    }
+    if (!options.ads.empty()) {
+        engine::Assets::Override(AdSettings::PATH, options.ads);
         std::string error;
-        if (!GlobalParms::LoadAsset(error)) {
-            err << "snakegame: --params: " << error << "\n";
+        if (!AdSettings::Load(error)) {
+            err << "snakegame: --ads: " << error << "\n";
             return 2;
         }
     }
+    return 0;
+}
 
-    // The run's randomness, profile and language.
+void SetUpRun(const Options& options) {
     uint64_t seed = options.seed
                         ? *options.seed
                         : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Random::InitState(seed);
-    engine::Preferences::Open(options.dataDir.empty() ? DefaultDataDir() : fs::path(options.dataDir));
-    engine::Application::systemLanguage(LocaleFromEnvironment());
     if (options.lang == "cn")
         StaticLanguage::SetRunOverride(StaticLanguage::LangType::CN);
     else if (options.lang == "en")
         StaticLanguage::SetRunOverride(StaticLanguage::LangType::EN);
+}
 
+int ReadStartLevel(const Options& options, RunStart& start, std::ostream& err) {
     // A level file plays as the level whose id --level gives (1 by default). The level is read here, once:
     // a level that cannot be played is an error before anything starts, and the run plays what was read.
-    const int levelId = options.level.value_or(1);
-    const bool startsLevel = options.level || !options.levelFile.empty();
-    std::shared_ptr<const LevelInfo> level;
-    if (startsLevel) {
-        ModelResLevel* row = StaticResLevel::GetModel(std::to_string(levelId));
-        if (!row) {
-            err << "snakegame: --level " << levelId << ": the level table has no such level\n";
-            return 2;
-        }
-        if (!options.levelFile.empty()) engine::Assets::Override(row->AssetPath(), options.levelFile);
-        std::string error;
-        level = LevelInfo::Load(row->AssetPath(), &error);
-        if (!level) {
-            err << "snakegame: "
-                << (options.levelFile.empty() ? "--level " + std::to_string(levelId) : "--level-file") << ": "
-                << error << "\n";
-            return 2;
-        }
+    start.levelId = options.level.value_or(1);
+    start.startsLevel = options.level || !options.levelFile.empty();
+    if (!start.startsLevel) return 0;
+    ModelResLevel* row = StaticResLevel::GetModel(std::to_string(start.levelId));
+    if (!row) {
+        err << "snakegame: --level " << start.levelId << ": the level table has no such level\n";
+        return 2;
     }
+    if (!options.levelFile.empty()) engine::Assets::Override(row->AssetPath(), options.levelFile);
+    std::string error;
+    start.level = LevelInfo::Load(row->AssetPath(), &error);
+    if (!start.level) {
+        err << "snakegame: "
+            << (options.levelFile.empty() ? "--level " + std::to_string(start.levelId) : "--level-file")
+            << ": " << error << "\n";
+        return 2;
+    }
+    return 0;
+}
+
+void WatchLifecycle() {
+    engine::Application::onPause().Add([](bool paused) {
+        if (!paused) return;
+        PlayerData::instance()->SaveData();
+        if (FlowManager* flow = FlowManager::instance(); flow && flow->isPlaying()) flow->Pause();
+    });
+    engine::Application::onQuit().Add([] { PlayerData::instance()->SaveData(); });
+}
+
+void StartGame(const Options& options, const RunStart& start) {
+    GameSceneOptions sceneOptions;
+    sceneOptions.pagedLevelScreen = options.levelScreen == "paged";
+    sceneOptions.debugPanel = options.debug;
+    SetGameSceneOptions(sceneOptions);
+    StartGameScene();
+    if (start.startsLevel)
+        if (FlowManager* flow = FlowManager::instance()) flow->PlayLevel(start.levelId, start.level);
+}
+
+int RunGame(const Options& options, const fs::path& executableDir, std::ostream& out, std::ostream& err) {
+    engine::Log::SetEcho(true);
+    engine::Log::SetEchoLevel(engine::LogLevel::Warning);
+
+    // Content, the run's randomness, profile and language, and the level it starts with.
+    fs::path assets =
+        options.assetsDir.empty() ? engine::Assets::FindRoot(executableDir) : fs::path(options.assetsDir);
+    if (int rc = LoadContent(options, assets, err)) return rc;
+    SetUpRun(options);
+    engine::Preferences::Open(options.dataDir.empty() ? DefaultDataDir() : fs::path(options.dataDir));
+    engine::Application::systemLanguage(LocaleFromEnvironment());
+    RunStart start;
+    if (int rc = ReadStartLevel(options, start, err)) return rc;
 
     engine::ScriptedInput script;
     if (!options.input.empty()) {
@@ -151,21 +193,8 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
 #endif
     if (!backend) backend = std::make_unique<engine::HeadlessBackend>();
 
-    // A phone gives the app only moments after it leaves the screen: save the profile at once, and on quit.
-    engine::Application::onPause().Add([](bool paused) {
-        if (paused) PlayerData::instance()->SaveData();
-    });
-    engine::Application::onQuit().Add([] { PlayerData::instance()->SaveData(); });
-
-    // The scene, and the level started before the first frame. Until the level selection exists, a window
-    // without --level opens the first level at once.
-    StartGameScene();
-    if (FlowManager* flow = FlowManager::instance()) {
-        if (startsLevel)
-            flow->PlayLevel(levelId, level);
-        else if (windowed)
-            flow->PlayLevel(levelId);
-    }
+    WatchLifecycle();
+    StartGame(options, start);
 
     // Game frames back to back without a window; paced to the target frame rate in a window.
     engine::FrameLoop loop(backend.get());
@@ -181,5 +210,11 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
     }
     if (options.report) out << BuildReport(frame) << "\n";
     out.flush();
+    // The last save of the run decides: a win that never reached the disk is no finished run.
+    if (const auto& failure = engine::Preferences::lastSaveError()) {
+        err << "snakegame: the profile could not be saved in " << failure->folder.string() << ": "
+            << failure->reason << "\n";
+        return 1;
+    }
     return 0;
 }

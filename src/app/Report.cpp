@@ -3,9 +3,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "ads/AdManager.h"
 #include "board/Brick.h"
 #include "board/MapManager.h"
 #include "data/StaticLanguage.h"
+#include "data/StaticResItem.h"
 #include "flow/FeverManager.h"
 #include "flow/FlowManager.h"
 #include "flow/GamePlayManager.h"
@@ -13,11 +15,42 @@
 #include "items/SI_Lightning.h"
 #include "items/SI_Magnet.h"
 #include "platform/GameObject.h"
+#include "platform/Time.h"
 #include "player/PlayerData.h"
 #include "snake/SnakeCtrl.h"
 #include "snake/SnakeHead.h"
+#include "ui/UILevelCtrl.h"
+#include "ui/UILevelCtrl_SmallScorll.h"
 #include "ui/UIPanelManager.h"
+#include "ui/UIPart.h"
 #include "ui/UIPopupCtrl.h"
+#include "ui/UISmallLevel.h"
+
+namespace {
+// What a tile shows: its best stars, "-" when open but never won, "L" when locked.
+std::string TileMark(const UISmallLevel* tile) {
+    if (!tile || !tile->IsShownOpen()) return "L";
+    return tile->starCount < 0 ? "-" : std::to_string(tile->starCount);
+}
+
+// The level selection of the scene: the part in view and its ten tiles as they are shown.
+void LevelSelection(nlohmann::ordered_json& r) {
+    int part = 0;
+    nlohmann::ordered_json tiles = nlohmann::ordered_json::array();
+    if (const UILevelCtrl_SmallScorll* list = UILevelCtrl_SmallScorll::instance()) {
+        part = list->curBigNum;
+        for (const auto& tile : list->sLevels)
+            tiles.push_back(TileMark(tile.get()));
+    } else if (const UILevelCtrl* paged = UILevelCtrl::instance()) {
+        part = paged->curIndex + 1;
+        if (const UIPart* page = paged->CurrentPart())
+            for (const auto& tile : page->levels)
+                tiles.push_back(TileMark(tile.get()));
+    }
+    r["selectedPart"] = part;
+    r["tiles"] = tiles;
+}
+}  // namespace
 
 std::string BuildReport(int frame) {
     nlohmann::ordered_json r;
@@ -62,5 +95,18 @@ std::string BuildReport(int frame) {
     engine::GameObject* panel = UIPanelManager::CurrentPanel();
     r["panel"] = panel ? panel->name() : std::string();
     r["tip"] = UIPopupCtrl::lastTip();
+    // The full-screen ad open at the end ("", "inter" or "reward"), and the engine's time scale (0 while one
+    // is open).
+    AdManager* ads = AdManager::TryInstance();
+    r["ad"] = ads ? ads->showingAd() : "";
+    r["timeScale"] = engine::Time::timeScale();
+    // The menus: the level selection, the character in use and every item's upgrade level.
+    LevelSelection(r);
+    const PlayerData* profile = PlayerData::instance();
+    r["character"] = profile->CurCharName();
+    nlohmann::ordered_json levels = nlohmann::ordered_json::object();
+    for (const ModelResItem& item : StaticResItem::instance()->dictModel)
+        levels[item.templateID()] = profile->GetItemLevel(item.templateID());
+    r["itemLevels"] = levels;
     return r.dump();
 }

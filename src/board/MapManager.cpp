@@ -273,12 +273,17 @@ void MapManager::InitMap() {
 }
 
 Brick* MapManager::DrawBrick(const ElementInfo& info) {
+    // One brick a cell: a second one would show but never be hit, and stay on through later boards.
+    if (dictBrick.count(info.pos.GetKey())) {
+        engine::Log::Warning("MapManager: a second brick on the cell " + info.pos.GetKey() + " is skipped");
+        return nullptr;
+    }
     Brick* b = TakeFirst(poolBricks);
     if (!b && prbBrick) b = QxTool::QxTools::AddChild<Brick>(parentBrick.get(), *prbBrick);
     if (!b) return nullptr;
     b->Init(info);
     std::string key = b->GetKey();
-    if (!dictBrick.count(key)) dictBrick.emplace(key, b);
+    dictBrick.emplace(key, b);
     RemoveEmptyKey(key);
     return b;
 }
@@ -469,7 +474,14 @@ bool MapManager::IsOutEdge(AxisPos pos) const {
 
 void MapManager::AddSnakePos(AxisPos ap) {
     std::string key = ap.GetKey();
-    if (std::find(snakePosKey.begin(), snakePosKey.end(), key) != snakePosKey.end()) return;
+    auto listed = std::find(snakePosKey.begin(), snakePosKey.end(), key);
+    if (listed != snakePosKey.end()) {
+        // Entered again, the cell is the newest of the window: left where it was, it would be the next one
+        // handed back as free while the head stands on it (after a ram, or on a loop of a short snake), and
+        // food or an item could land under the snake.
+        std::rotate(listed, listed + 1, snakePosKey.end());
+        return;
+    }
     snakePosKey.push_back(key);
     EraseEmptyKey(key);
 }

@@ -11,10 +11,55 @@
 using namespace QxTool;
 
 namespace {
-std::unique_ptr<GlobalParms>& Slot() {
-    static std::unique_ptr<GlobalParms> slot;
-    ENGINE_REGISTER_STATIC_RESET([] { Slot().reset(); });
-    return slot;
+struct Registry {
+    std::unique_ptr<GlobalParms> parms;
+    bool tried = false;  // the asset was read (well or not): it is not read again
+};
+
+Registry& State() {
+    static Registry registry;
+    ENGINE_REGISTER_STATIC_RESET([] { State() = Registry{}; });
+    return registry;
+}
+
+// The values the game can use of each parameter it reads. Counts that size a pool or a loop stay far above
+// any tuning and far below what would stall a phone; frame counts and times stay far from any overflow.
+struct Limit {
+    const char* name;
+    double min;
+    double max;
+};
+constexpr Limit kIntLimits[] = {
+    {"framePerSecond", 1, 240},     {"charMaxFrame", 1, 600},  // frames a step takes
+    {"charMinFrame", 1, 600},       {"charCheckFrame", 1, 600},
+    {"randomFoodCount", 0, 100},     // foods placed at the start of a level
+    {"randomFoodMaxCount", 0, 100},  // the pool of random foods
+    {"ItemCount", 0, 20},            // items per wave
+    {"extraItemCount", 0, 1000000},  // waves before every wave brings one item more
+    {"minFeverSection", 0, 100},     // coin piles of a fever
+    {"maxFeverSection", 0, 100},    {"AddSaturation", 0, 255},  // saturation step per brick number, in 1/255
+};
+// Every float the game reads is a time in seconds.
+constexpr Limit kFloatLimits[] = {
+    {"deadWaitTime", 0, 3600},      {"coinLifeMinTime", 0, 3600},    {"coinLifeMaxTime", 0, 3600},
+    {"foodLifeMinTime", 0, 3600},   {"foodLifeMaxTime", 0, 3600},    {"itemLifeMinTime", 0, 3600},
+    {"itemLifeMaxTime", 0, 3600},   {"fadeTime", 0, 3600},           {"itemCreateMinTime", 0, 3600},
+    {"itemCreateMaxTime", 0, 3600}, {"uiFailWaitShowTime", 0, 3600},
+};
+
+template <size_t N>
+std::optional<GlobalParms::Range> Find(const Limit (&limits)[N], const std::string& name) {
+    for (const auto& limit : limits)
+        if (name == limit.name) return GlobalParms::Range{limit.min, limit.max};
+    return std::nullopt;
+}
+
+// A value already read, held to its parameter's range when it has one.
+bool InRange(const engine::JsonValue& v, const std::string& name, double value,
+             std::optional<GlobalParms::Range> range) {
+    if (!range || (value >= range->min && value <= range->max)) return true;
+    return v.Fail("(" + name + ") must lie from " + std::to_string(static_cast<int64_t>(range->min)) +
+                  " to " + std::to_string(static_cast<int64_t>(range->max)));
 }
 
 template <class Asset, class Map>
@@ -42,7 +87,7 @@ void RemoveOne(std::vector<std::shared_ptr<Asset>>& list, const std::shared_ptr<
     if (it != list.end()) list.erase(it);
 }
 
-// Reads one list of parameter assets; `readValue` checks and converts one row's value.
+// Reads one list of parameter assets; `readValue` checks and converts one row's value (given its name).
 template <class Asset, class Row, class ReadValue>
 bool ReadList(const engine::JsonValue& list, std::vector<std::shared_ptr<Asset>>& out, ReadValue readValue) {
     if (!list.present()) return true;  // a list may be left out
@@ -65,7 +110,7 @@ bool ReadList(const engine::JsonValue& list, std::vector<std::shared_ptr<Asset>>
             for (size_t r = 0; r < count; ++r) {
                 Row parsed;
                 if (!rows[r].Object() || !rows[r]["name"].Text(parsed.name) ||
-                    !readValue(rows[r]["value"], parsed.value))
+                    !readValue(rows[r]["value"], parsed.name, parsed.value))
                     return false;
                 table->push_back(std::move(parsed));
             }
@@ -85,13 +130,17 @@ std::unique_ptr<GlobalParms> GlobalParms::Parse(const std::string& text, const s
     const bool read =
         reader.Parse(text) &&
         ReadList<IntParmsAsset, ParmsInt>(root["intParmAssets"], parms->intParmAssets,
-                                          [](const engine::JsonValue& v, int& out) { return v.Int(out); }) &&
+                                          [](const engine::JsonValue& v, const std::string& name, int& out) {
+                                              return v.Int(out) && InRange(v, name, out, IntRange(name));
+                                          }) &&
         ReadList<FloatParmsAsset, ParmsFloat>(
             root["floatParmAssets"], parms->floatParmAssets,
-            [](const engine::JsonValue& v, float& out) { return v.Float(out); }) &&
+            [](const engine::JsonValue& v, const std::string& name, float& out) {
+                return v.Float(out) && InRange(v, name, out, FloatRange(name));
+            }) &&
         ReadList<StringParmsAsset, ParmsString>(
             root["stringParmAssets"], parms->stringParmAssets,
-            [](const engine::JsonValue& v, std::string& out) { return v.Text(out); });
+            [](const engine::JsonValue& v, const std::string&, std::string& out) { return v.Text(out); });
     if (!read) {
         error = reader.error();
         return nullptr;
@@ -106,18 +155,30 @@ std::unique_ptr<GlobalParms> GlobalParms::LoadAsset(std::string& error) {
     return Parse(*text, file ? file->string() : PATH, error);
 }
 
+std::optional<GlobalParms::Range> GlobalParms::IntRange(const std::string& name) {
+    return Find(kIntLimits, name);
+}
+
+std::optional<GlobalParms::Range> GlobalParms::FloatRange(const std::string& name) {
+    return Find(kFloatLimits, name);
+}
+
+bool GlobalParms::Load(std::string& error) {
+    Registry& s = State();
+    s.tried = true;
+    s.parms = LoadAsset(error);
+    if (!s.parms) return false;
+    s.parms->Init();
+    return true;
+}
+
 GlobalParms* GlobalParms::instance() {
-    auto& slot = Slot();
-    if (slot) return slot.get();
-    std::string error;
-    auto loaded = LoadAsset(error);
-    if (!loaded) {
-        engine::Log::Error(error);
-        return nullptr;
+    Registry& s = State();
+    if (!s.tried) {
+        std::string error;
+        if (!Load(error)) engine::Log::Error(error);
     }
-    slot = std::move(loaded);
-    slot->Init();
-    return slot.get();
+    return s.parms.get();
 }
 
 void GlobalParms::Init() {

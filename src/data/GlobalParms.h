@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -21,9 +22,20 @@ class GlobalParms {
     std::unordered_map<std::string, int> intParms;
     std::unordered_map<std::string, std::string> stringParms;
 
-    // The registry, loaded and initialised on first use; null while the asset cannot be loaded (the load is
-    // tried again on the next request).
+    // The registry, loaded and initialised on first use; null when the asset cannot be loaded. The asset is
+    // read once: a failed load is reported once and not tried again, so lookups never touch the disk.
     static GlobalParms* instance();
+    // Reads the asset now (the game does so at start) and keeps it as the registry; false with `error`
+    // naming the file and the field when it is missing or broken, and then there is no registry.
+    static bool Load(std::string& error);
+    // The range each parameter the game reads must lie in (a file beyond it is refused): counts that size a
+    // pool or a loop, frame counts and times. Nothing for a name the game does not read.
+    struct Range {
+        double min;
+        double max;
+    };
+    static std::optional<Range> IntRange(const std::string& name);
+    static std::optional<Range> FloatRange(const std::string& name);
     static int GetInt(const std::string& name);
     static float GetFloat(const std::string& name);
     static std::string GetString(const std::string& name);

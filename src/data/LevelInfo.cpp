@@ -1,6 +1,7 @@
 #include "data/LevelInfo.h"
 
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "platform/JsonReader.h"
 
@@ -10,6 +11,14 @@
 namespace {
 // Largest board side the game accepts; far beyond any phone layout, small enough to keep every count sane.
 constexpr int kMaxSide = 200;
+// The most segments a snake may start to grow by.
+constexpr int kMaxCharLen = 1000;
+// Brick and food numbers fit a cell and keep the sums of a full board (brick life, coins) far inside the int
+// range.
+constexpr int kMaxNumber = 9999;
+// The item type codes (crosshair to big coin).
+constexpr int kFirstItemCode = 100001;
+constexpr int kLastItemCode = 100013;
 
 bool ReadPos(const engine::JsonValue& v, AxisPos& out) {
     if (!v.Exists()) return false;
@@ -17,9 +26,19 @@ bool ReadPos(const engine::JsonValue& v, AxisPos& out) {
     return v["xPos"].Int(out.xPos) && v["yPos"].Int(out.yPos);
 }
 
-bool ReadElements(const engine::JsonValue& list, std::vector<ElementInfo>& out) {
+// The range of an element's value: a brick's number for every entry of the brick list; a food's number or an
+// item's type code among the others; any other kind ignores its value.
+std::pair<int64_t, int64_t> ParmRange(bool brickList, ResType type) {
+    if (brickList || type == ResType::Food) return {1, kMaxNumber};
+    if (type == ResType::Item) return {kFirstItemCode, kLastItemCode};
+    return {INT32_MIN, INT32_MAX};
+}
+
+// A list holds at most one entry a cell of the board.
+bool ReadElements(const engine::JsonValue& list, bool brickList, size_t cells,
+                  std::vector<ElementInfo>& out) {
     size_t n = 0;
-    if (!list.Array(n)) return false;
+    if (!list.Array(n, 0, cells)) return false;
     out.reserve(n);
     for (size_t i = 0; i < n; ++i) {
         const engine::JsonValue e = list[i];
@@ -29,7 +48,8 @@ bool ReadElements(const engine::JsonValue& list, std::vector<ElementInfo>& out) 
         auto type = ResTypeFromName(kind);
         if (!type) return e["resType"].Fail("names no element kind: " + kind);
         info.resType = *type;
-        if (!e["parm"].Int(info.parm)) return false;
+        const auto [min, max] = ParmRange(brickList, info.resType);
+        if (!e["parm"].Int(info.parm, min, max)) return false;
         out.push_back(info);
     }
     return true;
@@ -53,6 +73,18 @@ bool CheckOnBoard(const LevelInfo& level, const engine::JsonValue& root) {
         const auto& list = std::string(name) == "bricks" ? level.bricks : level.others;
         for (size_t i = 0; i < list.size(); ++i)
             if (!onBoard(list[i].pos)) return root[name][i]["pos"].Fail("lies outside the board");
+    }
+    return true;
+}
+
+// The board holds one brick a cell: a second one could never be hit.
+bool CheckOneBrickACell(const LevelInfo& level, const engine::JsonValue& root) {
+    std::unordered_map<std::string, size_t> brickAt;
+    for (size_t i = 0; i < level.bricks.size(); ++i) {
+        auto [it, fresh] = brickAt.emplace(level.bricks[i].pos.GetKey(), i);
+        if (!fresh)
+            return root["bricks"][i]["pos"].Fail("holds a second brick on the cell of bricks[" +
+                                                 std::to_string(it->second) + "]");
     }
     return true;
 }
@@ -88,11 +120,13 @@ std::optional<LevelInfo> LevelInfo::Parse(const std::string& text, const std::st
     const engine::JsonValue root = reader.root();
     const bool read = reader.Parse(text) && root["width"].Int(level.width, 1, kMaxSide) &&
                       root["height"].Int(level.height, 1, kMaxSide) &&
-                      ReadPos(root["charPos"], level.charPos) && root["charLen"].Int(level.charLen, 0) &&
+                      ReadPos(root["charPos"], level.charPos) &&
+                      root["charLen"].Int(level.charLen, 0, kMaxCharLen) &&
                       ReadPos(root["doorPos"], level.doorPos) && ReadPos(root["star01"], level.star01) &&
                       ReadPos(root["star02"], level.star02) && ReadPos(root["star03"], level.star03) &&
-                      ReadElements(root["bricks"], level.bricks) &&
-                      ReadElements(root["others"], level.others) && CheckOnBoard(level, root);
+                      ReadElements(root["bricks"], true, level.cells(), level.bricks) &&
+                      ReadElements(root["others"], false, level.cells(), level.others) &&
+                      CheckOnBoard(level, root) && CheckOneBrickACell(level, root);
     if (!read) {
         error = reader.error();
         return std::nullopt;

@@ -24,6 +24,8 @@ struct LevelInfo {
     std::vector<ElementInfo> bricks;
     std::vector<ElementInfo> others;
 
+    // The number of cells of the board.
+    size_t cells() const { return static_cast<size_t>(width) * static_cast<size_t>(height); }
     // Sum of the bricks' numbers.
     int GetBrickLife() const;
     // Value of each coin the board hands out at the start: bricks / 10 + life / 100, at least 1.
@@ -41,4 +43,5 @@ struct LevelInfo {
                                           std::string& error);
     // The stored form, as Parse reads it.
     std::string ToJsonText() const;
+    bool operator==(const LevelInfo&) const = default;
 };

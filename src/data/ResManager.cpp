@@ -109,6 +109,16 @@ engine::Color ResManager::GetLevelColor(int bigNum) {
     return lib && bigNum >= 1 && i < lib->colsLevels.size() ? lib->colsLevels[i] : engine::Color::White();
 }
 
+const engine::Sprite* ResManager::GetLevelBg(int bigNum) {
+    ResManager* lib = Lib();
+    return lib && bigNum >= 1 ? Pick(lib->sprsBg, static_cast<size_t>(bigNum - 1)) : nullptr;
+}
+
+const engine::Sprite* ResManager::GetBigIcon(int bigNum) {
+    ResManager* lib = Lib();
+    return lib && bigNum >= 1 ? Pick(lib->sprsBigIcon, static_cast<size_t>(bigNum - 1)) : nullptr;
+}
+
 int ResManager::GetLevelSAddValue(int bigNum) {
     ResManager* lib = Lib();
     auto i = static_cast<size_t>(bigNum - 1);

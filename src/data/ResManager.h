@@ -58,6 +58,9 @@ class ResManager : public QxTool::ResourcesInstance<ResManager> {
     static engine::Color GetBrickColor(engine::Color col, int count);
     static engine::Color GetBrickColorByEditor(int count);
     static engine::Color GetLevelColor(int bigNum);
+    // The level selection's background and icon of a part (1 to 5); null outside the library's lists.
+    static const engine::Sprite* GetLevelBg(int bigNum);
+    static const engine::Sprite* GetBigIcon(int bigNum);
     static int GetLevelSAddValue(int bigNum);
 
     // Fills a library from its stored form; false with `error` naming the file and the field.

@@ -30,12 +30,21 @@ bool ReadAbility(const engine::JsonValue& v, _StructChar::Ability& out) {
     return true;
 }
 
+// What the game can use: a start bonus of segments, a price in coins, a segment size in board units (a cell
+// is 128), and an ability value (crosshairs released, extra damage, seconds) that keeps every loop short.
+constexpr int kMaxBodyLength = 1000;
+constexpr int kMaxPrice = 1000000000;
+constexpr int kMaxBodySize = 512;
+constexpr int kMaxAbilityValue = 100;
+constexpr size_t kMaxCharacters = 1000;
+
 bool ReadChar(const engine::JsonValue& e, _StructChar& c) {
-    return e.Object() && e["name"].Name(c.name) && e["bodyLength"].Int(c.bodyLength, 0) &&
-           e["price"].Int(c.price, 0) && e["head"].Name(c.head) && e["body"].Name(c.body) &&
-           e["bodySize"].Int(c.bodySize, 1) && ReadColour(e["bodyCol01"], c.bodyCol01) &&
+    return e.Object() && e["name"].Name(c.name) && e["bodyLength"].Int(c.bodyLength, 0, kMaxBodyLength) &&
+           e["price"].Int(c.price, 0, kMaxPrice) && e["head"].Name(c.head) && e["body"].Name(c.body) &&
+           e["bodySize"].Int(c.bodySize, 1, kMaxBodySize) && ReadColour(e["bodyCol01"], c.bodyCol01) &&
            ReadColour(e["bodyCol02"], c.bodyCol02) && e["egg"].Name(c.egg) && e["sound"].Name(c.sound) &&
-           ReadAbility(e["abilityType"], c.abilityType) && e["abilityValue"].Int(c.abilityValue, 0);
+           ReadAbility(e["abilityType"], c.abilityType) &&
+           e["abilityValue"].Int(c.abilityValue, 0, kMaxAbilityValue);
 }
 
 std::unique_ptr<SObj_Char>& Slot() {
@@ -50,7 +59,7 @@ std::optional<TableChar> SObj_Char::Parse(const std::string& text, const std::st
     engine::JsonReader reader("character config", source);
     auto rows = std::make_shared<std::vector<_StructChar>>();
     size_t n = 0;
-    if (reader.Parse(text) && reader.root()["listParms"].Array(n)) {
+    if (reader.Parse(text) && reader.root()["listParms"].Array(n, 0, kMaxCharacters)) {
         const engine::JsonValue list = reader.root()["listParms"];
         std::set<std::string> names;
         for (size_t i = 0; i < n; ++i) {
@@ -70,25 +79,27 @@ std::optional<TableChar> SObj_Char::Parse(const std::string& text, const std::st
     return TableChar(rows);
 }
 
-SObj_Char* SObj_Char::instance() {
+bool SObj_Char::Load(std::string& error) {
     std::unique_ptr<SObj_Char>& slot = Slot();
-    if (slot) return slot.get();
     slot = std::make_unique<SObj_Char>();
-    // A broken asset is reported once; the game then plays with empty records.
     slot->listParms = TableChar(std::make_shared<std::vector<_StructChar>>());
-    std::string error;
     auto text = engine::Assets::LoadText(PATH, &error);
     if (!text) {
-        engine::Log::Error(std::string("character config ") + PATH + ": " + error);
-        return slot.get();
+        error = std::string("character config ") + PATH + ": " + error;
+        return false;
     }
     auto file = engine::Assets::Resolve(PATH);
     auto table = Parse(*text, file ? file->string() : std::string(PATH), error);
-    if (!table) {
-        engine::Log::Error(error);
-        return slot.get();
-    }
+    if (!table) return false;
     slot->listParms = std::move(*table);
+    return true;
+}
+
+SObj_Char* SObj_Char::instance() {
+    std::unique_ptr<SObj_Char>& slot = Slot();
+    if (slot) return slot.get();
+    // A broken asset is reported once; the game then plays with empty records.
+    if (std::string error; !Load(error)) engine::Log::Error(error);
     return slot.get();
 }
 

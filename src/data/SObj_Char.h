@@ -15,6 +15,9 @@ class SObj_Char {
     // The asset, loaded on first use. A missing or broken asset gives one error line naming the file and the
     // field, and an empty table.
     static SObj_Char* instance();
+    // Reads the asset now (the game does so at start) and keeps it; false with `error` naming the file and
+    // the field when it is missing or broken (the table is then empty).
+    static bool Load(std::string& error);
     // The record of the profile's current character (what the snake controller plays with).
     static _StructChar GetCurrent();
 

@@ -58,6 +58,19 @@ void StaticLanguage::ReadData() {
             {"cancel", "Cancel", "取消"},
             {"adUnload", "Ads is not ready", "广告未加载好"},
             {"staytuned", "Stay tuned…", "敬请期待…"},
+            // The house ads.
+            {"ad_tag", "AD", "广告"},
+            {"ad_tag_test", "TEST AD", "测试广告"},
+            {"ad_banner", "Collect coins, unlock new snakes!", "收集金币，解锁新的小蛇！"},
+            {"ad_inter_title", "New snakes are waiting!", "新的小蛇在等你！"},
+            {"ad_inter_body", "Every snake has a power of its own. Collect coins and unlock them all.",
+             "每条小蛇都有自己的本领。收集金币，把它们全部解锁吧！"},
+            {"ad_inter_wait", "Close in <value>", "<value> 秒后可关闭"},
+            {"ad_video_title", "Watch to the end to double your coins", "看完视频，金币翻倍"},
+            {"ad_video_time", "<value> s", "<value> 秒"},
+            {"ad_video_done", "Reward earned!", "奖励已到手！"},
+            {"ad_video_skip", "Skip, no reward", "跳过，无奖励"},
+            {"ad_close", "Close", "关闭"},
         });
 }
 

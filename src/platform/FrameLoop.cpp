@@ -46,8 +46,9 @@ bool FrameLoop::StepOnce() {
     if (Application::isQuitting()) return false;
     ++mFrame;
     Scene& scene = Scene::Active();
-    if (mBackend && mBackend->hasPointer()) PointerInput::Step(scene);
+    // Scripted input first, so that a scripted finger reaches the buttons and drags on its own frame.
     if (mInput) mInput(mFrame);
+    if (mBackend && mBackend->hasPointer()) PointerInput::Step(scene);
     StepFrame();
     return true;
 }
@@ -66,34 +67,59 @@ int FrameLoop::RunBackToBack(int frames) {
     return ran;
 }
 
+int FrameLoop::RunDue(int limit, double early, bool& over) {
+    over = false;
+    if (mBackend && !mBackend->PumpEvents()) {
+        over = true;
+        return 0;
+    }
+    const double step = Time::fixedFrameTime();
+    const double now = mClock->Now();
+    if (!mPaced) {
+        mNext = now;
+        mPaced = true;
+    }
+    int round = 0;
+    while ((now >= mNext || (round == 0 && now + early >= mNext)) && round < mMaxCatchUp &&
+           (limit < 0 || round < limit)) {
+        if (!StepOnce()) {
+            over = true;
+            return round;
+        }
+        ++round;
+        mNext += step;
+    }
+    // Further behind than the catch-up allows: the frames missed are dropped, not raced through.
+    if (now >= mNext) mNext = now + step;
+    if (round > 0 && mBackend) {
+        mBackend->Render(Scene::Active());
+        ++mDrawn;
+    }
+    // A game that asked to quit during these frames ends here, not on the host's next call.
+    over = Application::isQuitting();
+    return round;
+}
+
 int FrameLoop::RunInRealTime(int frames) {
     int ran = 0;
-    double next = mClock->Now();
+    mPaced = false;  // the schedule starts now
     while (frames < 0 || ran < frames) {
-        if (mBackend && !mBackend->PumpEvents()) break;
-        const double step = Time::fixedFrameTime();
-        const double now = mClock->Now();
-        int round = 0;
-        bool quit = false;
-        while (now >= next && round < mMaxCatchUp && (frames < 0 || ran < frames)) {
-            if (!StepOnce()) {
-                quit = true;
-                break;
-            }
-            ++round;
-            ++ran;
-            next += step;
-        }
-        if (quit) break;
-        // Further behind than the catch-up allows: the frames missed are dropped, not raced through.
-        if (now >= next) next = now + step;
-        if (round > 0 && mBackend) {
-            mBackend->Render(Scene::Active());
-            ++mDrawn;
-        }
-        mClock->WaitUntil(next);
+        bool over = false;
+        ran += RunDue(frames < 0 ? -1 : frames - ran, 0.0, over);
+        if (over) break;
+        mClock->WaitUntil(mNext);
     }
     return ran;
+}
+
+bool FrameLoop::AnimationFrame() {
+    // A host's calls come when the display refreshes, give or take a little: the next frame, when it is due a
+    // moment after the call, runs on it (frames after it only once due). Run otherwise, a screen that
+    // refreshes at the game's own rate would give some calls no frame and the next ones two, and the game
+    // would stutter. The schedule itself stays put, so the game's pace does not change.
+    bool over = false;
+    RunDue(-1, Time::fixedFrameTime() * kEarlyShare, over);
+    return !over;
 }
 
 void FrameLoop::Stop() {

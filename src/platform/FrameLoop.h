@@ -11,7 +11,9 @@ class Scene;
 // Time::fixedFrameTime() (1 / the target frame rate) whatever the display does. In real time (a window) the
 // frames are paced to the clock and drawn after each round of frames; when drawing falls behind, up to
 // maxCatchUp game frames run before the next drawing, and a longer stall starts the schedule afresh instead
-// of racing to catch up. Otherwise (headless, tests, benchmarks) frames run back to back.
+// of racing to catch up. Otherwise (headless, tests, benchmarks) frames run back to back. A host that owns
+// the loop itself (a browser calls the game on each of its animation frames) calls AnimationFrame instead of
+// Run: the same fixed frames and catch-up, paced by the host's calls instead of by waiting.
 class FrameLoop {
   public:
     // Where the loop reads the time (seconds) and waits; the steady clock by default, a fake one in tests.
@@ -35,6 +37,11 @@ class FrameLoop {
     // Runs game frames: `frames` of them, or (when negative) until the game quits or the backend closes.
     // Answers the game frames run by this call.
     int Run(int frames);
+    // One animation frame of a host that calls the game (a browser's display refresh): reads the system's
+    // events, runs the game frames due by the clock (none on a screen faster than the game, a few after a
+    // stall) and draws when any ran. False once the game has quit or the backend has closed: the host stops
+    // calling.
+    bool AnimationFrame();
     // The end of the run: raises the application's quit notice once (the profile is saved on it).
     void Stop();
 
@@ -45,6 +52,12 @@ class FrameLoop {
     bool StepOnce();
     int RunBackToBack(int frames);
     int RunInRealTime(int frames);
+    // Reads events, runs the frames due (at most `limit` when not negative; the first of them counts as due
+    // `early` seconds before its time) and draws after them. Answers the frames run; `over` is set when the
+    // game quit or the backend closed.
+    int RunDue(int limit, double early, bool& over);
+    // How much of a frame early a host's call may run it.
+    static constexpr double kEarlyShare = 0.25;
 
     Backend* mBackend;
     Clock* mClock;
@@ -54,6 +67,9 @@ class FrameLoop {
     int mFrame = 0;
     int mDrawn = 0;
     bool mStopped = false;
+    // When the next game frame is due, once real-time pacing has started.
+    double mNext = 0.0;
+    bool mPaced = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Button.h"
+#include "platform/DragHandler.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
@@ -20,6 +21,10 @@ struct PointerState {
     Ref<Button> pressed;
     int finger = -1;
     bool over = false;
+    // The drag handler under the press, and whether its drag has begun.
+    Ref<IDragHandler> drag;
+    bool dragging = false;
+    Vec2 pressPosition;
 };
 
 PointerState& State() {
@@ -94,6 +99,29 @@ Button* Owner(const GameObject& target, const Image* image, const std::vector<Bu
     return nullptr;
 }
 
+// The drag handler that takes a drag on `target`: the first active one on the object or above it.
+IDragHandler* DragOwner(const GameObject& target) {
+    for (const GameObject* go = &target; go; go = go->parent()) {
+        for (size_t i = 0; i < go->componentCount(); ++i) {
+            Component* c = go->componentAt(i);
+            if (!c->isActiveAndEnabled()) continue;
+            if (auto* handler = dynamic_cast<IDragHandler*>(c)) return handler;
+        }
+    }
+    return nullptr;
+}
+
+Search Hit(const Scene& scene, Vec2 point, const std::vector<Button*>& buttons) {
+    Search search{point, buttons};
+    for (size_t i = 0; i < scene.rootCount(); ++i)
+        Visit(*scene.GetRoot(i), search);
+    return search;
+}
+
+PointerEventData EventOf(const PointerState& s, const Touch& t) {
+    return {t.position, t.deltaPosition, s.pressPosition};
+}
+
 const Touch* FindTouch(int fingerId) {
     for (const Touch& t : Input::touches())
         if (t.fingerId == fingerId) return &t;
@@ -103,9 +131,7 @@ const Touch* FindTouch(int fingerId) {
 
 Button* PointerInput::HitTest(const Scene& scene, Vec2 point) {
     std::vector<Button*> buttons = scene.FindObjectsOfType<Button>();
-    Search search{point, buttons};
-    for (size_t i = 0; i < scene.rootCount(); ++i)
-        Visit(*scene.GetRoot(i), search);
+    Search search = Hit(scene, point, buttons);
     if (!search.top) return nullptr;
     Button* button = Owner(*search.top, search.topImage, buttons);
     return button && button->interactable ? button : nullptr;
@@ -116,23 +142,48 @@ Button* PointerInput::pressed() {
     return s.over ? s.pressed.get() : nullptr;
 }
 
+IDragHandler* PointerInput::DragHandlerAt(const Scene& scene, Vec2 point) {
+    std::vector<Button*> buttons = scene.FindObjectsOfType<Button>();
+    Search search = Hit(scene, point, buttons);
+    return search.top ? DragOwner(*search.top) : nullptr;
+}
+
+float PointerInput::dragThreshold() {
+    return Input::pixelsPerCentimetre() * kDragThresholdCm;
+}
+
 void PointerInput::Step(Scene& scene) {
     PointerState& s = State();
     if (s.finger >= 0) {
         const Touch* t = FindTouch(s.finger);
+        IDragHandler* drag = s.drag.get();
         if (!t) {
+            if (s.dragging && drag) drag->OnEndDrag({s.pressPosition, {}, s.pressPosition});
             s = PointerState{};
-        } else if (t->phase == TouchPhase::Ended) {
-            Button* target = s.pressed.get();
+        } else if (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled) {
+            const PointerState was = s;
             s = PointerState{};
-            if (target && HitTest(scene, t->position) == target) target->Click();
-            return;
-        } else if (t->phase == TouchPhase::Canceled) {
-            s = PointerState{};
+            if (was.dragging) {
+                if (drag) drag->OnEndDrag(EventOf(was, *t));
+                return;
+            }
+            Button* target = was.pressed.get();
+            if (t->phase == TouchPhase::Ended && target && HitTest(scene, t->position) == target)
+                target->Click();
             return;
         } else {
-            if (t->phase == TouchPhase::Moved && s.pressed)
+            if (t->phase != TouchPhase::Moved) return;
+            if (!s.dragging && drag && (t->position - s.pressPosition).Length() >= dragThreshold()) {
+                // The finger is dragging, not tapping: the press is dropped (no pressed look, no click).
+                s.dragging = true;
+                s.over = false;
+                drag->OnBeginDrag(EventOf(s, *t));
+            }
+            if (s.dragging) {
+                if (drag) drag->OnDrag(EventOf(s, *t));
+            } else if (s.pressed) {
                 s.over = HitTest(scene, t->position) == s.pressed.get();
+            }
             return;
         }
     }
@@ -140,8 +191,10 @@ void PointerInput::Step(Scene& scene) {
     const Touch& first = Input::GetTouch(0);
     if (first.phase != TouchPhase::Began) return;
     s.finger = first.fingerId;
+    s.pressPosition = first.position;
     s.pressed = HitTest(scene, first.position);
     s.over = static_cast<bool>(s.pressed);
+    s.drag = Ref<IDragHandler>(DragHandlerAt(scene, first.position));
 }
 
 }  // namespace engine

@@ -5,11 +5,14 @@
 namespace engine {
 
 class Button;
+class IDragHandler;
 class Scene;
 
-// Turns the first finger (or the mouse standing in for it) into taps on buttons: a press starts on the
-// topmost button under the finger and clicks it when the finger lifts over that same button, so a tap that
-// slides off a button (a swipe that began on it) does nothing.
+// Turns the first finger (or the mouse standing in for it) into taps on buttons and drags: a press starts on
+// the topmost button under the finger and clicks it when the finger lifts over that same button, so a tap
+// that slides off a button (a swipe that began on it) does nothing. When the finger went down over a drag
+// handler (IDragHandler) and moves past the drag threshold, the handler follows the finger instead and the
+// press is dropped.
 class PointerInput {
   public:
     // Once per frame, after the backend has filled Input and before the scene's frame runs.
@@ -18,8 +21,14 @@ class PointerInput {
     // images with raycastTarget and buttons' target graphics count, in drawing order (last drawn on top), so
     // an image over a button shields it. Null when that target belongs to no active, interactable button.
     static Button* HitTest(const Scene& scene, Vec2 point);
+    // The drag handler a finger going down at `point` would drag: the first one on the topmost hit target or
+    // above it in the tree, or null.
+    static IDragHandler* DragHandlerAt(const Scene& scene, Vec2 point);
     // The button held down right now while the finger is still over it (its pressed look), or null.
     static Button* pressed();
+    // How far the finger moves before a press becomes a drag: a fifth of a centimetre, in pixels.
+    static constexpr float kDragThresholdCm = 0.2f;
+    static float dragThreshold();
 };
 
 }  // namespace engine

@@ -1,18 +1,15 @@
 #include "platform/Preferences.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <chrono>
-#include <cstring>
-#include <ctime>
-#include <fstream>
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <vector>
 
 #include "platform/Log.h"
+#include "platform/PreferenceStorage.h"
 #include "platform/Statics.h"
 
 namespace engine {
@@ -21,6 +18,18 @@ namespace fs = std::filesystem;
 
 namespace {
 enum class Kind { String, Int, Float };
+
+const char* KindName(Kind kind) {
+    switch (kind) {
+        case Kind::String:
+            return "a text";
+        case Kind::Int:
+            return "an integer";
+        case Kind::Float:
+            return "a float";
+    }
+    return "";
+}
 
 struct Value {
     Kind kind = Kind::String;
@@ -31,8 +40,13 @@ struct Value {
 
 struct PrefsState {
     std::map<std::string, Value> values;
-    fs::path folder;
-    bool open = false;
+    std::unique_ptr<PreferenceStorage> storage;
+    int writes = 0;
+    std::optional<SaveError> lastError;
+    Event<const SaveError&> saveFailed;
+    // Set when the stored text could be neither read nor moved aside: saving over it would lose it, so no
+    // save is made while it stands (each one fails and says why).
+    std::string guarding;
 };
 
 PrefsState& State() {
@@ -41,128 +55,170 @@ PrefsState& State() {
     return state;
 }
 
-std::string Timestamp() {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
-}
+// The result of reading the stored text: either unreadable as a whole (`why`), or values with a list of the
+// single values that were refused.
+struct Parsed {
+    std::map<std::string, Value> values;
+    std::vector<std::string> refused;  // one line per value dropped
+    std::vector<std::string> doubled;  // one line per key found under a second kind
+    std::string why;                   // set when the text as a whole cannot be used
+};
 
-// Moves an unreadable file out of the way under a name that does not exist yet.
-fs::path MoveAside(const fs::path& file) {
-    fs::path base = file;
-    base += ".corrupt-" + Timestamp();
-    fs::path target = base;
-    for (int i = 1; fs::exists(target); ++i) {
-        target = base;
-        target += "-" + std::to_string(i);
+using Json = nlohmann::ordered_json;
+
+// Reads one value of a section. False with `why` for a value of the wrong type (the file counts as damaged);
+// true with `refused` set for a number the store cannot hold (that value alone is dropped).
+bool ReadValue(Kind kind, const std::string& section, const std::string& key, const Json& v, Value& out,
+               std::string& refused, std::string& why) {
+    out.kind = kind;
+    switch (kind) {
+        case Kind::String:
+            if (!v.is_string()) break;
+            out.text = v.get<std::string>();
+            return true;
+        case Kind::Int:
+            if (v.is_number_unsigned()) {
+                if (v.get<uint64_t>() > static_cast<uint64_t>(INT_MAX))
+                    refused =
+                        "the integer under \"" + key + "\" (" + v.dump() + ") lies beyond the int range";
+                else
+                    out.integer = static_cast<int>(v.get<uint64_t>());
+                return true;
+            }
+            if (v.is_number_integer()) {
+                const int64_t n = v.get<int64_t>();
+                if (n < INT_MIN || n > INT_MAX)
+                    refused =
+                        "the integer under \"" + key + "\" (" + v.dump() + ") lies beyond the int range";
+                else
+                    out.integer = static_cast<int>(n);
+                return true;
+            }
+            // A whole number too long for 64 bits reads as a float: still an integer out of range.
+            if (v.is_number_float() && std::fabs(v.get<double>()) > static_cast<double>(INT_MAX)) {
+                refused = "the integer under \"" + key + "\" (" + v.dump() + ") lies beyond the int range";
+                return true;
+            }
+            break;
+        case Kind::Float:
+            if (!v.is_number()) break;
+            if (const double d = v.get<double>(); !std::isfinite(d) || std::fabs(d) > FLT_MAX) {
+                refused = "the float under \"" + key + "\" (" + v.dump() + ") lies beyond the float range";
+                return true;
+            }
+            out.real = v.get<float>();
+            return true;
     }
-    std::error_code ec;
-    fs::rename(file, target, ec);
-    if (ec) return {};
-    return target;
+    why = "\"" + section + "\" holds a value of the wrong type under \"" + key + "\"";
+    return false;
 }
 
-bool ParseStore(const std::string& text, std::map<std::string, Value>& out, std::string& why) {
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+Parsed ParseStore(const std::string& text) {
+    Parsed p;
+    Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded()) {
-        why = "not JSON";
-        return false;
+        p.why = "not JSON";
+        return p;
     }
     if (!root.is_object()) {
-        why = "not a JSON object";
-        return false;
+        p.why = "not a JSON object";
+        return p;
     }
-    auto section = [&](const char* name, Kind kind) {
-        auto it = root.find(name);
-        if (it == root.end()) return true;
-        if (!it->is_object()) {
-            why = std::string("\"") + name + "\" is not an object";
-            return false;
+    const std::pair<const char*, Kind> sections[] = {
+        {"strings", Kind::String}, {"ints", Kind::Int}, {"floats", Kind::Float}};
+    // Sections in the order the file lists them, so that "the first" of a doubled key is the file's first.
+    for (const auto& item : root.items()) {
+        const std::string& name = item.key();
+        const Json& section = item.value();
+        const auto* known = std::find_if(std::begin(sections), std::end(sections),
+                                         [&](const auto& s) { return name == s.first; });
+        if (known == std::end(sections)) continue;
+        const Kind kind = known->second;
+        if (!section.is_object()) {
+            p.why = "\"" + name + "\" is not an object";
+            return p;
         }
-        for (auto& [key, v] : it->items()) {
+        for (const auto& [key, v] : section.items()) {
             Value val;
-            val.kind = kind;
-            if (kind == Kind::String && v.is_string()) {
-                val.text = v.get<std::string>();
-            } else if (kind == Kind::Int && v.is_number_integer()) {
-                val.integer = v.get<int>();
-            } else if (kind == Kind::Float && v.is_number()) {
-                val.real = v.get<float>();
-            } else {
-                why = std::string("\"") + name + "\" holds a value of the wrong type under \"" + key + "\"";
-                return false;
+            std::string refused;
+            if (!ReadValue(kind, name, key, v, val, refused, p.why)) return p;
+            if (!refused.empty()) {
+                p.refused.push_back(refused);
+                continue;
             }
-            out[key] = std::move(val);
+            auto it = p.values.find(key);
+            if (it != p.values.end()) {
+                p.doubled.push_back("the key \"" + key + "\" is stored as " + KindName(it->second.kind) +
+                                    " and again as " + KindName(kind) + "; the first is kept");
+                continue;
+            }
+            p.values.emplace(key, std::move(val));
         }
-        return true;
-    };
-    return section("strings", Kind::String) && section("ints", Kind::Int) && section("floats", Kind::Float);
-}
-
-bool FlushFolder(const fs::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
-bool WriteAll(int fd, const std::string& data) {
-    const char* p = data.data();
-    size_t left = data.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
     }
-    return true;
+    return p;
+}
+
+bool Failed(PrefsState& s, const std::string& reason) {
+    Log::Error("Preferences: " + reason);
+    s.lastError = SaveError{s.storage ? s.storage->folder() : fs::path{}, reason};
+    const SaveError failure = *s.lastError;
+    s.saveFailed.Raise(failure);
+    return false;
 }
 }  // namespace
 
 void Preferences::Open(const fs::path& folder) {
+    Open(MakeFileStorage(folder, kFileName));
+}
+
+void Preferences::Open(std::unique_ptr<PreferenceStorage> storage) {
     PrefsState& s = State();
     s.values.clear();
-    s.folder = folder;
-    s.open = true;
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) {
-        Log::Error("Preferences: cannot create the folder " + folder.string() + ": " + ec.message());
-        return;
-    }
-    fs::path file = folder / kFileName;
-    if (!fs::exists(file)) return;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream buf;
-    buf << in.rdbuf();
+    s.writes = 0;
+    s.guarding.clear();
+    s.storage = std::move(storage);
+    if (!s.storage) return;
     std::string why;
-    if (!in.good() && !in.eof()) why = "cannot be read";
-    std::map<std::string, Value> parsed;
-    if (why.empty() && ParseStore(buf.str(), parsed, why)) {
-        s.values = std::move(parsed);
+    std::optional<std::string> text = s.storage->Read(why);
+    if (!text && why.empty()) return;  // nothing stored yet
+    Parsed parsed;
+    if (text)
+        parsed = ParseStore(*text);
+    else
+        parsed.why = why;
+    const std::string where = s.storage->where();
+    if (parsed.why.empty()) {
+        for (const auto& line : parsed.doubled)
+            Log::Warning("Preferences: " + where + ": " + line);
+        if (!parsed.refused.empty()) {
+            // The next save rewrites the text without the refused values: keep it as it was.
+            const std::string copy = s.storage->CopyAside();
+            const std::string kept = copy.empty() ? " (no copy of the file could be kept)"
+                                                  : " (the file as it was is kept at " + copy + ")";
+            for (const auto& line : parsed.refused)
+                Log::Error("Preferences: " + where + ": " + line + "; the value is dropped" + kept);
+        }
+        s.values = std::move(parsed.values);
         return;
     }
-    fs::path aside = MoveAside(file);
-    if (aside.empty())
-        Log::Error("Preferences: " + file.string() + " is unreadable (" + why +
-                   ") and could not be moved aside; starting with an empty store");
-    else
-        Log::Error("Preferences: " + file.string() + " is unreadable (" + why + "); moved aside to " +
-                   aside.string() + "; starting with an empty store");
+    const std::string aside = s.storage->MoveAside();
+    if (aside.empty()) {
+        s.guarding = where +
+                     " could be neither read nor moved aside; it is kept as it is and nothing is saved "
+                     "over it";
+        Log::Error("Preferences: " + where + " is unreadable (" + parsed.why +
+                   ") and could not be moved aside; starting with an empty store that is not saved");
+    } else {
+        Log::Error("Preferences: " + where + " is unreadable (" + parsed.why + "); moved aside to " + aside +
+                   "; starting with an empty store");
+    }
 }
 
 bool Preferences::isOpen() {
-    return State().open;
+    return State().storage != nullptr;
 }
 fs::path Preferences::filePath() {
-    return State().open ? State().folder / kFileName : fs::path{};
+    return State().storage ? State().storage->file() : fs::path{};
 }
 
 bool Preferences::HasKey(const std::string& key) {
@@ -205,15 +261,28 @@ void Preferences::SetInt(const std::string& key, int value) {
 }
 
 void Preferences::SetFloat(const std::string& key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Error("Preferences: the float for \"" + key + "\" is not finite; it is not stored");
+        return;
+    }
     Value v;
     v.kind = Kind::Float;
     v.real = value;
     State().values[key] = std::move(v);
 }
 
+Event<const SaveError&>& Preferences::onSaveFailed() {
+    return State().saveFailed;
+}
+
+const std::optional<SaveError>& Preferences::lastSaveError() {
+    return State().lastError;
+}
+
 bool Preferences::Save() {
     PrefsState& s = State();
-    if (!s.open) return true;  // memory-only store
+    if (!s.storage) return true;  // memory-only store
+    if (!s.guarding.empty()) return Failed(s, s.guarding);
     nlohmann::ordered_json root = {{"strings", nlohmann::ordered_json::object()},
                                    {"ints", nlohmann::ordered_json::object()},
                                    {"floats", nlohmann::ordered_json::object()}};
@@ -232,32 +301,15 @@ bool Preferences::Save() {
     }
     // Invalid UTF-8 in a stored text is replaced rather than failing the save.
     std::string data = root.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
-
-    std::error_code ec;
-    fs::create_directories(s.folder, ec);
-    fs::path file = s.folder / kFileName;
-    fs::path tmp = s.folder / (std::string(kFileName) + ".tmp-" + std::to_string(::getpid()));
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        Log::Error("Preferences: cannot write " + tmp.string() + ": " + std::strerror(errno));
-        return false;
-    }
-    bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-    int err = errno;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        Log::Error("Preferences: cannot write " + tmp.string() + ": " + std::strerror(err));
-        return false;
-    }
-    if (::rename(tmp.c_str(), file.c_str()) != 0) {
-        err = errno;
-        ::unlink(tmp.c_str());
-        Log::Error("Preferences: cannot replace " + file.string() + ": " + std::strerror(err));
-        return false;
-    }
-    if (!FlushFolder(s.folder)) Log::Warning("Preferences: could not flush the folder " + s.folder.string());
+    std::string error;
+    if (!s.storage->Write(data, error)) return Failed(s, error);
+    ++s.writes;
+    s.lastError.reset();
     return true;
+}
+
+int Preferences::writes() {
+    return State().writes;
 }
 
 }  // namespace engine

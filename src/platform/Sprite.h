@@ -26,6 +26,10 @@ struct PixelCanvas {
 };
 
 uint32_t PackColor(Color c);
+// Fully transparent pixels take their neighbours' colour (alpha stays 0): smooth scaling mixes in the colour
+// of the clear pixels around a shape, and black there would leave a dark fringe. Done once on every painted
+// sprite before a backend turns it into a texture.
+void BleedIntoClear(PixelCanvas& canvas);
 Color UnpackColor(uint32_t argb);
 
 // A named picture. Pictures are drawn by code: `paint` fills a canvas of the sprite's pixel size once, when a

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cfloat>
 #include <cstdint>
 #include <string>
 
@@ -37,7 +38,10 @@ class LocalString : public LocalRecord<T, E, std::string> {
         sum = std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX);
         this->SetData(e, std::to_string(sum));
     }
-    virtual void AddFloat(E e, float x) { this->SetData(e, FloatText(GetFloat(e) + x)); }
+    // The sum saturates at the float range, so that it always reads back.
+    virtual void AddFloat(E e, float x) {
+        this->SetData(e, FloatText(std::clamp(GetFloat(e) + x, -FLT_MAX, FLT_MAX)));
+    }
 };
 
 }  // namespace QxTool

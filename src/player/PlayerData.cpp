@@ -104,6 +104,11 @@ template <class Entries>
 auto FindEntry(Entries& entries, const std::string& key) {
     return std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == key; });
 }
+
+// Sums of stored numbers saturate at the int range: a damaged profile still plays.
+int SaturatedInt(int64_t sum) {
+    return static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
 }  // namespace
 
 std::string PlayerData::LevelName(int big, int small) {
@@ -206,17 +211,18 @@ int PlayerData::GetLevelStar(const std::string& name) const {
 }
 
 int PlayerData::GetBigLevelStar(int bigLevel) const {
-    int sum = 0;
-    for (int id = 10 * bigLevel - 9; id <= 10 * bigLevel; ++id)
+    int64_t sum = 0;
+    for (int64_t id = 10 * static_cast<int64_t>(bigLevel) - 9; id <= 10 * static_cast<int64_t>(bigLevel);
+         ++id)
         sum += std::max(0, GetLevelStar(std::to_string(id)));
-    return sum;
+    return SaturatedInt(sum);
 }
 
 int PlayerData::sumStarCount() const {
-    int sum = 0;
+    int64_t sum = 0;
     for (const auto& [id, stars] : dictLevelStar)
         sum += stars;
-    return sum;
+    return SaturatedInt(sum);
 }
 
 bool PlayerData::IsUnlockSmall(int big, int small) const {
@@ -276,7 +282,7 @@ void PlayerData::AddItemLevel(const std::string& id) {
     if (it == dictItemLevel.end())
         dictItemLevel.emplace_back(id, 2);
     else
-        ++it->second;
+        it->second = SaturatedInt(static_cast<int64_t>(it->second) + 1);
 }
 
 int PlayerData::GetItemLevel(const std::string& id) const {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AdListener.h"
 #include "ads/AdManager.h"
 #include "board/MapManager.h"
 #include "data/AxisManager.h"
@@ -22,6 +23,7 @@
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
+#include "scene/AdsContent.h"
 #include "scene/BoardContent.h"
 #include "scene/BoardFit.h"
 #include "scene/HudContent.h"
@@ -32,20 +34,22 @@
 #include "scene/audio/GameSounds.h"
 #include "snake/SwipeTools.h"
 #include "ui/UIGameBG.h"
+#include "ui/UIPanelManager.h"
 
 using engine::GameObject;
 
 namespace {
+GameSceneOptions& Options() {
+    static GameSceneOptions options;
+    return options;
+}
+
 void RegisterAllPictures() {
     RegisterPictures();
-    // Every character is drawn in the hue of its body colour.
+    // Every character is drawn in its own colours.
     const SObj_Char* chars = SObj_Char::instance();
-    for (int i = 0; i < chars->Count(); ++i) {
-        _StructChar c = chars->GetCharByIndex(i);
-        float h, s, v;
-        engine::Color::RGBToHSV(c.bodyCol01, h, s, v);
-        RegisterCharacterPictures(c.head, c.body, c.egg, h);
-    }
+    for (int i = 0; i < chars->Count(); ++i)
+        RegisterCharacterPictures(chars->GetCharByIndex(i));
 }
 // The camera's shake presets; offsets in screen pixels, turns in degrees.
 std::vector<CameraCtrl::ShakeParams> CameraShakes() {
@@ -78,6 +82,7 @@ void BuildGameScene(engine::Scene& scene) {
             m.AddComponent<FxManager>();
             m.AddComponent<FeverManager>();
             m.AddComponent<AdManager>();
+            m.AddComponent<AdListener>();
             auto* music = m.AddComponent<MusicCtrl>();
             music->menuSound = "menu";
             music->gamePlayMusic = {"play_1", "play_2", "play_3"};
@@ -126,7 +131,16 @@ void BuildGameScene(engine::Scene& scene) {
         fit->bottomUnits = 24.0f;
         fit->padUnits = kHudPadHeight + 8.0f;
     });
+    BuildHouseAds(scene);
     QxTool::QxTime::mInst();
+}
+
+void SetGameSceneOptions(const GameSceneOptions& options) {
+    Options() = options;
+}
+
+const GameSceneOptions& GetGameSceneOptions() {
+    return Options();
 }
 
 void RegisterGameScene() {
@@ -138,5 +152,7 @@ engine::Scene& StartGameScene() {
     engine::Scene& scene = engine::Scene::Active();
     scene.BuildScene(kGameSceneName);
     scene.RunPendingStarts();
+    // Every panel has registered; the start screen takes the screen from the HUD.
+    UIPanelManager::OpenPanel("UILevelCtrl");
     return scene;
 }

@@ -8,5 +8,6 @@ inline constexpr float kUiWidth = 720.0f;
 inline constexpr float kUiHeight = 1280.0f;
 
 // The canvas of the panels, dialogs and tips over the board, named "UICanvas", under `root`: the HUD, the
-// pause, failed and success panels, the menu screen, the dialog layer and the tip view, in drawing order.
+// pause, failed and success panels, the character and upgrade screens, the start screen, the dialog layer,
+// the debug panel (when the run asks for it) and the tip view, in drawing order.
 engine::GameObject* BuildInterface(engine::GameObject& root);

@@ -2,8 +2,6 @@
 
 #include "platform/GameObject.h"
 
-// The menu screen "UILevelCtrl" under `panels`; the back key there asks whether to quit, in `quitDialog`.
-void BuildMenu(engine::GameObject& panels, engine::GameObject& quitDialog);
 // The dialog layer under `canvas`: the dialog controller with its veil and close button, and the quit
 // dialog; returns the quit dialog's window.
 engine::GameObject* BuildDialogs(engine::GameObject& canvas);

@@ -189,34 +189,10 @@ void Background(PixelCanvas& c, float hue) {
 }
 }  // namespace
 
-void RegisterCharacterPictures(const std::string& headName, const std::string& bodyName,
-                               const std::string& eggName, float hue) {
-    art::RegisterSprite(headName, 128, 128, [hue](PixelCanvas& c) {
-        // Drawn facing north (up): the eyes near the top.
-        Shape head = art::RoundedRect({10, 8, 108, 112}, 38);
-        Drop(c, head);
-        art::Fill(c, head, TopDown(8, 120, Hsv(hue, 0.5f, 0.97f), Hsv(hue, 0.78f, 0.78f)));
-        for (float ex : {44.0f, 84.0f}) {
-            art::Fill(c, art::Circle({ex, 44}, 14), Color(1, 1, 1));
-            art::Fill(c, art::Circle({ex, 40}, 7), Color(0.1f, 0.1f, 0.15f));
-            art::Fill(c, art::Circle({ex - 2, 37}, 2.5f), Color(1, 1, 1));
-        }
-        art::Fill(c, art::Ellipse({40, 86}, {8, 5}), Hsv(0.0f, 0.5f, 1.0f, 0.55f));
-        art::Fill(c, art::Ellipse({88, 86}, {8, 5}), Hsv(0.0f, 0.5f, 1.0f, 0.55f));
-        art::Gloss(c, head, 0.25f);
-    });
-    art::RegisterSprite(bodyName, 64, 64, Square);
-    art::RegisterSprite(eggName, 128, 160, [hue](PixelCanvas& c) {
-        Shape egg = art::Ellipse({64, 88}, {50, 64});
-        Drop(c, egg);
-        art::Fill(c, egg, TopDown(24, 152, Hsv(hue, 0.3f, 1.0f), Hsv(hue, 0.7f, 0.84f)));
-        art::Gloss(c, egg, 0.35f);
-    });
-}
-
 void RegisterPictures() {
     if (engine::Sprites::Get("brick")) return;  // once per run
     RegisterUiPictures();
+    RegisterMenuPictures();
     art::RegisterSprite("brick", 128, 128, Brick);
     art::RegisterSprite("food", 128, 128, Food);
     art::RegisterSprite("door", 128, 128, Door);

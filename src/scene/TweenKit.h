@@ -51,8 +51,8 @@ QxTool::QxPlayTween* FadeOut(engine::GameObject& go, float seconds, float delay 
                              bool onGameTime = false);
 // The button shrinks to `pressedScale` while held and springs back.
 void PressReaction(engine::Button& button, float pressedScale = 0.9f);
-// Plays a show motion (SlideIn, ScaleIn, Pop) backwards and switches the object off when it has gone; the next
-// show plays it forward again.
+// Plays a show motion (SlideIn, ScaleIn, Pop) backwards and switches the object off when it has gone; the
+// next show plays it forward again.
 void Hide(QxTool::QxPlayTween* play);
 
 }  // namespace motion

@@ -8,6 +8,7 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Sprite.h"
+#include "platform/Time.h"
 #include "platform/VisualStateMachine.h"
 #include "snake/SnakeBody.h"
 #include "snake/SnakeHead.h"
@@ -49,8 +50,10 @@ void SnakeCtrl::UpdateEvent() {
 }
 
 void SnakeCtrl::OnSwipe(SwipeDirection obj) {
+    // Swipes come as events, outside the game's frames: none steers while play stands still (a pause, or a
+    // full-screen ad that stopped time), as no key does.
     IPlayFlow* flow = QxTool::Port<IPlayFlow>::TryGet();
-    if (!flow || !flow->isPlaying() || !head) return;
+    if (!flow || !flow->isPlaying() || engine::Time::timeScale() <= 0.0f || !head) return;
     switch (obj) {
         case SwipeDirection::Left:
             head->SwitchNextDir(AxisDir::WEST);

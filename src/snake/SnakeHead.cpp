@@ -292,7 +292,10 @@ void SnakeHead::SwitchNextDir(AxisDir d) {
         if (!bodyBegin || !bodyBegin->IsAxisPos(curAxisPos.GetNextPos(d))) {
             ClearPath();
             curDir = d;
-            curFrame -= 1;
+            // One frame before the check frame, however many requests come during the wait: counting back
+            // once per request would run the counter past a cell boundary, which hands the new direction to
+            // the first segment and tears the body away from the head.
+            curFrame = checkFrame() - 1;
         }
     } else if (d == a) {
         tmpDir = AxisDir::NONE;

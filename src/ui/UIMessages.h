@@ -6,6 +6,8 @@
 enum class UIMessage {
     // A level whose file is missing or broken; "<level>" stands for the level's part and number ("2-1").
     LevelUnreadable,
+    // A save of the profile did not reach the disk.
+    SaveFailed,
 };
 
 // The message in the current language.

@@ -1,5 +1,6 @@
 #include "ui/UIPanelManager.h"
 
+#include "ads/AdManager.h"
 #include "framework/QxExtension.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -114,6 +115,8 @@ void UIPanelManager::_BackCurrentPanel() {
 
 void UIPanelManager::Update() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+    // A full-screen ad lies over every panel: the back key is the ad's.
+    if (AdManager* ads = AdManager::TryInstance(); ads && ads->isShowingFullScreen()) return;
     // One press closes at most one dialog, or goes back one panel.
     if (UIDialogCtrl::HasWindow())
         UIDialogCtrl::HideCurrent();

@@ -80,14 +80,16 @@ TEST_F(PanelRoundsTest, AWholeRoundPlayPauseContinueDieRestartWinDoubleAndNext) 
     EXPECT_EQ(won.report["panel"], "SuccessPanel");
     EXPECT_EQ(won.report["stars"], 0);
 
-    GameRun next = Play("round_the_board.json", round, 370);
+    // An ads service whose loads all fail: the video offer has no video.
+    const std::vector<std::string> noAds = {"--ads", Fixture("ads/no_ad_loads.json")};
+    GameRun next = Play("round_the_board.json", round, 370, noAds);
     EXPECT_EQ(next.report["tip"], "Ads is not ready") << "no video is ready";
     EXPECT_EQ(next.report["coins"], won.report["coins"]) << "so nothing was added";
     EXPECT_EQ(next.report["state"], "Play");
     EXPECT_EQ(next.report["level"], "2");
     EXPECT_EQ(next.report["panel"], "GamePlayPanel");
 
-    GameRun cn = Play("round_the_board.json", round, 370, {"--lang", "cn"});
+    GameRun cn = Play("round_the_board.json", round, 370, {"--lang", "cn", noAds[0], noAds[1]});
     EXPECT_EQ(cn.report["tip"], "广告未加载好") << "the tip in the run's language";
 }
 

@@ -55,6 +55,7 @@ TEST_F(CollectiblesTest, ARandomFoodFadesForItsLastSecondsThenLeavesAndOnlyPlayC
     ASSERT_EQ(foods.size(), 3u);
     // The middle of the run is paused for ten seconds: those frames do not age the foods.
     std::map<FoodRandom*, int> fadeAt, goneAt;
+    std::map<FoodRandom*, float> fadePlayed;  // how far the fade animation got before the food left
     int played = 0;
     for (int frame = 1; frame <= 20 * kFps && goneAt.size() < foods.size(); ++frame) {
         if (frame == 3 * kFps) flow().Pause();
@@ -67,6 +68,7 @@ TEST_F(CollectiblesTest, ARandomFoodFadesForItsLastSecondsThenLeavesAndOnlyPlayC
                 EXPECT_TRUE(f->anim->IsPlaying("Fade"));
             }
             if (!Registered(f) && !goneAt.count(f)) goneAt[f] = played;
+            if (fadeAt.count(f) && !goneAt.count(f)) fadePlayed[f] = f->anim->stateTime();
         }
     }
     ASSERT_EQ(goneAt.size(), 3u);
@@ -77,6 +79,7 @@ TEST_F(CollectiblesTest, ARandomFoodFadesForItsLastSecondsThenLeavesAndOnlyPlayC
         EXPECT_GE(goneAt[f], 6 * kFps);
         EXPECT_LE(goneAt[f], 8 * kFps + 1);
         EXPECT_NEAR(goneAt[f] - fadeAt[f], 2 * kFps, 1) << "the fade lasts the last two seconds";
+        EXPECT_GT(fadePlayed[f], 1.9f) << "the fade plays through once, it is not started again every frame";
         EXPECT_EQ(f->gameObject().name().rfind("Pool_", 0), 0u);
     }
     // One replacement per cell step (13 frames), however many left together.

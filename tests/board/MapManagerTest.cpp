@@ -13,9 +13,11 @@
 #include "board/FoodRandom.h"
 #include "board/MapManager.h"
 #include "board/Star.h"
+#include "data/LevelInfo.h"
 #include "flow/FlowManager.h"
 #include "flow/GamePlayManager.h"
 #include "items/Item.h"
+#include "platform/CanvasScaler.h"
 #include "platform/GameObject.h"
 #include "snake/SnakeHead.h"
 #include "support/GameWorld.h"
@@ -211,6 +213,20 @@ TEST_F(MapManagerTest, TheSnakeWindowFreesTheOldestCellOncePerStep) {
     EXPECT_EQ(map().snakePosKey.size(), before);
 }
 
+TEST_F(MapManagerTest, ACellEnteredAgainIsTheNewestOfTheWindowAndIsNotFreedUnderTheHead) {
+    // A snake of one segment that lost two: its window of four cells is longer than it needs. The head then
+    // enters the oldest listed cell again (as after a ram, which sends it back a cell).
+    PlayLevel(LevelFromRows({"......D", ".......", "H......"}, 1));
+    ClearRandomFoods();
+    for (int x = 0; x < 4; ++x)
+        map().AddSnakePos({x, 1});
+    map().AddSnakePos({0, 1});
+    EXPECT_EQ(map().snakePosKey, (std::vector<std::string>{"1.1", "2.1", "3.1", "0.1"}));
+    map().RemoveSnakePos(1);
+    EXPECT_EQ(Free().count("0.1"), 0u) << "the head's cell stays taken";
+    EXPECT_EQ(Free().count("1.1"), 1u) << "the cell left longest ago is freed";
+}
+
 TEST_F(MapManagerTest, AFoodThatLeavesIsReplacedOnALaterCellStepOnePerStep) {
     PlayLevel(LevelFromRows({"......D", ".......", ".......", "H......"}, 1));
     std::vector<FoodRandom*> foods = OnBoard<FoodRandom>();
@@ -338,4 +354,55 @@ TEST_F(MapManagerTest, AnEatenPlacedFoodGoesBackToItsPool) {
     ASSERT_EQ(OnBoard<Food>().size(), 1u);
     EXPECT_EQ(OnBoard<Food>()[0], food) << "the same object comes back";
     EXPECT_TRUE(map().poolFoods.empty());
+}
+
+TEST_F(MapManagerTest, TheScreenIsFittedToTheBoardWithSixteenPercentMoreHeightAndTheBoardCentred) {
+    struct Case {
+        std::vector<std::string> rows;
+        engine::Vec2 reference;  // 128 units a cell; the height and 16 % more
+        engine::Vec2 offset;     // the cells shifted by half the board, so that its middle sits on the centre
+    };
+    const Case cases[] = {
+        {{"..D", "...", "H.."}, {384.0f, 445.44f}, {-192.0f, -192.0f}},
+        {{"......D", ".......", ".......", ".......", "H......"}, {896.0f, 742.4f}, {-448.0f, -320.0f}},
+        {{"D", ".", ".", ".", ".", ".", ".", ".", ".", "H"}, {128.0f, 1484.8f}, {-64.0f, -640.0f}},
+    };
+    for (const Case& c : cases) {
+        PlayLevel(LevelFromRows(c.rows, 0));
+        ASSERT_TRUE(map().canvasScaler && map().child);
+        const engine::Vec2 r = map().canvasScaler->referenceResolution();
+        EXPECT_FLOAT_EQ(r.x, c.reference.x) << c.rows.size() << " rows";
+        EXPECT_FLOAT_EQ(r.y, c.reference.y) << c.rows.size() << " rows";
+        EXPECT_FLOAT_EQ(map().child->localPosition().x, c.offset.x) << c.rows.size() << " rows";
+        EXPECT_FLOAT_EQ(map().child->localPosition().y, c.offset.y) << c.rows.size() << " rows";
+    }
+}
+
+TEST_F(MapManagerTest, ASecondBrickOnATakenCellIsSkippedInsteadOfLeftUnhittableOnTheScreen) {
+    // The level reader refuses such a level; one made in code reaches the board all the same.
+    PlayLevel(LevelFromRows({"..D", ".2.", "H.."}, 0));
+    const int before = ObjectsOfType<Brick>();
+    LevelInfo level = *map().levelInfo();
+    level.bricks.push_back(LevelInfo::CreateTarget(ResType::Brick, 7, 1, 1));
+    level.bricks.push_back(LevelInfo::CreateTarget(ResType::Brick, 3, 2, 0));
+    map().LoadMap(map().model, std::make_shared<const LevelInfo>(level));
+
+    auto shown = [&] {
+        int n = 0;
+        for (Brick* b : scene().FindObjectsOfType<Brick>())
+            n += b->gameObject().activeSelf() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(Warnings("a second brick on the cell 1.1"), 1);
+    EXPECT_EQ(map().dictBrick.size(), 2u);
+    EXPECT_EQ(BrickAt(1, 1)->count, 2) << "the first brick of the cell stays";
+    EXPECT_EQ(shown(), 2) << "no brick shows that the board does not know";
+    EXPECT_EQ(ObjectsOfType<Brick>(), before + 1) << "only the brick of the free cell was made";
+
+    // The next board (the level of the flow, again) keeps no brick of that one on the screen.
+    flow().ReStart();
+    Frames(1);
+    EXPECT_EQ(map().dictBrick.size(), 1u);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(ObjectsOfType<Brick>(), before + 1) << "the pool serves the rebuild";
 }

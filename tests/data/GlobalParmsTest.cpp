@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "data/GlobalParms.h"
 #include "platform/Assets.h"
 #include "support/TestWorld.h"
@@ -38,12 +40,76 @@ TEST_F(GlobalParmsTest, MissesLogTheNameAndGiveNeutralValues) {
     EXPECT_DOUBLE_EQ(GlobalParms::GetDouble("nope"), 0.0);
 }
 
-TEST_F(GlobalParmsTest, WithoutARegistryEveryLookupSaysSoAndTheLoadIsTriedAgain) {
+TEST_F(GlobalParmsTest, WithoutARegistryEveryLookupSaysSoAndTheDiskIsReadOnce) {
     engine::Assets::Override(GlobalParms::PATH, dir / "missing.json");
     EXPECT_EQ(GlobalParms::GetInt("framePerSecond"), -1);
     EXPECT_EQ(Errors("Don't find instance"), 1);
+    EXPECT_EQ(Errors("missing.json"), 1);
+    // A file that appears later is not read by lookups; the failed load is not reported again.
     Use(R"({"intParmAssets":[{"name":"a","listParms":[{"name":"framePerSecond","value":60}]}]})");
+    EXPECT_EQ(GlobalParms::GetInt("framePerSecond"), -1);
+    EXPECT_EQ(GlobalParms::GetFloat("deadWaitTime"), -1.0f);
+    EXPECT_EQ(Errors("Don't find instance"), 3);
+    EXPECT_EQ(Errors("missing.json"), 1);
+}
+
+TEST_F(GlobalParmsTest, ALoadedRegistryAnswersFromMemory) {
+    Use(R"({"intParmAssets":[{"name":"a","listParms":[{"name":"framePerSecond","value":60}]}]})");
+    std::string error;
+    ASSERT_TRUE(GlobalParms::Load(error)) << error;
+    Use("broken now");
     EXPECT_EQ(GlobalParms::GetInt("framePerSecond"), 60);
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, ""), 0);
+}
+
+TEST_F(GlobalParmsTest, EveryParameterTheGameReadsMustLieInItsRange) {
+    struct Case {
+        const char* list;
+        const char* name;
+        const char* value;
+        const char* range;  // nothing when accepted
+    };
+    const Case cases[] = {
+        {"intParmAssets", "randomFoodMaxCount", "100", nullptr},
+        {"intParmAssets", "randomFoodMaxCount", "101", "0 to 100"},
+        {"intParmAssets", "randomFoodMaxCount", "2000000000", "0 to 100"},
+        {"intParmAssets", "randomFoodMaxCount", "-1", "0 to 100"},
+        {"intParmAssets", "randomFoodCount", "0", nullptr},
+        {"intParmAssets", "randomFoodCount", "101", "0 to 100"},
+        {"intParmAssets", "ItemCount", "20", nullptr},
+        {"intParmAssets", "ItemCount", "21", "0 to 20"},
+        {"intParmAssets", "minFeverSection", "101", "0 to 100"},
+        {"intParmAssets", "maxFeverSection", "100", nullptr},
+        {"intParmAssets", "maxFeverSection", "101", "0 to 100"},
+        {"intParmAssets", "extraItemCount", "1000000", nullptr},
+        {"intParmAssets", "extraItemCount", "1000001", "0 to 1000000"},
+        {"intParmAssets", "framePerSecond", "0", "1 to 240"},
+        {"intParmAssets", "framePerSecond", "241", "1 to 240"},
+        {"intParmAssets", "charMaxFrame", "2147483647", "1 to 600"},
+        {"intParmAssets", "charMinFrame", "0", "1 to 600"},
+        {"intParmAssets", "charCheckFrame", "601", "1 to 600"},
+        {"intParmAssets", "AddSaturation", "256", "0 to 255"},
+        {"intParmAssets", "anotherTool", "2000000000", nullptr},  // a name the game does not read
+        {"floatParmAssets", "deadWaitTime", "0.8", nullptr},
+        {"floatParmAssets", "deadWaitTime", "-0.5", "0 to 3600"},
+        {"floatParmAssets", "fadeTime", "3600.5", "0 to 3600"},
+        {"floatParmAssets", "itemCreateMaxTime", "1e30", "0 to 3600"},
+        {"floatParmAssets", "uiFailWaitShowTime", "3600", nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::string text = std::string("{\"") + c.list +
+                                 R"(":[{"name":"a","listParms":[{"name":"ok","value":1},)" + R"({"name":")" +
+                                 c.name + R"(","value":)" + c.value + "}]}]}";
+        std::string error;
+        auto parsed = GlobalParms::Parse(text, "GlobalParms/GlobalParms.json", error);
+        EXPECT_EQ(parsed != nullptr, c.range == nullptr) << c.name << " " << c.value << ": " << error;
+        if (!c.range) continue;
+        EXPECT_NE(error.find("GlobalParms/GlobalParms.json"), std::string::npos) << error;
+        EXPECT_NE(error.find(std::string("\"") + c.list + "[0].listParms[1].value\" (" + c.name +
+                             ") must lie from " + c.range),
+                  std::string::npos)
+            << error;
+    }
 }
 
 TEST_F(GlobalParmsTest, AddingAndRemovingTablesWaitsForInit) {

@@ -75,6 +75,23 @@ TEST(LevelInfoTest, BrokenLevelsNameTheFileAndTheField) {
         {without("\"star02\":{\"xPos\":7,\"yPos\":5}", "\"star02\":{\"xPos\":9,\"yPos\":5}"),
          "\"star02\" lies outside"},
         {without("\"width\":9", "\"width\":0"), "\"width\" must lie from 1"},
+        {without("\"charLen\":3", "\"charLen\":1001"), "\"charLen\" must lie from 0 to 1000"},
+        {without("\"charLen\":3", "\"charLen\":2147483647"), "\"charLen\" must lie from 0 to 1000"},
+        {without("\"parm\":5", "\"parm\":0"), "\"bricks[0].parm\" must lie from 1 to 9999"},
+        {without("\"parm\":5", "\"parm\":-5"), "\"bricks[0].parm\" must lie from 1 to 9999"},
+        {without("\"parm\":5", "\"parm\":2147483647"), "\"bricks[0].parm\" must lie from 1 to 9999"},
+        {without("\"Food\",\"parm\":1", "\"Food\",\"parm\":10000"),
+         "\"others[0].parm\" must lie from 1 to 9999"},
+        {without("\"parm\":100007", "\"parm\":5"), "\"others[1].parm\" must lie from 100001 to 100013"},
+        {R"({"width":1,"height":2,"charPos":{"xPos":0,"yPos":0},"charLen":0,"doorPos":{"xPos":0,"yPos":1},
+            "star01":{"xPos":0,"yPos":1},"star02":{"xPos":0,"yPos":1},"star03":{"xPos":0,"yPos":1},"bricks":[],
+            "others":[{"pos":{"xPos":0,"yPos":0},"resType":"Food","parm":1},
+                      {"pos":{"xPos":0,"yPos":0},"resType":"Food","parm":1},
+                      {"pos":{"xPos":0,"yPos":0},"resType":"Food","parm":1}]})",
+         "\"others\" must hold from 0 to 2 entries"},
+        {without("\"parm\":5}]",
+                 "\"parm\":5},{\"pos\":{\"xPos\":3,\"yPos\":4},\"resType\":\"Brick\",\"parm\":2}]"),
+         "\"bricks[1].pos\" holds a second brick on the cell of bricks[0]"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -9,6 +9,7 @@
 #include "flow/FlowManager.h"
 #include "flow/GamePlayManager.h"
 #include "platform/Application.h"
+#include "platform/Preferences.h"
 #include "platform/Time.h"
 #include "player/PlayerData.h"
 #include "support/TestWorld.h"
@@ -158,6 +159,22 @@ TEST_F(FlowManagerTest, SuccessStoresTheStarsBeforeThePanelsHear) {
     flow->Success();
     EXPECT_EQ(storedWhenHeard, 2);
     EXPECT_EQ(flow->curState, E_FlowState::Success);
+}
+
+TEST_F(FlowManagerTest, AWinReachesTheDiskAtOnceNotOnlyWithTheSaveOnQuit) {
+    testing_support::TempDir disk;
+    engine::Preferences::Open(disk.path());
+    flow->PlayGame(1, 4, false);
+    flow->AddStar();
+    flow->AddStar();
+    PlayerData::instance()->AddCoin(35);
+    flow->Success();
+
+    // The game is gone before it could save on quit: the next start finds the win.
+    engine::ResetAll();
+    engine::Preferences::Open(disk.path());
+    EXPECT_EQ(PlayerData::instance()->GetLevelStar("4"), 2);
+    EXPECT_EQ(PlayerData::instance()->Coin(), 35);
 }
 
 TEST_F(FlowManagerTest, TheRunCountersLiveInTheGamePlayManager) {

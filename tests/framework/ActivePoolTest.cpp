@@ -54,6 +54,30 @@ TEST_F(ActivePoolTest, AnIdleCopyIsReusedBeforeTheRingGrows) {
     EXPECT_EQ(pool->goList.size(), 1u);
 }
 
+TEST_F(ActivePoolTest, ReusingAnIdleCopyKeepsTheRingPositionSoTheRingStillFillsUp) {
+    ActivePool* pool = MakePool("Text_emerge", 3, false);
+    GameObject* a = pool->Spawn();
+    EXPECT_EQ(pool->curIndex(), 1);
+    Frames(70);  // a switches itself off
+    ASSERT_EQ(pool->Spawn(), a);
+    EXPECT_EQ(pool->curIndex(), 1) << "the reuse takes no ring slot";
+    GameObject* b = pool->Spawn();
+    GameObject* c = pool->Spawn();
+    EXPECT_TRUE(a != b && b != c && a != c) << "two more copies before the ring is full";
+    EXPECT_EQ(pool->goList.size(), 3u);
+    EXPECT_EQ(pool->curIndex(), 0);
+    EXPECT_EQ(pool->Spawn(), a) << "then the oldest again";
+}
+
+TEST_F(ActivePoolTest, SettingTheRingPositionWrapsPastTheLastSlot) {
+    ActivePool* pool = MakePool("BrickBomb", 3, false);
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {7, 0}};
+    for (const auto& [value, index] : cases) {
+        pool->curIndex(value);
+        EXPECT_EQ(pool->curIndex(), index) << value;
+    }
+}
+
 TEST_F(ActivePoolTest, APreloadedPoolCyclesFromTheStart) {
     ActivePool* pool = MakePool("Path", 2, true);
     ASSERT_EQ(pool->goList.size(), 2u);

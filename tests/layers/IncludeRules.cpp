@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <regex>
 #include <sstream>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -16,6 +16,30 @@ std::string Trim(const std::string& s) {
     if (b == std::string::npos) return "";
     const auto e = s.find_last_not_of(" \t\r");
     return s.substr(b, e - b + 1);
+}
+
+// The header that a line includes in quotes ("board/Brick.h"), or "" for any other line.
+std::string QuotedInclude(const std::string& line) {
+    size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos || line[i] != '#') return "";
+    i = line.find_first_not_of(" \t", i + 1);
+    if (i == std::string::npos || line.compare(i, 7, "include") != 0) return "";
+    i = line.find_first_not_of(" \t", i + 7);
+    if (i == std::string::npos || line[i] != '"') return "";
+    const size_t end = line.find('"', i + 1);
+    return end == std::string::npos ? "" : line.substr(i + 1, end - i - 1);
+}
+
+// The header that a line includes in angle brackets (<SDL.h>, <emscripten/emscripten.h>), or "".
+std::string AngledInclude(const std::string& line) {
+    size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos || line[i] != '#') return "";
+    i = line.find_first_not_of(" \t", i + 1);
+    if (i == std::string::npos || line.compare(i, 7, "include") != 0) return "";
+    i = line.find_first_not_of(" \t", i + 7);
+    if (i == std::string::npos || line[i] != '<') return "";
+    const size_t end = line.find('>', i + 1);
+    return end == std::string::npos ? "" : line.substr(i + 1, end - i - 1);
 }
 
 // The deepest folder of the order that holds `relative` (a path below the source root), or "".
@@ -63,7 +87,14 @@ LayerOrder ReadLayerOrder(const fs::path& file) {
 }
 
 std::vector<std::string> IncludesAgainstOrder(const fs::path& srcRoot, const LayerOrder& order) {
-    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    // Only a backend talks to its platform: SDL's headers belong to the window backend, Emscripten's to the
+    // browser backend.
+    static const std::vector<std::pair<std::string, std::string>> platformHeaders = {
+        {"SDL", "platform/sdl"},
+        {"SDL_image", "platform/sdl"},
+        {"SDL_mixer", "platform/sdl"},
+        {"SDL_ttf", "platform/sdl"},
+        {"emscripten", "platform/web"}};
     std::vector<std::string> out;
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(srcRoot)) {
@@ -83,9 +114,16 @@ std::vector<std::string> IncludesAgainstOrder(const fs::path& srcRoot, const Lay
         int number = 0;
         while (std::getline(in, line)) {
             ++number;
-            std::smatch m;
-            if (!std::regex_search(line, m, include)) continue;
-            const std::string target = m[1];
+            if (const std::string angled = AngledInclude(line); !angled.empty()) {
+                const std::string library = angled.substr(0, angled.find_first_of("/."));
+                for (const auto& [header, owner] : platformHeaders)
+                    if (library == header && folder != owner)
+                        out.push_back(relative + ":" + std::to_string(number) + ": includes <" + angled +
+                                      ">: only " + owner + " may include " + header + "'s headers");
+                continue;
+            }
+            const std::string target = QuotedInclude(line);
+            if (target.empty()) continue;
             // Only headers of the source tree count; a name without a folder is no header of ours.
             if (target.find('/') == std::string::npos) continue;
             const std::string targetFolder = FolderOf(target, order);

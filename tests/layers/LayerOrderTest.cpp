@@ -24,6 +24,7 @@ const char* kSmallOrder =
     "# a small order\n"
     "platform:\n"
     "platform/sdl: platform\n"
+    "platform/web: platform\n"
     "board: platform\n"
     "flow: board platform\n";
 
@@ -56,6 +57,13 @@ TEST(LayerOrderTest, IncludesThatPointUpOrAcrossTheOrderAreNamedWithFileLineAndR
          "platform/sdl/Window.cpp:1: includes \"board/Brick.h\": platform/sdl may not include board "
          "(src/layers.txt)"},
         {"stray/Thing.cpp", "", "stray/Thing.cpp: lies in no folder of the order (src/layers.txt)"},
+        {"platform/sdl/Window.cpp", "#include <SDL.h>\n#include <SDL_ttf.h>\n", ""},
+        {"platform/web/Canvas.cpp", "#include <emscripten/html5.h>\n", ""},
+        {"board/Brick.cpp", "#include <vector>\n#include <SDL_mixer.h>\n",
+         "board/Brick.cpp:2: includes <SDL_mixer.h>: only platform/sdl may include SDL_mixer's headers"},
+        {"platform/sdl/Window.cpp", "#include <emscripten/emscripten.h>\n",
+         "platform/sdl/Window.cpp:1: includes <emscripten/emscripten.h>: only platform/web may include "
+         "emscripten's headers"},
     };
     for (const Case& c : cases) {
         TempDir dir;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/Application.h"
@@ -131,4 +132,101 @@ TEST_F(FrameLoopTest, TheLoopEndsWhenTheGameQuitsOrTheScreenClosesAndStopSaysQui
     engine::FrameLoop closed(&screen);
     screen.open = false;
     EXPECT_EQ(closed.Run(10), 0);
+}
+
+TEST_F(FrameLoopTest, OnAHostsAnimationFramesTheGameRunsSixtyFramesASecondWhateverTheRefreshRate) {
+    struct Case {
+        const char* screen;
+        double hertz;     // how often the host calls
+        int frames;       // game frames in 10 s
+        int drawn;        // drawings in 10 s
+        int mostPerCall;  // game frames in one call, at most
+    };
+    const Case cases[] = {
+        {"a 120 Hz phone", 120.0, 600, 600, 1},
+        {"a 144 Hz monitor", 144.0, 600, 600, 1},
+        {"a 60 Hz screen", 60.0, 600, 600, 1},
+        {"a 30 Hz battery saver", 30.0, 600, 300, 2},
+    };
+    for (const Case& c : cases) {
+        FakeClock clock;
+        FakeBackend screen(clock);
+        engine::FrameLoop loop(&screen);
+        loop.clock(&clock);
+        int most = 0;
+        const double start = clock.now;
+        for (int call = 0; clock.now < start + 10.0; ++call) {
+            const int before = loop.framesRun();
+            ASSERT_TRUE(loop.AnimationFrame()) << c.screen;
+            most = std::max(most, loop.framesRun() - before);
+            clock.now = start + (call + 1) / c.hertz;
+        }
+        EXPECT_NEAR(loop.framesRun(), c.frames, 2) << c.screen;
+        EXPECT_NEAR(loop.framesDrawn(), c.drawn, 2) << c.screen;
+        EXPECT_LE(most, c.mostPerCall) << c.screen;
+    }
+}
+
+TEST_F(FrameLoopTest, OnASixtyHertzScreenWhoseCallsComeALittleEarlyOrLateEachCallRunsOneFrame) {
+    // A phone's display refreshes at the game's own rate, and its calls wander by a millisecond around the
+    // moment a frame is due: had a call just before its frame run none and the next one two, the snake would
+    // stutter.
+    struct Case {
+        const char* screen;
+        double hertz;
+        double wobble;  // seconds each call comes early (odd calls) or late (even ones)
+    };
+    const Case cases[] = {
+        {"calls on the dot", 60.0, 0.0},
+        {"calls a millisecond early and late", 60.0, 0.001},
+        {"calls two milliseconds early and late", 60.0, 0.002},
+        {"a screen a little faster than the game", 60.2, 0.001},
+    };
+    for (const Case& c : cases) {
+        FakeClock clock;
+        FakeBackend screen(clock);
+        engine::FrameLoop loop(&screen);
+        loop.clock(&clock);
+        const double start = clock.now;
+        int most = 0, fewest = 99;
+        for (int call = 0; call < 600; ++call) {
+            clock.now = start + call / c.hertz + (call % 2 ? -c.wobble : c.wobble);
+            const int before = loop.framesRun();
+            ASSERT_TRUE(loop.AnimationFrame()) << c.screen;
+            most = std::max(most, loop.framesRun() - before);
+            fewest = std::min(fewest, loop.framesRun() - before);
+        }
+        EXPECT_EQ(most, 1) << c.screen;
+        // A faster screen gives one call in a few hundred no frame: the game's pace stays the game's.
+        EXPECT_EQ(fewest, c.hertz > 60.0 ? 0 : 1) << c.screen;
+        EXPECT_NEAR(loop.framesRun(), 600 * 60.0 / c.hertz, 1.5) << c.screen;
+    }
+}
+
+TEST_F(FrameLoopTest, OnAHostsAnimationFramesAStallRunsTheCatchUpOnceAndTheGameEndsTheCalls) {
+    // A hidden tab gets no animation frames: back after 30 s, the game runs a few frames, not 1800.
+    FakeClock clock;
+    FakeBackend screen(clock);
+    engine::FrameLoop loop(&screen);
+    loop.clock(&clock);
+    loop.maxCatchUp(4);
+    ASSERT_TRUE(loop.AnimationFrame());
+    EXPECT_EQ(loop.framesRun(), 1);
+    clock.now += 30.0;
+    ASSERT_TRUE(loop.AnimationFrame());
+    EXPECT_EQ(loop.framesRun(), 5);
+    // The schedule starts afresh: the next frame is one step later, not the 1796 missed ones.
+    const double frame = engine::Time::fixedFrameTime() + 1e-9;
+    clock.now += frame;
+    ASSERT_TRUE(loop.AnimationFrame());
+    EXPECT_EQ(loop.framesRun(), 6);
+
+    loop.frameInput([](int) { engine::Application::Quit(); });
+    clock.now += frame;
+    EXPECT_FALSE(loop.AnimationFrame());
+    engine::FrameLoop closed(&screen);
+    closed.clock(&clock);
+    screen.open = false;
+    EXPECT_FALSE(closed.AnimationFrame());
+    EXPECT_EQ(closed.framesRun(), 0);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Button.h"
+#include "platform/DragHandler.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
@@ -51,12 +52,15 @@ class PointerInputTest : public testing_support::TestWorld {
         Button* b = PointerInput::HitTest(scene(), p);
         return b ? b->gameObject().name() : "-";
     }
-    // One frame of the first finger: the backend's part, then the pointer, then the scene's frame.
+    // One frame of the first finger: the backend's part, then the pointer, then the scene's frame. A move
+    // carries its distance from where the finger was.
     void Finger(TouchPhase phase, Vec2 p) {
-        Input::SetTouches({Touch{0, p, {}, phase}});
+        Input::SetTouches({Touch{0, p, phase == TouchPhase::Moved ? p - mLast : Vec2{}, phase}});
+        mLast = p;
         PointerInput::Step(scene());
         Frames(1);
     }
+    Vec2 mLast;
 
     GameObject* root = nullptr;
     std::vector<std::string> clicks;
@@ -146,6 +150,69 @@ TEST_F(PointerInputTest, AButtonThatGoesAwayDuringThePressIsNotClicked) {
     Finger(TouchPhase::Stationary, {100, 100});
     Finger(TouchPhase::Ended, {100, 100});
     EXPECT_TRUE(clicks.empty());
+}
+
+// Writes down what it hears of a drag.
+class DragLog : public engine::Component, public engine::IDragHandler {
+  public:
+    std::vector<std::string> heard;
+    float moved = 0;
+    void OnBeginDrag(const engine::PointerEventData& d) override {
+        heard.push_back("begin at " + std::to_string(static_cast<int>(d.pressPosition.x)));
+    }
+    void OnDrag(const engine::PointerEventData& d) override {
+        heard.push_back("drag");
+        moved += d.delta.x;
+    }
+    void OnEndDrag(const engine::PointerEventData&) override { heard.push_back("end"); }
+};
+
+TEST_F(PointerInputTest, AFingerDraggedOverAHandlerDragsItAndTheButtonUnderItIsNotTapped) {
+    GameObject* list = Box("List", nullptr, {300, 300}, {400, 200});
+    list->AddComponent<engine::Image>();
+    auto* log = list->AddComponent<DragLog>();
+    MakeButton("Entry", {100, 100}, {100, 100}, list);  // at 200, 300 on the screen
+    const float threshold = PointerInput::dragThreshold();
+    ASSERT_GT(threshold, 2.0f);
+
+    // Less than the threshold is still a tap, and no drag.
+    Finger(TouchPhase::Began, {200, 300});
+    Finger(TouchPhase::Moved, {200 + threshold * 0.5f, 300});
+    Finger(TouchPhase::Ended, {200 + threshold * 0.5f, 300});
+    EXPECT_EQ(clicks, std::vector<std::string>{"Entry"});
+    EXPECT_TRUE(log->heard.empty());
+
+    // Past it, the list follows the finger and the entry's press is dropped, even back over the entry.
+    clicks.clear();
+    Finger(TouchPhase::Began, {200, 300});
+    Finger(TouchPhase::Moved, {200 - threshold * 2, 300});
+    Finger(TouchPhase::Moved, {200 - threshold * 3, 300});
+    EXPECT_EQ(PointerInput::pressed(), nullptr);
+    Finger(TouchPhase::Moved, {200, 300});
+    Finger(TouchPhase::Ended, {200, 300});
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(log->heard, (std::vector<std::string>{"begin at 200", "drag", "drag", "drag", "end"}));
+    EXPECT_FLOAT_EQ(log->moved, 0.0f) << "the drag carries each move";
+
+    // A finger on the button of no drag handler only slides off it.
+    log->heard.clear();
+    MakeButton("Alone", {800, 800}, {100, 100});
+    Finger(TouchPhase::Began, {800, 800});
+    Finger(TouchPhase::Moved, {800 + threshold * 9, 800});
+    Finger(TouchPhase::Ended, {800 + threshold * 9, 800});
+    EXPECT_TRUE(log->heard.empty());
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(PointerInputTest, ADragThatLosesItsFingerStillEnds) {
+    GameObject* list = Box("List", nullptr, {300, 300}, {400, 200});
+    list->AddComponent<engine::Image>();
+    auto* log = list->AddComponent<DragLog>();
+    Finger(TouchPhase::Began, {300, 300});
+    Finger(TouchPhase::Moved, {250, 300});
+    Input::SetTouches({});
+    PointerInput::Step(scene());
+    EXPECT_EQ(log->heard, (std::vector<std::string>{"begin at 300", "drag", "end"}));
 }
 
 }  // namespace

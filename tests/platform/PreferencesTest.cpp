@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/Assets.h"
+#include "platform/PreferenceStorage.h"
 #include "platform/Preferences.h"
 #include "support/TestWorld.h"
 
@@ -11,7 +18,7 @@ using engine::Preferences;
 namespace fs = std::filesystem;
 
 class PreferencesTest : public testing_support::TestWorld {
-protected:
+  protected:
     testing_support::TempDir dir;
 };
 
@@ -84,4 +91,282 @@ TEST_F(PreferencesTest, WithoutAFolderTheStoreLivesInMemory) {
     Preferences::SetInt("a", 1);
     EXPECT_TRUE(Preferences::Save());
     EXPECT_EQ(Preferences::GetInt("a"), 1);
+}
+
+namespace {
+// A storage in memory, standing in for the browser's: what was written, what was moved aside, and whether
+// writing works.
+class MemoryStorage : public engine::PreferenceStorage {
+  public:
+    std::optional<std::string> Read(std::string& error) override {
+        error = readError;
+        return readError.empty() ? text : std::nullopt;
+    }
+    bool Write(const std::string& value, std::string& error) override {
+        ++writes;
+        if (!writable) {
+            error = "the storage is full";
+            return false;
+        }
+        text = value;
+        return true;
+    }
+    std::string MoveAside() override {
+        if (!text || !movable) return {};
+        aside = *text;
+        text.reset();
+        return "aside-1";
+    }
+    std::string CopyAside() override {
+        if (!text) return {};
+        aside = *text;
+        return "copy-1";
+    }
+    std::string where() const override { return "memory"; }
+
+    std::optional<std::string> text;
+    std::optional<std::string> aside;
+    std::string readError;
+    bool writable = true;
+    bool movable = true;
+    int writes = 0;
+};
+}  // namespace
+
+TEST_F(PreferencesTest, AnotherStorageGetsTheWholeStoreOnEverySaveAndGivesItBack) {
+    auto owned = std::make_unique<MemoryStorage>();
+    MemoryStorage* storage = owned.get();
+    Preferences::Open(std::move(owned));
+    EXPECT_TRUE(Preferences::isOpen());
+    EXPECT_TRUE(Preferences::filePath().empty());
+    Preferences::SetString("PlayerData", "{\"Coin\":\"35\"}");
+    Preferences::SetInt("Language", 1);
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::SetFloat("Qx_MusicVolume", 0.5f);
+    ASSERT_TRUE(Preferences::Save());
+    ASSERT_TRUE(storage->text.has_value());
+    const std::string saved = *storage->text;
+
+    // A reload reads back all three keys from the last text written.
+    auto again = std::make_unique<MemoryStorage>();
+    again->text = saved;
+    engine::ResetAll();
+    Preferences::Open(std::move(again));
+    EXPECT_EQ(Preferences::GetString("PlayerData"), "{\"Coin\":\"35\"}");
+    EXPECT_EQ(Preferences::GetInt("Language"), 1);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("Qx_MusicVolume"), 0.5f);
+}
+
+TEST_F(PreferencesTest, AnotherStoragesFaultsAreReportedAndLoseNothing) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> text;
+        std::string readError;
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"damaged text", std::string("{\"ints\": {\"Language\": 1"), "", true},
+        {"a storage that cannot be read", std::nullopt, "blocked by the browser", false},
+    };
+    for (const Case& c : cases) {
+        engine::ResetAll();
+        engine::Log::Clear();
+        auto owned = std::make_unique<MemoryStorage>();
+        MemoryStorage* storage = owned.get();
+        storage->text = c.text;
+        storage->readError = c.readError;
+        Preferences::Open(std::move(owned));
+        EXPECT_FALSE(Preferences::HasKey("Language")) << c.what;
+        EXPECT_EQ(Errors("Preferences: memory is unreadable"), 1) << c.what;
+        EXPECT_EQ(storage->aside.has_value(), c.keptAside) << c.what;
+        if (c.keptAside) {
+            EXPECT_EQ(*storage->aside, *c.text) << c.what;
+        }
+    }
+
+    // A write that fails says so, and what was stored before stays.
+    engine::ResetAll();
+    engine::Log::Clear();
+    auto owned = std::make_unique<MemoryStorage>();
+    MemoryStorage* storage = owned.get();
+    storage->text = R"({"ints": {"Language": 1}})";
+    storage->writable = false;
+    Preferences::Open(std::move(owned));
+    Preferences::SetInt("Language", 0);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(Errors("the storage is full"), 1);
+    EXPECT_EQ(*storage->text, R"({"ints": {"Language": 1}})");
+}
+
+namespace {
+// The files of the store's folder whose names contain `part`.
+std::vector<fs::path> FilesWith(const fs::path& folder, const std::string& part) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().find(part) != std::string::npos) found.push_back(entry.path());
+    return found;
+}
+}  // namespace
+
+TEST_F(PreferencesTest, ANumberTheStoreCannotHoldIsDroppedAloneAndTheFileKeptAside) {
+    struct Case {
+        const char* section;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"floats", "1e39"},
+        {"floats", "-3.5e38"},
+        {"ints", "2147483648"},
+        {"ints", "-2147483649"},
+        {"ints", "18446744073709551615"},
+        {"ints", "99999999999999999999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + " " + c.value);
+        engine::ResetAll();
+        testing_support::TempDir folder;
+        const std::string text = std::string(R"({"strings": {"PlayerData": "{\"Coin\":\"35\"}"}, ")") +
+                                 c.section + R"(": {"Qx_MusicVolume": )" + c.value + R"(, "Language": 1}})";
+        folder.Write(Preferences::kFileName, text);
+        Preferences::Open(folder.path());
+
+        EXPECT_FALSE(Preferences::HasKey("Qx_MusicVolume"));
+        EXPECT_EQ(Errors("\"Qx_MusicVolume\""), 1);
+        EXPECT_EQ(Errors("is unreadable"), 0);
+        EXPECT_EQ(Preferences::GetString("PlayerData"), "{\"Coin\":\"35\"}") << "the profile stays";
+        EXPECT_TRUE(Preferences::HasKey("Language"));
+        const auto copies = FilesWith(folder.path(), ".corrupt-");
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(engine::ReadFileText(copies[0]).value_or(""), text);
+
+        // What the store writes next reads back without a complaint.
+        ASSERT_TRUE(Preferences::Save());
+        engine::ResetAll();
+        Preferences::Open(folder.path());
+        EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "Preferences"), 0);
+        EXPECT_EQ(Preferences::GetString("PlayerData"), "{\"Coin\":\"35\"}");
+    }
+}
+
+TEST_F(PreferencesTest, AFloatThatIsNotFiniteIsNeverStoredNorWritten) {
+    Preferences::Open(dir.path());
+    Preferences::SetString("PlayerData", "{}");
+    Preferences::SetFloat("Qx_MusicVolume", 0.5f);
+    for (float bad : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                      std::numeric_limits<float>::quiet_NaN()}) {
+        Preferences::SetFloat("Qx_MusicVolume", bad);
+        EXPECT_EQ(Preferences::GetFloat("Qx_MusicVolume"), 0.5f) << "the key keeps what it held";
+    }
+    Preferences::SetFloat("Qx_SoundVolume", std::numeric_limits<float>::infinity());
+    EXPECT_FALSE(Preferences::HasKey("Qx_SoundVolume"));
+    EXPECT_EQ(Errors("not finite"), 4);
+    ASSERT_TRUE(Preferences::Save());
+
+    engine::ResetAll();
+    Preferences::Open(dir.path());
+    EXPECT_EQ(Preferences::GetString("PlayerData", "lost"), "{}");
+    EXPECT_EQ(Preferences::GetFloat("Qx_MusicVolume"), 0.5f);
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "Preferences"), 0);
+}
+
+TEST_F(PreferencesTest, AKeyStoredUnderTwoKindsWarnsAndKeepsTheFirstInTheFile) {
+    struct Case {
+        const char* text;
+        bool textFirst;
+    };
+    const Case cases[] = {
+        {R"({"strings": {"Language": "cn"}, "ints": {"Language": 1}})", true},
+        {R"({"ints": {"Language": 1}, "strings": {"Language": "cn"}})", false},
+        {R"({"floats": {"Language": 1.5}, "strings": {"Language": "cn"}})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::ResetAll();
+        testing_support::TempDir folder;
+        folder.Write(Preferences::kFileName, c.text);
+        Preferences::Open(folder.path());
+        EXPECT_EQ(Warnings("\"Language\""), 1);
+        EXPECT_EQ(Errors("Preferences"), 0) << "the file is still the store's";
+        EXPECT_EQ(Preferences::GetString("Language", "other kind"), c.textFirst ? "cn" : "other kind");
+    }
+}
+
+TEST_F(PreferencesTest, OpeningRemovesTheTemporaryFilesOfSavesWhoseProcessIsGone) {
+    pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);  // its id now names no process
+    const std::string tmp = std::string(Preferences::kFileName) + Preferences::kTempInfix;
+    dir.Write(tmp + std::to_string(child), "{\"strings\": {\"half");
+    dir.Write(tmp + std::to_string(::getppid()), "{}");  // a live process may be saving right now
+    dir.Write(tmp + "notapid", "{}");
+    dir.Write(Preferences::kFileName, R"({"ints": {"a": 1}})");
+
+    Preferences::Open(dir.path());
+    EXPECT_FALSE(fs::exists(dir / (tmp + std::to_string(child))));
+    EXPECT_TRUE(fs::exists(dir / (tmp + std::to_string(::getppid()))));
+    EXPECT_TRUE(fs::exists(dir / (tmp + "notapid")));
+    EXPECT_EQ(Preferences::GetInt("a"), 1);
+}
+
+TEST_F(PreferencesTest, AFailedSaveKeepsTheOldFileAndTellsItsListeners) {
+    Preferences::Open(dir.path());
+    Preferences::SetInt("Coin", 35);
+    ASSERT_TRUE(Preferences::Save());
+    const std::string saved = engine::ReadFileText(dir / Preferences::kFileName).value_or("");
+
+    std::vector<engine::SaveError> heard;
+    Preferences::onSaveFailed().Add([&](const engine::SaveError& e) { heard.push_back(e); });
+    // A folder where the temporary file should go cannot be opened for writing.
+    const fs::path blocker =
+        dir / (std::string(Preferences::kFileName) + Preferences::kTempInfix + std::to_string(::getpid()));
+    fs::create_directory(blocker);
+    fs::create_directory(blocker / "inside");
+    Preferences::SetInt("Coin", 70);
+    EXPECT_FALSE(Preferences::Save());
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].folder, dir.path());
+    EXPECT_NE(heard[0].reason.find(blocker.string()), std::string::npos) << heard[0].reason;
+    ASSERT_TRUE(Preferences::lastSaveError());
+    EXPECT_EQ(Preferences::lastSaveError()->folder, dir.path());
+    EXPECT_EQ(engine::ReadFileText(dir / Preferences::kFileName).value_or(""), saved);
+
+    // The way clears: the next save succeeds and the failure is over.
+    fs::remove_all(blocker);
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_FALSE(Preferences::lastSaveError());
+    EXPECT_EQ(heard.size(), 1u);
+}
+
+TEST_F(PreferencesTest, AStoreWhoseFolderIsAFileFailsEverySave) {
+    dir.Write("taken", "not a folder");
+    Preferences::Open(dir / "taken");
+    Preferences::SetInt("Coin", 1);
+    int heard = 0;
+    Preferences::onSaveFailed().Add([&](const engine::SaveError&) { ++heard; });
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(heard, 1);
+    ASSERT_TRUE(Preferences::lastSaveError());
+    EXPECT_EQ(Preferences::lastSaveError()->folder, dir / "taken");
+    EXPECT_EQ(engine::ReadFileText(dir / "taken").value_or(""), "not a folder");
+}
+
+TEST_F(PreferencesTest, AStoredTextThatCanBeNeitherReadNorMovedAsideIsNeverSavedOver) {
+    auto owned = std::make_unique<MemoryStorage>();
+    MemoryStorage* storage = owned.get();
+    storage->text = R"({"ints": {"Coin": 900}})";
+    storage->readError = "permission denied";
+    storage->movable = false;
+    Preferences::Open(std::move(owned));
+    EXPECT_EQ(Errors("could not be moved aside"), 1);
+    Preferences::SetInt("Coin", 5);
+    int heard = 0;
+    Preferences::onSaveFailed().Add([&](const engine::SaveError&) { ++heard; });
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(heard, 1) << "the player is told, as for any save that fails";
+    EXPECT_EQ(storage->writes, 0);
+    EXPECT_EQ(storage->text, R"({"ints": {"Coin": 900}})")
+        << "the profile that could not be read is still there";
+    ASSERT_TRUE(Preferences::lastSaveError());
+    EXPECT_NE(Preferences::lastSaveError()->reason.find("nothing is saved over it"), std::string::npos);
 }

@@ -14,13 +14,29 @@ using engine::ScriptedInput;
 class ScriptedInputTest : public testing_support::TestWorld {};
 
 TEST_F(ScriptedInputTest, BadTokensAreNamed) {
-    const char* bad[] = {"W", "0:W", "x:W", "3:Q", "3:SWIPE_X", "3:TAP:", "-2:A"};
+    const char* bad[] = {"W",
+                         "0:W",
+                         "x:W",
+                         "3:Q",
+                         "3:SWIPE_X",
+                         "3:TAP:",
+                         "-2:A",
+                         "100000001:W",
+                         "2147483647:SWIPE_U",
+                         "99999999999:W"};
     for (const char* script : bad) {
         ScriptedInput in;
         std::string error;
         EXPECT_FALSE(in.Parse(script, error)) << script;
         EXPECT_NE(error.find(script), std::string::npos) << error;
     }
+}
+
+TEST_F(ScriptedInputTest, TheLastFrameATokenMayNameIsAccepted) {
+    ScriptedInput in;
+    std::string error;
+    EXPECT_TRUE(in.Parse("100000000:SWIPE_U", error)) << error;
+    EXPECT_EQ(in.lastFrame(), 100000004) << "the swipe's touch lifts four frames later";
 }
 
 TEST_F(ScriptedInputTest, KeysActOnTheirFrameOnly) {

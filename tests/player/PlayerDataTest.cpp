@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -265,3 +267,37 @@ TEST_F(PlayerDataTest, ADamagedProfileStartsFreshAndIsKeptNextToTheStore) {
 }
 
 }  // namespace
+
+TEST_F(PlayerDataTest, SumsOfADamagedProfileSaturateInsteadOfWrapping) {
+    struct Case {
+        const char* levelStars;
+        int sum;
+        int firstBigLevel;
+    };
+    const Case cases[] = {
+        {"1:2147483647,2:2147483647,3:5", INT32_MAX, INT32_MAX},
+        {"1:-2147483648,2:-2147483648", INT32_MIN, 0},
+        {"1:2147483647,2:-2147483648,3:1", 0, INT32_MAX},
+        {"49:2147483647,50:3", INT32_MAX, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.levelStars);
+        engine::ResetAll();
+        const std::string text = std::string(R"({"LevelStars":")") + c.levelStars +
+                                 R"(", "Coin":"2147483647")" + R"(, "ItemLevels":"100005:2147483647"})";
+        Profile().ExternalLoad(text);
+        EXPECT_EQ(Profile().sumStarCount(), c.sum);
+        EXPECT_EQ(Profile().GetBigLevelStar(1), c.firstBigLevel);
+        Profile().AddCoin(5);
+        EXPECT_EQ(Profile().Coin(), INT32_MAX);
+        Profile().AddItemLevel("100005");
+        EXPECT_EQ(Profile().GetItemLevel("100005"), INT32_MAX);
+    }
+}
+
+TEST_F(PlayerDataTest, AFloatMemberSaturatesSoThatItReadsBack) {
+    Profile().SetData(ED_Player::Coin, "3e38");
+    Profile().AddFloat(ED_Player::Coin, 3e38f);
+    EXPECT_EQ(Profile().GetFloat(ED_Player::Coin), FLT_MAX);
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "Parse error"), 0);
+}

@@ -7,6 +7,7 @@
 #include "flow/FlowManager.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/Time.h"
 #include "snake/SnakeBody.h"
 #include "snake/SnakeCtrl.h"
 #include "snake/SnakeHead.h"
@@ -69,8 +70,12 @@ TEST_F(SnakeCtrlTest, OneKeyAFrameInTheOrderUpLeftRightDown) {
         const char* keys;
         AxisDir taken;
     };
-    const Case cases[] = {{"WD", AxisDir::NORTH}, {"DW", AxisDir::NORTH}, {"AD", AxisDir::WEST},
-                          {"DS", AxisDir::EAST},  {"SA", AxisDir::WEST},  {"S", AxisDir::SOUTH}};
+    // Every pair of keys, both ways round where it matters, then all four.
+    const Case cases[] = {{"WA", AxisDir::NORTH}, {"AW", AxisDir::NORTH},  {"WD", AxisDir::NORTH},
+                          {"DW", AxisDir::NORTH}, {"WS", AxisDir::NORTH},  {"SW", AxisDir::NORTH},
+                          {"AD", AxisDir::WEST},  {"DA", AxisDir::WEST},   {"AS", AxisDir::WEST},
+                          {"SA", AxisDir::WEST},  {"DS", AxisDir::EAST},   {"SD", AxisDir::EAST},
+                          {"S", AxisDir::SOUTH},  {"SDAW", AxisDir::NORTH}};
     for (const Case& c : cases) {
         PlayLevel(kOpen);
         PressTogether(c.keys);
@@ -84,7 +89,7 @@ TEST_F(SnakeCtrlTest, TheArrowKeysSteerAsTheLettersDo) {
         const char* keys;
         AxisDir taken;
     };
-    const Case cases[] = {{"^", AxisDir::NORTH}, {"<", AxisDir::WEST}, {">", AxisDir::EAST},
+    const Case cases[] = {{"^", AxisDir::NORTH}, {"<", AxisDir::WEST},   {">", AxisDir::EAST},
                           {"v", AxisDir::SOUTH}, {">^", AxisDir::NORTH}, {"v<", AxisDir::WEST}};
     for (const Case& c : cases) {
         PlayLevel(kOpen);
@@ -94,13 +99,20 @@ TEST_F(SnakeCtrlTest, TheArrowKeysSteerAsTheLettersDo) {
     }
 }
 
-TEST_F(SnakeCtrlTest, NeitherSwipesNorKeysSteerWhilePaused) {
+TEST_F(SnakeCtrlTest, NeitherSwipesNorKeysSteerWhilePausedOrWhileTimeStandsStill) {
     PlayLevel(kOpen);
     flow().Pause();
     ctrl().OnSwipe(SwipeDirection::Left);
     SwipeTools::insatnce->onSwipeDeteced.Raise(SwipeDirection::Up);
     Press('D');
     flow().Continue();
+    Frames(2);
+    EXPECT_EQ(head().curDir, AxisDir::NONE);
+    // A full-screen ad stops time during play: a swipe made on the ad is no turn.
+    engine::Time::timeScale(0.0f);
+    SwipeTools::insatnce->onSwipeDeteced.Raise(SwipeDirection::Up);
+    Press('D');
+    engine::Time::timeScale(1.0f);
     Frames(2);
     EXPECT_EQ(head().curDir, AxisDir::NONE);
 

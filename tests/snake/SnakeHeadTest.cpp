@@ -135,7 +135,18 @@ TEST_F(SnakeHeadTest, ANewSnakeWaitsForItsFirstTurnThenForTheStartOfACycleAndGro
     EXPECT_EQ(head().curDir, AxisDir::NORTH);
     EXPECT_TRUE(head().listNextDir.empty());
     EXPECT_FLOAT_EQ(head().imgIcon->gameObject().localRotation(), AxisPos::GetRotate(AxisDir::NORTH));
-    RunUntil([&] { return head().curFrame == 1; }, 20);
+    // It stands where it is until the counter comes round to 1 (the boundary snaps it back onto its cell, so
+    // only watching every frame of the wait shows a snake that set off at once).
+    int movedWhileWaiting = 0;
+    const int waited = RunUntil(
+        [&] {
+            if (head().curFrame == 1) return true;
+            if (!(HeadPos() == start)) ++movedWhileWaiting;
+            return false;
+        },
+        20);
+    EXPECT_EQ(movedWhileWaiting, 0);
+    EXPECT_EQ(waited, 9) << "from 5 the counter runs to 12, back to 0 and on to 1";
     EXPECT_EQ(HeadPos().y, start.y + 128.0f / 12.0f) << "the first move comes when the counter reaches 1";
 
     std::vector<int> bodyAtEachStep;
@@ -244,6 +255,35 @@ TEST_F(SnakeHeadTest, ABlockedHeadWaitsThenDiesUnlessATurnIntoAFreeCellSavesIt) 
         if (Brick* b = map().GetBrick({1, 2})) {
             EXPECT_EQ(b->count, 1) << c.name << ": a blocked head does no harm";
         }
+    }
+}
+
+TEST_F(SnakeHeadTest, RequestsThatDoNotFreeABlockedHeadLeaveTheBodyBehindItWhenItEscapes) {
+    // East along the bottom row into the right edge with three segments, then requests the same way into the
+    // edge before the escape north: however many, the body still follows the head. (A request south would
+    // make north a reversal.)
+    const std::vector<std::vector<char>> waits = {{}, {'D'}, {'D', 'D'}, {'D', 'D', 'D', 'D'}};
+    for (const auto& requests : waits) {
+        const std::string name =
+            "requests before the escape: " + std::string(requests.begin(), requests.end());
+        PlayLevel(LevelFromRows({"D...", "....", "....", "....", "H..."}, 3));
+        Press('D');
+        ASSERT_TRUE(RunTo({3, 0})) << name;
+        RunUntil([&] { return head().isEnterDead; }, 20);
+        ASSERT_TRUE(head().isEnterDead) << name;
+        ASSERT_EQ(BodyCells(), (std::vector<AxisPos>{{2, 0}, {1, 0}, {0, 0}})) << name;
+        for (char r : requests) {
+            Press(r);
+            Frames(3);
+            EXPECT_TRUE(head().isEnterDead) << name << ": " << r << " does not free the head";
+        }
+        Press('W');
+        Frames(1);
+        EXPECT_EQ(head().curAxisPos, AxisPos(3, 1)) << name;
+        EXPECT_EQ(BodyCells(), (std::vector<AxisPos>{{3, 0}, {2, 0}, {1, 0}})) << name;
+        ASSERT_TRUE(RunTo({3, 2})) << name;
+        EXPECT_EQ(BodyCells(), (std::vector<AxisPos>{{3, 1}, {3, 0}, {2, 0}})) << name;
+        EXPECT_EQ(flow().curState, E_FlowState::Play) << name;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/AdSettings.h"
 #include "board/MapManager.h"
 #include "data/GlobalParms.h"
 #include "data/StaticResLevel.h"
@@ -19,6 +20,7 @@ void GameWorld::SetUp() {
     TestWorld::SetUp();
     // The engine's reset drops asset overrides: a parameter file given before this point is put back now.
     if (mUseParams) engine::Assets::Override(GlobalParms::PATH, dir / "params.json");
+    if (mUseAdSettings) engine::Assets::Override(AdSettings::PATH, dir / "ads.json");
     engine::Random::InitState(1234);
     StartGameScene();
 }
@@ -27,6 +29,11 @@ void GameWorld::UseParams(const std::string& json) {
     dir.Write("params.json", json);
     mUseParams = true;
     engine::Assets::Override(GlobalParms::PATH, dir / "params.json");
+}
+
+void GameWorld::UseAdSettings(const std::string& json) {
+    dir.Write("ads.json", json);
+    mUseAdSettings = true;
 }
 
 void GameWorld::PlayLevel(const std::string& levelJson, int levelId) {

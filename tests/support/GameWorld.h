@@ -24,6 +24,8 @@ class GameWorld : public TestWorld {
     // Replaces the parameter registry with `json`, a whole parameter file. The registry is read once, while
     // SetUp builds the scene: call this from the test's own SetUp override before GameWorld::SetUp.
     void UseParams(const std::string& json);
+    // Replaces the ad settings with `json`, a whole settings file; called, like UseParams, before SetUp.
+    void UseAdSettings(const std::string& json);
     // Plays `levelJson` as level `levelId` (1 by default): the level starts at once, before the next frame.
     void PlayLevel(const std::string& levelJson, int levelId = 1);
     // One frame with `key` pressed (W, A, S or D).
@@ -58,6 +60,7 @@ class GameWorld : public TestWorld {
     const std::unordered_map<std::string, Element*>& BoardElements();
     int mLevelFiles = 0;
     bool mUseParams = false;
+    bool mUseAdSettings = false;
 };
 
 // A level text from a picture of the board: rows from the top, one character per cell:

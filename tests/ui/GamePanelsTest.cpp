@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdSettingsText.h"
 #include "board/Edge.h"
 #include "board/Effects.h"
 #include "board/MapManager.h"
@@ -20,6 +21,7 @@
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/PointerInput.h"
+#include "platform/Preferences.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "player/PlayerData.h"
@@ -117,6 +119,15 @@ class GamePanelsTest : public testing_support::GameWorld {
         return out;
     }
     const std::string kOpen = LevelFromRows({"D....", ".....", "..H..", ".....", "....."}, 0);
+};
+
+// The same, with an ads service whose loads all fail: no video is ever ready.
+class GamePanelsWithoutAdsTest : public GamePanelsTest {
+  protected:
+    void SetUp() override {
+        UseAdSettings(testing_support::AdSettingsWith({{"house", {{"failLoads", true}}}}));
+        GamePanelsTest::SetUp();
+    }
 };
 
 using Stars = std::vector<bool>;
@@ -285,7 +296,7 @@ TEST_F(GamePanelsTest, TheSuccessPanelRevealsTheStarsOneByOneThenItsButtons) {
     }
 }
 
-TEST_F(GamePanelsTest, TheVideoButtonWithNoVideoReadyTellsSoAndAddsNothing) {
+TEST_F(GamePanelsWithoutAdsTest, TheVideoButtonWithNoVideoReadyTellsSoAndAddsNothing) {
     Win(1);
     GamePlayManager::AddCoin(7);
     Frames(Seconds(2.0f) + 1);
@@ -340,7 +351,7 @@ TEST_F(GamePanelsTest, TheCoinCounterOfAHiddenScreenCatchesUpWhenShown) {
     Frames(1);
     const std::string shown = TextOf("MenuCoins/Count");
     EXPECT_EQ(shown, std::to_string(PlayerData::instance()->Coin()));
-    Tap("BtnPlay");
+    Tap("Small_1");
     GamePlayManager::AddCoin(3);
     EXPECT_EQ(TextOf("MenuCoins/Count"), shown) << "hidden: unchanged";
     EXPECT_EQ(TextOf("Coins"), std::to_string(PlayerData::instance()->Coin())) << "the HUD's shows";
@@ -396,7 +407,7 @@ TEST_F(GamePanelsTest, ThePartsBackgroundShowsThePartBeingPlayed) {
     EXPECT_EQ(showing(), (std::vector<int>{}));
 }
 
-TEST_F(GamePanelsTest, TheMenuGoesOnWithTheFirstLevelNotWonAndAsksBeforeQuitting) {
+TEST_F(GamePanelsTest, TheMenuPlaysATappedLevelAndAsksBeforeQuitting) {
     PlayerData* profile = PlayerData::instance();
     profile->SetLevelStar("1", 3);
     profile->SetLevelStar("2", 1);
@@ -418,7 +429,7 @@ TEST_F(GamePanelsTest, TheMenuGoesOnWithTheFirstLevelNotWonAndAsksBeforeQuitting
     EXPECT_FALSE(UIDialogCtrl::HasWindow());
     EXPECT_EQ(State(), E_FlowState::Menu);
 
-    Tap("BtnPlay");
+    Tap("Small_3");
     EXPECT_EQ(State(), E_FlowState::Play);
     EXPECT_EQ(profile->CurLevelName(), "3");
     EXPECT_EQ(Panel(), "GamePlayPanel");
@@ -453,10 +464,10 @@ TEST_F(GamePanelsTest, ALevelThatCannotBeReadShowsATipAndTheGameStaysWhereItWas)
         Tap("BtnSuccessRestart");
     }
 
-    // The menu goes on with level 2, which cannot be read either.
+    // From the menu, level 2 cannot be read either.
     flow().BackToMenu();
     StaticLanguage::SetLanguage(StaticLanguage::LangType::CN);
-    Tap("BtnPlay");
+    Tap("Small_2");
     EXPECT_EQ(UIPopupCtrl::lastTip(), "第1-2关无法载入");
     EXPECT_EQ(State(), E_FlowState::Menu);
     EXPECT_EQ(Panel(), "UILevelCtrl");
@@ -481,7 +492,21 @@ TEST_F(GamePanelsTest, AFingerReachesOnlyTheButtonsOfThePanelOnTop) {
 
     flow().BackToMenu();
     Frames(1);
-    EXPECT_EQ(hit("BtnPlay"), "BtnPlay");
+    EXPECT_EQ(hit("Small_1"), "Small_1");
     EXPECT_EQ(engine::PointerInput::HitTest(scene(), centre("BtnPause")), nullptr)
         << "the menu covers the HUD";
+}
+
+TEST_F(GamePanelsTest, AProfileThatCannotBeSavedIsToldOnceByATipAndTheGameGoesOn) {
+    // The data folder is a file: every save fails.
+    dir.Write("taken", "not a folder");
+    engine::Preferences::Open(dir / "taken");
+    Win(1);
+    EXPECT_EQ(UIPopupCtrl::lastTip(), "Your progress cannot be saved");
+    EXPECT_EQ(flow().curState, E_FlowState::Success) << "the game goes on";
+    // Later failures say nothing more.
+    UIPopupCtrl::ShowTip("another tip");
+    PlayerData::instance()->SaveData();
+    Win(2);
+    EXPECT_EQ(UIPopupCtrl::lastTip(), "another tip");
 }

@@ -11,6 +11,8 @@ class HeadlessBackend : public Backend {
     bool PumpEvents() override { return true; }
     void Render(const Scene&) override {}
     bool SaveScreenshot(const Scene& scene, const std::string& path) override;
+    // A scripted finger (a swipe of --input) presses and drags as a real one does.
+    bool hasPointer() const override { return true; }
 };
 
 }  // namespace engine

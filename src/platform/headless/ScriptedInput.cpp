@@ -14,7 +14,8 @@ namespace engine {
 namespace {
 bool ParseFrame(const std::string& text, int& frame) {
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), frame);
-    return ec == std::errc() && p == text.data() + text.size() && frame >= 1;
+    return ec == std::errc() && p == text.data() + text.size() && frame >= 1 &&
+           frame <= ScriptedInput::kMaxFrame;
 }
 }  // namespace
 
@@ -29,7 +30,8 @@ bool ScriptedInput::Parse(const std::string& script, std::string& error) {
         }
         int frame = 0;
         if (!ParseFrame(token.substr(0, colon), frame)) {
-            error = "input token \"" + token + "\" has no frame number from 1 on before ':'";
+            error = "input token \"" + token + "\" has no frame number from 1 to " +
+                    std::to_string(kMaxFrame) + " before ':'";
             return false;
         }
         std::string action = token.substr(colon + 1);

@@ -20,6 +20,10 @@ class Scene;
 // complete two frames after it starts. Swipes less than five frames apart overlap; the later one wins.
 class ScriptedInput {
   public:
+    // The last frame a token may name: more than two weeks of play, and far from overflowing the frame
+    // arithmetic of a swipe.
+    static constexpr int kMaxFrame = 100000000;
+
     // Parses a script; false with `error` naming the bad token.
     bool Parse(const std::string& script, std::string& error);
     // Applies what is due at `frame` to Input (and taps to buttons of `scene`).

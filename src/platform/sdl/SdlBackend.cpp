@@ -56,7 +56,6 @@ bool SdlBackend::Start(const SdlConfig& config, std::string& error) {
     }
     gRunning = true;
     mOwnsInstance = true;
-    mOffscreen = config.offscreen;
 
     if (config.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

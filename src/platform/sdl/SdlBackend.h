@@ -45,8 +45,9 @@ class SdlBackend : public Backend {
     bool PumpEvents() override;
     void Render(const Scene& scene) override;
     bool SaveScreenshot(const Scene& scene, const std::string& path) override;
-    // A window turns the mouse and touches into presses; an offscreen screen has neither.
-    bool hasPointer() const override { return !mOffscreen; }
+    // A window turns the mouse and touches into presses and drags; on an offscreen screen a scripted finger
+    // does the same.
+    bool hasPointer() const override { return true; }
 
     // Whether the app is in the background (or the window minimised) right now.
     bool inBackground() const { return mBackground; }
@@ -71,7 +72,6 @@ class SdlBackend : public Backend {
     bool mWatching = false;
     bool mOpensUrls = false;
     bool mBackground = false;
-    bool mOffscreen = false;
 };
 
 // The window backend, started; null with `error` set when there is no display, no usable font or another

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "platform/Input.h"
-#include "platform/sdl/TouchTracker.h"
+#include "platform/TouchTracker.h"
 
 namespace engine {
 

@@ -10,36 +10,6 @@ namespace engine {
 namespace {
 // Textures unused for this many frames (about ten seconds) are let go.
 constexpr int64_t kIdleFrames = 600;
-
-// Fully transparent pixels take their neighbours' colour (alpha stays 0): smooth scaling mixes in the colour
-// of the clear pixels around a shape, and black there would leave a dark fringe.
-void BleedIntoClear(PixelCanvas& canvas) {
-    const std::vector<uint32_t> src = canvas.pixels;
-    const int w = canvas.width;
-    const int h = canvas.height;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            uint32_t& px =
-                canvas.pixels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
-            if ((px >> 24u) != 0) continue;
-            uint32_t r = 0, g = 0, b = 0, n = 0;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-                    uint32_t q =
-                        src[static_cast<size_t>(ny) * static_cast<size_t>(w) + static_cast<size_t>(nx)];
-                    if ((q >> 24u) == 0) continue;
-                    r += (q >> 16u) & 0xffu;
-                    g += (q >> 8u) & 0xffu;
-                    b += q & 0xffu;
-                    ++n;
-                }
-            }
-            if (n > 0) px = ((r / n) << 16u) | ((g / n) << 8u) | (b / n);
-        }
-    }
-}
 }  // namespace
 
 SpriteTextures::~SpriteTextures() {

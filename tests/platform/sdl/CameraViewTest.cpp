@@ -10,23 +10,18 @@
 #include "platform/Image.h"
 #include "platform/Sprite.h"
 #include "platform/sdl/SdlTestWorld.h"
+#include "platform/sdl/ShotPixels.h"
 
 using engine::Color;
 using engine::GameObject;
 using engine::PixelCanvas;
 using engine::Vec2;
 
+using testing_support::At;
+using testing_support::Describe;
+using testing_support::Rgb;
+
 namespace {
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb At(const PixelCanvas& shot, int x, int y) {
-    uint32_t p = shot.Get(x, y);
-    return {static_cast<int>((p >> 16u) & 0xffu), static_cast<int>((p >> 8u) & 0xffu),
-            static_cast<int>(p & 0xffu)};
-}
 
 ::testing::AssertionResult Looks(const PixelCanvas& shot, int x, int y, Rgb want, int tolerance = 14) {
     Rgb c = At(shot, x, y);
@@ -156,6 +151,18 @@ TEST_F(CameraViewTest, AScrolledPictureWrapsRound) {
     EXPECT_TRUE(Looks(up, 150, 280, kRed));
     EXPECT_TRUE(Looks(up, 150, 360, kRed));
     EXPECT_TRUE(Looks(up, 210, 360, {0, 0, 255}));
+
+    // Scrolled by less than a column of the picture, and by an amount whose edges fall between pixels, the
+    // picture still covers its whole square: no column or row of the background shows through at its edges.
+    for (engine::Vec2 o : {engine::Vec2{0.0004f, 0.0f}, engine::Vec2{0.3333f, 0.0f},
+                           engine::Vec2{0.0f, 0.6667f}, engine::Vec2{0.999f, 0.0003f}}) {
+        image->textureOffset = o;
+        PixelCanvas shot = Shot("scrolled-edges");
+        for (int x = 130; x < 230; ++x)
+            EXPECT_FALSE(Looks(shot, x, 340, kBackground)) << "column " << x << " at " << o.x << ", " << o.y;
+        for (int y = 270; y < 370; ++y)
+            EXPECT_FALSE(Looks(shot, 150, y, kBackground)) << "row " << y << " at " << o.x << ", " << o.y;
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/Input.h"
 #include "platform/Sprite.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/ShotPixels.h"
 #include "support/GameWorld.h"
 #include "ui/UIPopupCtrl.h"
 
@@ -21,17 +22,11 @@ using testing_support::LevelFromRows;
 // The game's own screens as the window draws them, on a 360 x 640 offscreen screen: the panels' canvas of
 // 720 x 1280 units at half scale, its centre at pixel (180, 320), y down in the picture. Each shot is looked
 // at where its pieces are: the colour of a button, the white letters of a title.
+using testing_support::At;
+using testing_support::Describe;
+using testing_support::Rgb;
+
 namespace {
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb At(const PixelCanvas& shot, int x, int y) {
-    uint32_t p = shot.Get(x, y);
-    return {static_cast<int>((p >> 16u) & 0xffu), static_cast<int>((p >> 8u) & 0xffu),
-            static_cast<int>(p & 0xffu)};
-}
 
 // Pixels of a box (left, top, right, bottom) that pass `test`.
 template <class Fn>
@@ -66,10 +61,6 @@ bool Ink(Rgb c) {
 }
 bool Purple(Rgb c) {
     return c.r > c.g + 50 && c.b > c.g + 70;
-}
-
-std::string Describe(Rgb c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
 }
 
 class PanelShotsTest : public testing_support::GameWorld {
@@ -206,9 +197,9 @@ TEST_F(PanelShotsTest, TheMenuAndItsQuitQuestionReadInBothLanguages) {
         Language(lang);
         PlayLevel(LevelFromRows({"D....", "..H.."}, 0));
         flow().BackToMenu();
-        Frames(2);
+        Frames(30);  // the start screen has risen into place
         PixelCanvas menu = Shot("menu");
-        EXPECT_TRUE(Green(At(menu, 135, 435))) << "play " << Describe(At(menu, 135, 435));
+        EXPECT_TRUE(Green(At(menu, 34, 310))) << "the first level's tile " << Describe(At(menu, 34, 310));
         engine::Input::PressKey(engine::KeyCode::Escape);
         Frames(1);
         engine::Input::ReleaseKey(engine::KeyCode::Escape);

@@ -10,6 +10,7 @@
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/sdl/SdlTestWorld.h"
+#include "platform/sdl/ShotPixels.h"
 #include "scene/art/Draw.h"
 #include "scene/art/SpriteArt.h"
 
@@ -18,17 +19,11 @@ using engine::GameObject;
 using engine::PixelCanvas;
 using engine::Vec2;
 
+using testing_support::At;
+using testing_support::Describe;
+using testing_support::Rgb;
+
 namespace {
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb At(const PixelCanvas& shot, int x, int y) {
-    uint32_t p = shot.Get(x, y);
-    return {static_cast<int>((p >> 16u) & 0xffu), static_cast<int>((p >> 8u) & 0xffu),
-            static_cast<int>(p & 0xffu)};
-}
 
 bool Near(Rgb a, Rgb b, int tolerance = 12) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
@@ -42,10 +37,6 @@ int Count(const PixelCanvas& shot, int x0, int y0, int x1, int y1, Rgb colour, i
         for (int x = x0; x < x1; ++x)
             if (Near(At(shot, x, y), colour, tolerance)) ++n;
     return n;
-}
-
-std::string Describe(Rgb c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
 }
 
 const Rgb kBackground{26, 26, 38};
@@ -184,6 +175,11 @@ TEST_F(ScreenshotTest, ImagesFillSliceKeepTheirShapeTintAndMirror) {
             t.AddComponent<engine::Image>()->color(Color{1, 0, 0, 1});
         },
         true);
+
+    // Row 4 (PNG y 480): a picture half full shows the left half of the picture (red of red | blue).
+    engine::Image* gauge = Picture("Gauge", canvas, {-120, -160}, {100, 40}, white);
+    gauge->sprite(Halves("GaugeHalves", red, blue));
+    gauge->fillAmount = 0.5f;
     Frames(1);
 
     PixelCanvas shot = Shot("image-modes");
@@ -211,6 +207,8 @@ TEST_F(ScreenshotTest, ImagesFillSliceKeepTheirShapeTintAndMirror) {
         {"inactive", 60, 340, kBackground},
         {"switched off", 180, 340, kBackground},
         {"template", 300, 340, kBackground},
+        {"picture filled half: its left half", 35, 480, {255, 0, 0}},
+        {"picture filled half: nothing of its right half", 95, 480, kBackground},
     };
     for (const Probe& p : probes)
         EXPECT_TRUE(Near(At(shot, p.x, p.y), p.expected)) << p.what << ": " << Describe(At(shot, p.x, p.y));

@@ -1,0 +1,18 @@
+#include "flow/GM_Button.h"
+
+#include "flow/FlowManager.h"
+#include "player/PlayerData.h"
+
+void GM_Button::OnClick() {
+    switch (tp) {
+        case Type::Coin100:
+            PlayerData::instance()->AddCoin(200);
+            break;
+        case Type::ClearCurLevel:
+            if (FlowManager* flow = FlowManager::instance()) {
+                if (flow->curStarCount() != 3) flow->curStarCount(3);
+                flow->Success();
+            }
+            break;
+    }
+}

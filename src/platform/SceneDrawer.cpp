@@ -1,0 +1,397 @@
+#include "platform/SceneDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/CanvasGroup.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/ParticleEmitter.h"
+#include "platform/PointerInput.h"
+#include "platform/Scene.h"
+#include "platform/Sprite.h"
+#include "platform/Text.h"
+
+namespace engine {
+
+namespace {
+constexpr int kMaxTextPixels = 512;
+
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// Cuts a piece at `limit` (world x): what lies right of it is not shown, and the picture's part shrinks with
+// it. False when nothing is left.
+bool ClipRight(PictureRect& src, Rect& dst, float limit) {
+    if (dst.x >= limit || dst.width <= 0.0f) return false;
+    if (dst.xMax() > limit) {
+        const float f = (limit - dst.x) / dst.width;
+        dst.width = limit - dst.x;
+        src.w = std::max(1.0f, std::round(src.w * f));
+    }
+    return true;
+}
+
+bool Empty(const PictureRect& src, const Rect& dst) {
+    return dst.width <= 0.0f || dst.height <= 0.0f || src.w <= 0.0f || src.h <= 0.0f;
+}
+
+// The sprite's shape kept inside the rectangle, shrunk towards the pivot as the engines do it.
+Rect FitAspect(Rect r, const Sprite& s, Vec2 pivot) {
+    if (s.width <= 0 || s.height <= 0 || r.height <= 0.0f) return r;
+    const float spriteRatio = static_cast<float>(s.width) / static_cast<float>(s.height);
+    const float rectRatio = r.width / r.height;
+    if (rectRatio > spriteRatio) {
+        const float w = r.height * spriteRatio;
+        r.x += (r.width - w) * pivot.x;
+        r.width = w;
+    } else {
+        const float h = r.width / spriteRatio;
+        r.y += (r.height - h) * pivot.y;
+        r.height = h;
+    }
+    return r;
+}
+
+PictureRect Whole(const Sprite& s) {
+    return {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
+}
+}  // namespace
+
+Vec2 SceneDrawer::View::Map(Vec2 point) const {
+    Vec2 d = point - centre - shift;
+    if (turn != 0.0f) {
+        const float r = turn * 3.14159265358979323846f / 180.0f;
+        const float c = std::cos(r);
+        const float s = std::sin(r);
+        d = {d.x * c - d.y * s, d.x * s + d.y * c};
+    }
+    return centre + d * zoom;
+}
+
+void SceneDrawer::View::Apply(Placement& p) const {
+    const Vec2 pivot = Map(p.pivot);
+    p.rect = {pivot.x + (p.rect.x - p.pivot.x) * zoom, pivot.y + (p.rect.y - p.pivot.y) * zoom,
+              p.rect.width * zoom, p.rect.height * zoom};
+    p.pivot = pivot;
+    p.angle += turn;
+}
+
+void SceneDrawer::Draw(const Scene& scene, DrawSurface& surface) {
+    mSurface = &surface;
+    mTints.clear();
+    mWorldView = View{};
+    mGuiView = View{};
+    mWorld = nullptr;
+    if (const Camera* cam = Camera::main()) {
+        // A camera moved by `offset` and turned by `angle` shows the world moved and turned the other way.
+        const Vec3 at = cam->gameObject().position();
+        mWorldView.centre = mGuiView.centre = {at.x, at.y};
+        mWorldView.shift = {cam->shakeOffset.x, cam->shakeOffset.y};
+        mWorldView.turn = -cam->shakeRotation;
+        mWorldView.zoom = cam->zoom();
+        mGuiView.shift = {cam->guiShakeOffset.x, cam->guiShakeOffset.y};
+        mGuiView.turn = -cam->guiShakeRotation;
+        mWorld = cam->world.get();
+    }
+    mView = &mGuiView;
+    mAlpha = 1.0f;
+    for (size_t i = 0; i < scene.rootCount(); ++i)
+        Visit(*scene.GetRoot(i));
+    mSurface = nullptr;
+}
+
+Placement SceneDrawer::PlacementOf(const GameObject& go) {
+    Placement p;
+    p.rect = go.worldRect();
+    if (p.rect.width < 0) {
+        p.rect.x += p.rect.width;
+        p.rect.width = -p.rect.width;
+        p.flipX = true;
+    }
+    if (p.rect.height < 0) {
+        p.rect.y += p.rect.height;
+        p.rect.height = -p.rect.height;
+        p.flipY = true;
+    }
+    const Vec3 pos = go.position();
+    p.pivot = {pos.x, pos.y};
+    p.angle = go.rotation();
+    return p;
+}
+
+Placement SceneDrawer::Place(const GameObject& go) const {
+    Placement p = PlacementOf(go);
+    if (!mView->identity()) mView->Apply(p);
+    return p;
+}
+
+void SceneDrawer::Visit(const GameObject& go) {
+    if (!go.activeInHierarchy()) return;
+    const View* outerView = mView;
+    const float outerAlpha = mAlpha;
+    if (&go == mWorld) mView = &mWorldView;
+    const size_t n = go.componentCount();
+    for (size_t i = 0; i < n; ++i) {
+        const Component* c = go.componentAt(i);
+        if (const auto* b = dynamic_cast<const Button*>(c)) NoteButton(*b);
+        if (const auto* g = dynamic_cast<const CanvasGroup*>(c); g && g->enabled())
+            mAlpha *= Clamp01(g->alpha);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const Component* c = go.componentAt(i);
+        if (!c->enabled()) continue;
+        if (const auto* image = dynamic_cast<const Image*>(c))
+            DrawImage(go, *image);
+        else if (const auto* text = dynamic_cast<const Text*>(c))
+            DrawText(go, *text);
+        else if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(c))
+            DrawParticles(go, *emitter);
+    }
+    for (size_t i = 0; i < go.childCount(); ++i)
+        Visit(*go.GetChild(i));
+    mView = outerView;
+    mAlpha = outerAlpha;
+}
+
+void SceneDrawer::NoteButton(const Button& b) {
+    if (b.transition != Button::Transition::ColorTint || !b.enabled()) return;
+    const Image* target = b.targetGraphic.get();
+    if (!target) return;
+    if (!b.interactable)
+        mTints.emplace_back(target, b.disabledColor);
+    else if (PointerInput::pressed() == &b)
+        mTints.emplace_back(target, b.pressedColor);
+}
+
+Color SceneDrawer::TintOf(const Image& image) const {
+    for (const auto& [target, tint] : mTints)
+        if (target == &image) return tint;
+    return Color::White();
+}
+
+void SceneDrawer::DrawImage(const GameObject& go, const Image& image) {
+    const Placement at = Place(go);
+    if (at.rect.width <= 0.0f || at.rect.height <= 0.0f) return;
+    Color c = Multiply(image.color(), TintOf(image));
+    c.a *= mAlpha;
+    const float fill = Clamp01(image.fillAmount);
+    if (c.a <= 0.0f || fill <= 0.0f) return;
+
+    const Sprite* sprite = image.sprite();
+    if (!sprite) {
+        Rect dst = at.rect;
+        PictureRect unit{0, 0, 1, 1};
+        if (ClipRight(unit, dst, at.rect.x + at.rect.width * fill) && !Empty(unit, dst))
+            mSurface->Fill(dst, at, c);
+        return;
+    }
+    const float* border = sprite->border;
+    const bool hasBorder = border[0] > 0 || border[1] > 0 || border[2] > 0 || border[3] > 0;
+    if (!image.sliced || !hasBorder) {
+        Rect dst = image.preserveAspect ? FitAspect(at.rect, *sprite, go.pivot()) : at.rect;
+        const Vec2 o = image.textureOffset;
+        if (o.x != std::floor(o.x) || o.y != std::floor(o.y)) {
+            DrawScrolled(*sprite, dst, o, fill, at, c);
+            return;
+        }
+        PictureRect src = Whole(*sprite);
+        if (ClipRight(src, dst, dst.x + dst.width * fill) && !Empty(src, dst))
+            mSurface->DrawSprite(*sprite, src, dst, at, c);
+        return;
+    }
+
+    // Nine-slice: corners keep their size (in canvas units, so they scale with the canvas), edges stretch one
+    // way, the middle both. Borders too big for the rectangle shrink together.
+    const Vec3 scale = go.lossyScale() * mView->zoom;
+    const int W = sprite->width;
+    const int H = sprite->height;
+    const int L = std::clamp(static_cast<int>(std::lround(border[0])), 0, W);
+    const int B = std::clamp(static_cast<int>(std::lround(border[1])), 0, H);
+    const int R = std::clamp(static_cast<int>(std::lround(border[2])), 0, W - L);
+    const int T = std::clamp(static_cast<int>(std::lround(border[3])), 0, H - B);
+    float wl = static_cast<float>(L) * std::fabs(scale.x);
+    float wr = static_cast<float>(R) * std::fabs(scale.x);
+    float hb = static_cast<float>(B) * std::fabs(scale.y);
+    float ht = static_cast<float>(T) * std::fabs(scale.y);
+    const Rect& r = at.rect;
+    if (wl + wr > r.width) {
+        const float f = r.width / (wl + wr);
+        wl *= f;
+        wr *= f;
+    }
+    if (hb + ht > r.height) {
+        const float f = r.height / (hb + ht);
+        hb *= f;
+        ht *= f;
+    }
+    const int srcX[4] = {0, L, W - R, W};
+    const int srcY[4] = {0, T, H - B, H};  // picture rows, top first
+    // Whole-pixel edges, shared by neighbouring pieces: fractional ones are rounded piece by piece when drawn
+    // and can leave a one-pixel gap between slices.
+    const float dstX[4] = {std::round(r.x), std::round(r.x + wl), std::round(r.xMax() - wr),
+                           std::round(r.xMax())};
+    const float dstY[4] = {std::round(r.yMax()), std::round(r.yMax() - ht), std::round(r.y + hb),
+                           std::round(r.y)};  // world, top first
+    const float limit = r.x + r.width * fill;
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            PictureRect src{static_cast<float>(srcX[col]), static_cast<float>(srcY[row]),
+                            static_cast<float>(srcX[col + 1] - srcX[col]),
+                            static_cast<float>(srcY[row + 1] - srcY[row])};
+            Rect dst{dstX[col], dstY[row + 1], dstX[col + 1] - dstX[col], dstY[row] - dstY[row + 1]};
+            if (!ClipRight(src, dst, limit) || Empty(src, dst)) continue;
+            if (!mSurface->DrawSprite(*sprite, src, dst, at, c)) return;
+        }
+    }
+}
+
+void SceneDrawer::DrawScrolled(const Sprite& sprite, Rect dst, Vec2 offset, float fill, const Placement& at,
+                               Color c) {
+    // The picture is sampled from `offset` on and wraps round: the rectangle's left part shows the picture
+    // from ox to its right edge, the rest shows it from its left edge to ox; likewise upward from oy.
+    const float ox = offset.x - std::floor(offset.x);
+    const float oy = offset.y - std::floor(offset.y);
+    const int W = sprite.width;
+    const int H = sprite.height;
+    const int splitCol = std::clamp(static_cast<int>(std::lround(ox * static_cast<float>(W))), 0, W);
+    // Picture rows run from the top; the part of the picture above oy (counted from the bottom) is rows 0 to
+    // this one.
+    const int splitRow = std::clamp(static_cast<int>(std::lround((1.0f - oy) * static_cast<float>(H))), 0, H);
+    struct Span {
+        float from, to;  // fraction of the rectangle
+        int src0, src1;  // picture columns or rows
+    };
+    const Span cols[2] = {{0.0f, 1.0f - ox, splitCol, W}, {1.0f - ox, 1.0f, 0, splitCol}};
+    const Span rows[2] = {{0.0f, 1.0f - oy, 0, splitRow}, {1.0f - oy, 1.0f, splitRow, H}};  // from the bottom
+    const float limit = dst.x + dst.width * fill;
+    for (const Span& row : rows) {
+        for (const Span& col : cols) {
+            if (col.to <= col.from || row.to <= row.from) continue;
+            PictureRect src{static_cast<float>(col.src0), static_cast<float>(row.src0),
+                            static_cast<float>(col.src1 - col.src0), static_cast<float>(row.src1 - row.src0)};
+            // A sliver thinner than one picture column still shows that column, and the pieces meet on whole
+            // pixels: fractional edges are rounded piece by piece and would leave a gap between them.
+            if (src.w <= 0.0f)
+                src = {static_cast<float>(col.src0 > 0 ? col.src0 - 1 : 0), src.y, 1.0f, src.h};
+            if (src.h <= 0.0f)
+                src = {src.x, static_cast<float>(row.src0 > 0 ? row.src0 - 1 : 0), src.w, 1.0f};
+            const float x0 = std::round(dst.x + dst.width * col.from);
+            const float x1 = std::round(dst.x + dst.width * col.to);
+            const float y0 = std::round(dst.y + dst.height * row.from);
+            const float y1 = std::round(dst.y + dst.height * row.to);
+            Rect piece{x0, y0, x1 - x0, y1 - y0};
+            if (!ClipRight(src, piece, limit) || Empty(src, piece)) continue;
+            if (!mSurface->DrawSprite(sprite, src, piece, at, c)) return;
+        }
+    }
+}
+
+void SceneDrawer::DrawParticles(const GameObject& go, const ParticleEmitter& emitter) {
+    if (emitter.particles().empty()) return;
+    const Sprite* sprite = emitter.sprite;
+    const PictureRect src = sprite ? Whole(*sprite) : PictureRect{0, 0, 1, 1};
+    const float scale = std::fabs(go.lossyScale().x);
+    const float turn = go.rotation();
+    for (const Particle& p : emitter.particles()) {
+        const float t = p.life > 0.0f ? Clamp01(p.age / p.life) : 1.0f;
+        Color c = Color::Lerp(emitter.startColor, emitter.endColor, t);
+        c.a *= mAlpha;
+        if (c.a <= 0.0f) continue;
+        const float size = (emitter.startSize + (emitter.endSize - emitter.startSize) * t) * scale;
+        if (size <= 0.0f) continue;
+        const Vec3 at = go.TransformPoint(p.position);
+        Placement place;
+        place.rect = {at.x - size * 0.5f, at.y - size * 0.5f, size, size};
+        place.pivot = {at.x, at.y};
+        place.angle = turn + p.rotation;
+        if (!mView->identity()) mView->Apply(place);
+        if (Empty(src, place.rect)) continue;
+        if (!sprite)
+            mSurface->Fill(place.rect, place, c);
+        else if (!mSurface->DrawSprite(*sprite, src, place.rect, place, c))
+            return;
+    }
+}
+
+void SceneDrawer::DrawText(const GameObject& go, const Text& text) {
+    if (text.text().empty() || text.fontSize <= 0) return;
+    Color c = text.color();
+    c.a *= mAlpha;
+    if (c.a <= 0.0f) return;
+    const Placement at = Place(go);
+    const Vec3 scale = go.lossyScale() * mView->zoom;
+    const float sy = std::fabs(scale.y);
+    const float sx = std::fabs(scale.x);
+    if (sy <= 0.0f || sx <= 0.0f) return;
+    // Text is set at its size on screen, so it stays sharp however the canvas scales; a squashed object
+    // stretches the set text sideways.
+    const float stretch = sx / sy;
+    TextStyle style;
+    style.pixelSize =
+        std::clamp(static_cast<int>(std::lround(static_cast<float>(text.fontSize) * sy)), 1, kMaxTextPixels);
+    style.bold = text.bold;
+    style.outline = text.outline;
+    style.color = c;
+    style.outlineColor = text.outlineColor;
+    style.wrapWidth = at.rect.width > 0.0f ? static_cast<int>(std::lround(at.rect.width / stretch)) : 0;
+    style.bestFit = text.bestFit;
+    style.boxHeight = static_cast<int>(std::lround(at.rect.height));
+
+    int column = 1;  // 0 left, 1 centre, 2 right
+    int row = 1;     // 0 upper, 1 middle, 2 lower
+    switch (text.alignment) {
+        case TextAnchor::UpperLeft:
+            column = 0, row = 0;
+            break;
+        case TextAnchor::UpperCenter:
+            column = 1, row = 0;
+            break;
+        case TextAnchor::UpperRight:
+            column = 2, row = 0;
+            break;
+        case TextAnchor::MiddleLeft:
+            column = 0, row = 1;
+            break;
+        case TextAnchor::MiddleCenter:
+            column = 1, row = 1;
+            break;
+        case TextAnchor::MiddleRight:
+            column = 2, row = 1;
+            break;
+        case TextAnchor::LowerLeft:
+            column = 0, row = 2;
+            break;
+        case TextAnchor::LowerCenter:
+            column = 1, row = 2;
+            break;
+        case TextAnchor::LowerRight:
+            column = 2, row = 2;
+            break;
+    }
+    style.align = column == 0 ? TextAlign::Left : column == 1 ? TextAlign::Centre : TextAlign::Right;
+
+    SetText set;
+    if (!mSurface->Set(text.text(), style, set) || set.width <= 0 || set.height <= 0) return;
+    const Rect& r = at.rect;
+    const float pad = static_cast<float>(set.pad);
+    const float w = static_cast<float>(set.width) * stretch;
+    const float h = static_cast<float>(set.height);
+    const float innerW = w - 2 * pad * stretch;
+    const float innerH = h - 2 * pad;
+    float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - innerW) * 0.5f : r.xMax() - innerW;
+    float top = row == 0 ? r.yMax() : row == 1 ? r.y + (r.height + innerH) * 0.5f : r.y + innerH;
+    x -= pad * stretch;
+    top += pad;
+    if (at.angle == 0.0f) {
+        // Whole pixels keep the glyphs crisp.
+        x = std::round(x);
+        top = std::round(top);
+    }
+    mSurface->DrawText(set, c, Rect{x, top - h, w, h}, at);
+}
+
+}  // namespace engine

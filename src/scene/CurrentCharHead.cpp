@@ -1,0 +1,8 @@
+#include "scene/CurrentCharHead.h"
+
+#include "data/SObj_Char.h"
+#include "platform/Sprite.h"
+
+void CurrentCharHead::OnEnable() {
+    if (image) image->sprite(engine::Sprites::Get(SObj_Char::GetCurrent().head));
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Image.h"
+#include "platform/Object.h"
+
+// The dots under the paged level selection: the one of the page in view is lit.
+class PageDots : public engine::Component {
+  public:
+    std::vector<engine::Ref<engine::Image>> dots;
+
+  protected:
+    void LateUpdate() override;
+
+  private:
+    int mShown = -1;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Animator.h"
+#include "platform/Component.h"
+#include "platform/Object.h"
+
+// A notification dot that pulses while the player can afford a locked character. It looks again when shown
+// and every `repeatTime` seconds, and only when the coin balance has changed since it last looked.
+class RedPointRole : public engine::Component {
+  public:
+    engine::Ref<engine::Animator> anim;
+    float repeatTime = 5.0f;
+    int preCoin = 0;
+
+    void Refresh();
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    void Play(const std::string& state);
+    std::string mPlayed;
+};

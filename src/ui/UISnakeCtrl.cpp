@@ -1,0 +1,126 @@
+#include "ui/UISnakeCtrl.h"
+
+#include "data/SObj_Char.h"
+#include "data/StaticResChar.h"
+#include "framework/QxExtension.h"
+#include "framework/QxUITools.h"
+#include "player/PlayerData.h"
+#include "ui/UIPopupCtrl.h"
+#include "ui/UISnakeItem.h"
+#include "ui/UISnakeItemInfo.h"
+
+void UISnakeCtrl::Start() {
+    const SObj_Char* chars = SObj_Char::instance();
+    PlayerData* profile = PlayerData::instance();
+    if (item01) {
+        // The copies are made before the first entry is filled.
+        for (int i = 1; i < chars->Count(); ++i) {
+            const _StructChar row = chars->GetCharByIndex(i);
+            UISnakeItem* copy = QxTool::QxExtension::Clone(*item01, true, false);
+            if (!copy) continue;
+            copy->Init(row.Model());
+            if (row.name == profile->CurCharName()) selectItem(copy);
+        }
+        const _StructChar first = chars->GetCharByIndex(0);
+        item01->Init(first.Model());
+        if (first.name == profile->CurCharName()) selectItem(item01.get());
+    }
+    RefreshInfo();
+    CentreOnFocus();
+    isStarted = true;
+}
+
+void UISnakeCtrl::OnEnable() {
+    if (!isStarted) return;
+    selectItem(currentItem.get());
+    RefreshInfo();
+    CentreOnFocus();
+    if (currentItem) currentItem->PlayUse();
+}
+
+void UISnakeCtrl::CentreOnFocus() {
+    if (UISnakeItem* focus = selectItem()) QxTool::QxUITools::SetToCenter(scroll.get(), &focus->gameObject());
+}
+
+void UISnakeCtrl::selectItem(UISnakeItem* value) {
+    UISnakeItem* previous = mSelItem.get();
+    if (value != previous) {
+        if (previous && previous != currentItem.get()) previous->PlayIdle();
+        mSelItem = engine::Ref<UISnakeItem>(value);
+        if (value && value != currentItem.get()) value->PlaySelect();
+    }
+    if (!currentItem && mSelItem) {
+        currentItem = mSelItem;
+        currentItem->PlayUse();
+    }
+}
+
+void UISnakeCtrl::SelectSnake(UISnakeItem* item) {
+    if (item == selectItem()) return;
+    selectItem(item);
+    RefreshInfo();
+}
+
+bool UISnakeCtrl::IsBusy() const {
+    return mPanelNewRole && mPanelNewRole->gameObject().activeSelf();
+}
+
+void UISnakeCtrl::BtnBuyOrSelect() {
+    UISnakeItem* focus = selectItem();
+    if (!focus || IsBusy()) return;
+    if (!focus->IsUnlock())
+        BuySnake(focus);
+    else
+        UseFocused();
+}
+
+void UISnakeCtrl::UseFocused() {
+    UISnakeItem* focus = selectItem();
+    if (!focus) return;
+    PlayerData* profile = PlayerData::instance();
+    profile->SetSelectChar(focus->data.name);
+    // One save holds everything the tap changed: after a purchase, the coins, the character and its use.
+    profile->SaveData();
+    if (currentItem) currentItem->PlayIdle();
+    currentItem = engine::Ref<UISnakeItem>(focus);
+    focus->PlayUse();
+    RefreshInfo();
+}
+
+void UISnakeCtrl::BuySnake(UISnakeItem* item) {
+    if (!item || item->IsUnlock() || IsBusy()) return;
+    PlayerData* profile = PlayerData::instance();
+    const int price = item->data.price;
+    if (!profile->HasCoin(price)) {
+        UIPopupCtrl::ShowLanguage("tipNoCoin");
+        return;
+    }
+    UIPopupCtrl::ShowLanguage("tipBuyRoleSuccess");
+    // The purchase is what the button then puts in use, so it is the focused entry.
+    selectItem(item);
+    profile->AddCoin(-price);
+    profile->UnlockChar(item->data.name);
+    item->RefreshVariable();
+    UseFocused();
+    if (UISnakeItemInfo* popup = pnlGetNewRole()) {
+        popup->Refresh(item->model);
+        popup->gameObject().SetActive(true);
+    }
+}
+
+void UISnakeCtrl::RefreshInfo() {
+    UISnakeItem* focus = selectItem();
+    if (descInfo && focus) descInfo->Refresh(focus->model);
+}
+
+UISnakeItemInfo* UISnakeCtrl::pnlGetNewRole() {
+    if (!mPanelNewRole && prbGetNewRole) {
+        UISnakeItemInfo* made = QxTool::QxExtension::AddChild(&gameObject(), *prbGetNewRole, true, false);
+        mPanelNewRole = engine::Ref<UISnakeItemInfo>(made);
+    }
+    return mPanelNewRole.get();
+}
+
+void UISnakeCtrl::CloseNewRole() {
+    if (mPanelNewRole) mPanelNewRole->gameObject().SetActive(false);
+}

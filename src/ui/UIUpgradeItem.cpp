@@ -1,0 +1,57 @@
+#include "ui/UIUpgradeItem.h"
+
+#include <string>
+
+#include "data/ResManager.h"
+#include "data/StaticLanguage.h"
+#include "data/StaticResItem.h"
+#include "framework/QxExtension.h"
+#include "framework/SoundManager.h"
+#include "player/PlayerData.h"
+#include "ui/UIPopupCtrl.h"
+
+void UIUpgradeItem::Refresh(const ModelResItem* m) {
+    model = m;
+    if (!m) return;
+    gameObject().name("Item_" + m->templateID());
+    if (btnUpgrade) btnUpgrade->gameObject().name("BtnUpgrade_" + m->templateID());
+    if (imgIcon) imgIcon->sprite(ResManager::GetItem(m->Res()));
+    RefreshText();
+    const int level = m->Level();
+    ResManager* lib = ResManager::templateInstance();
+    for (size_t i = 0; i < imgsLevel.size(); ++i)
+        if (imgsLevel[i] && lib)
+            imgsLevel[i]->sprite(static_cast<int>(i) < level ? lib->sprItemLevelOn : lib->sprItemLevelOff);
+    const bool full = m->IsMaxLevel();
+    QxTool::QxExtension::SetActiveSafe(goNorLevel.get(), !full);
+    QxTool::QxExtension::SetActiveSafe(goFullLevel.get(), full);
+    if (!full && txtPrice) txtPrice->text(std::to_string(m->UpgradeCoin()));
+}
+
+void UIUpgradeItem::RefreshText() {
+    if (!model) return;
+    if (txtName) txtName->text(model->Name());
+    if (txtDesc) txtDesc->text(model->Desc_Lan());
+}
+
+void UIUpgradeItem::OnClick() {
+    if (!model) return;
+    if (model->IsMaxLevel()) {
+        UIPopupCtrl::ShowTip(StaticLanguage::GetTxt("tipItemMaxLevel"));
+        return;
+    }
+    PlayerData* profile = PlayerData::instance();
+    // The price is read before the level changes.
+    const int price = model->UpgradeCoin();
+    if (!profile->HasCoin(price)) {
+        UIPopupCtrl::ShowTip(StaticLanguage::GetTxt("tipNoCoin"));
+        return;
+    }
+    QxTool::SoundManager::PlaySound("item_upgrade", gameObject().position(), 0.0f, 0.0f, 0.0f);
+    UIPopupCtrl::ShowTip(StaticLanguage::GetTxt("tipUpgrade" + std::to_string(model->Level())));
+    profile->AddCoin(-price);
+    profile->AddItemLevel(model->templateID());
+    // One save holds both: the coins paid and the level bought.
+    profile->SaveData();
+    Refresh(model);
+}

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ads/AdManager.h"
+#include "ads/AdSettingsText.h"
+#include "ads/HouseAdView.h"
+#include "board/ParamsText.h"
+#include "data/StaticLanguage.h"
+#include "flow/FlowManager.h"
+#include "flow/GamePlayManager.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/PointerInput.h"
+#include "platform/Text.h"
+#include "platform/Time.h"
+#include "player/PlayerData.h"
+#include "support/GameWorld.h"
+#include "ui/UIPanelManager.h"
+#include "ui/UIPopupCtrl.h"
+
+using engine::GameObject;
+using testing_support::LevelFromRows;
+
+namespace {
+
+// The real game scene with its house ads, in English, without random food or items. The ads load in 0.5 s,
+// an interstitial can be closed after 2 s, and the video lasts 3 s.
+class AdsOnPanelsTest : public testing_support::GameWorld {
+  protected:
+    void SetUp() override {
+        StaticLanguage::SetRunOverride(StaticLanguage::LangType::EN);
+        UseParams(testing_support::ParamsWith(
+            {{"randomFoodCount", 0}, {"ItemCount", 0}, {"extraItemCount", 1000000}}));
+        UseAdSettings(testing_support::AdSettingsWith(
+            {{"house", {{"loadSeconds", 0.5}, {"closeAfterSeconds", 2.0}, {"videoSeconds", 3.0}}}}));
+        GameWorld::SetUp();
+        ads = AdManager::instance();
+    }
+    void TearDown() override {
+        GameWorld::TearDown();
+        StaticLanguage::SetRunOverride(std::nullopt);
+    }
+
+    void Tap(const std::string& name) {
+        GameObject* go = scene().Find(name);
+        ASSERT_NE(go, nullptr) << "no active " << name;
+        auto* button = go->GetComponent<engine::Button>();
+        ASSERT_NE(button, nullptr) << name << " is no button";
+        EXPECT_TRUE(button->Click()) << name;
+    }
+    void Back() {
+        engine::Input::PressKey(engine::KeyCode::Escape);
+        Frames(1);
+        engine::Input::ReleaseKey(engine::KeyCode::Escape);
+    }
+    bool Shows(const std::string& name) {
+        GameObject* go = scene().FindIncludingInactive(name);
+        return go && go->activeInHierarchy();
+    }
+    static std::string Panel() {
+        GameObject* p = UIPanelManager::CurrentPanel();
+        return p ? p->name() : "";
+    }
+    static std::string Showing() { return AdManager::instance()->showingAd(); }
+    static float TimeScale() { return engine::Time::timeScale(); }
+    E_FlowState State() { return flow().curState; }
+    static int Seconds(float s) { return static_cast<int>(s * 60.0f + 0.5f); }
+
+    // A level won by a run east to the door, played as level `id`; the success panel is then fully shown.
+    void Win(int id = 1) {
+        PlayLevel(LevelFromRows({"....", "....", "H..D"}, 0), id);
+        Press('D');
+        RunUntil([&] { return State() == E_FlowState::Success; }, 400);
+        ASSERT_EQ(State(), E_FlowState::Success);
+        Frames(Seconds(2.0f) + 1);
+        ASSERT_EQ(Panel(), "SuccessPanel");
+    }
+    // A level lost by running into the wall below.
+    void Lose() {
+        PlayLevel(LevelFromRows({"D..", "...", ".H."}, 0));
+        Press('S');
+        RunUntil([&] { return State() == E_FlowState::Failed; }, 400);
+        ASSERT_EQ(State(), E_FlowState::Failed);
+    }
+    // Level 3 won before, and more than three minutes of game time gone: an interstitial may show.
+    void AllowInterstitials() {
+        PlayerData::instance()->SetLevelStar("3", 1);
+        Frames(Seconds(181));
+    }
+    // Frames until the game runs again after an ad; the number run.
+    int UntilResumed() {
+        return RunUntil([] { return engine::Time::timeScale() > 0.0f; }, 10);
+    }
+
+    AdManager* ads = nullptr;
+};
+
+}  // namespace
+
+TEST_F(AdsOnPanelsTest, TheDoubleButtonPlaysTheVideoWhichPaysTheLevelsCoinsOnceWhenWatchedToTheEnd) {
+    Win();
+    GamePlayManager::AddCoin(7);
+    scene().Find("LevelCoins")->GetComponent<engine::Text>()->text("7");
+    const int balance = PlayerData::instance()->Coin();
+    Tap("BtnDouble");
+    EXPECT_EQ(Showing(), "reward");
+    EXPECT_TRUE(Shows("AdVideo"));
+    EXPECT_FLOAT_EQ(TimeScale(), 0.0f);
+
+    Frames(Seconds(3.0f) + 2);
+    EXPECT_EQ(PlayerData::instance()->Coin(), balance + 7) << "paid while the video is still on screen";
+    EXPECT_EQ(scene().Find("LevelCoins")->GetComponent<engine::Text>()->text(), "7 x2 ");
+    EXPECT_FALSE(Shows("BtnDouble"));
+    EXPECT_EQ(Showing(), "reward");
+
+    Tap("AdVideoClose");
+    EXPECT_FALSE(Shows("AdVideo"));
+    EXPECT_EQ(UntilResumed(), 2);
+    EXPECT_EQ(Showing(), "");
+    Frames(Seconds(2));
+    EXPECT_EQ(PlayerData::instance()->Coin(), balance + 7) << "once";
+    EXPECT_EQ(Panel(), "SuccessPanel");
+}
+
+TEST_F(AdsOnPanelsTest, SkippingTheVideoPaysNothingAndTheOfferStays) {
+    Win();
+    GamePlayManager::AddCoin(5);
+    const int balance = PlayerData::instance()->Coin();
+    Tap("BtnDouble");
+    Frames(Seconds(1));
+    Tap("AdVideoClose");
+    UntilResumed();
+    Frames(Seconds(4));
+    EXPECT_EQ(PlayerData::instance()->Coin(), balance);
+    EXPECT_TRUE(Shows("BtnDouble"));
+    EXPECT_EQ(UIPopupCtrl::lastTip(), "");
+    Tap("BtnDouble");
+    EXPECT_EQ(Showing(), "reward") << "the next video has loaded";
+}
+
+TEST_F(AdsOnPanelsTest, TheBackKeyDuringTheVideoSkipsItAndLeavesThePanelsAlone) {
+    Win();
+    Tap("BtnDouble");
+    Back();
+    EXPECT_FALSE(Shows("AdVideo"));
+    UntilResumed();
+    EXPECT_EQ(State(), E_FlowState::Success) << "the success panel did not go back to the menu";
+    EXPECT_EQ(Panel(), "SuccessPanel");
+}
+
+TEST_F(AdsOnPanelsTest, TapsOnAFullScreenAdNeverReachTheGameBeneath) {
+    Win();
+    GameObject* offer = scene().Find("BtnDouble");
+    const engine::Vec2 at = offer->worldRect().center();
+    ASSERT_EQ(engine::PointerInput::HitTest(scene(), at), offer->GetComponent<engine::Button>());
+    Tap("BtnDouble");
+    engine::Button* hit = engine::PointerInput::HitTest(scene(), at);
+    EXPECT_NE(hit, offer->GetComponent<engine::Button>());
+    EXPECT_TRUE(hit == nullptr || hit->gameObject().IsChildOf(scene().Find("HouseAds")));
+    GameObject* skip = scene().Find("AdVideoClose");
+    EXPECT_EQ(engine::PointerInput::HitTest(scene(), skip->worldRect().center()),
+              skip->GetComponent<engine::Button>())
+        << "the ad's own button is under the finger";
+}
+
+TEST_F(AdsOnPanelsTest, NextLevelShowsAnInterstitialOnlyOnceLevelThreeWasWon) {
+    Win(2);
+    Frames(Seconds(181));
+    Tap("BtnNext");
+    EXPECT_EQ(Showing(), "") << "level 3 was never won";
+    EXPECT_FALSE(Shows("AdInter"));
+    EXPECT_EQ(State(), E_FlowState::Play);
+
+    Win(3);
+    Frames(Seconds(181));
+    Tap("BtnNext");
+    EXPECT_EQ(Showing(), "inter");
+    EXPECT_TRUE(Shows("AdInter"));
+    EXPECT_EQ(PlayerData::instance()->CurLevelName(), "4") << "the next level started beneath it";
+    const float time = engine::Time::time();
+    Frames(Seconds(1));
+    EXPECT_FLOAT_EQ(engine::Time::time(), time) << "the level waits for the ad";
+    EXPECT_FALSE(Shows("AdInterClose")) << "the countdown runs";
+
+    Frames(Seconds(1.1f));
+    Tap("AdInterClose");
+    EXPECT_EQ(UntilResumed(), 2);
+    Frames(1);
+    EXPECT_GT(engine::Time::time(), time) << "the level goes on";
+    EXPECT_EQ(State(), E_FlowState::Play);
+}
+
+TEST_F(AdsOnPanelsTest, ALostLevelShowsTheBannerUntilInterstitialsAreAllowed) {
+    Lose();
+    EXPECT_TRUE(Shows("AdBanner")) << "a fresh profile sees no interstitial";
+    EXPECT_EQ(Showing(), "");
+    Frames(Seconds(2));
+    EXPECT_EQ(Panel(), "FailedPanel");
+    Tap("BtnFailedRestart");
+    EXPECT_FALSE(Shows("AdBanner")) << "the restart hides it";
+
+    AllowInterstitials();
+    Lose();
+    EXPECT_EQ(Showing(), "inter");
+    EXPECT_FALSE(Shows("AdBanner"));
+    Frames(Seconds(2.1f));
+    EXPECT_NE(Panel(), "FailedPanel") << "the failed panel's wait stands still under the ad";
+    Tap("AdInterClose");
+    UntilResumed();
+    Frames(Seconds(2));
+    EXPECT_EQ(Panel(), "FailedPanel");
+
+    Tap("BtnFailedRestart");
+    Lose();
+    EXPECT_EQ(Showing(), "") << "within three minutes of the last one";
+    EXPECT_TRUE(Shows("AdBanner"));
+}
+
+TEST_F(AdsOnPanelsTest, PausingShowsTheBannerAndPlayingOnHidesIt) {
+    PlayLevel(LevelFromRows({"D....", ".....", "..H.."}, 0));
+    Frames(Seconds(1));
+    Tap("BtnPause");
+    EXPECT_TRUE(Shows("AdBanner"));
+    Tap("BtnContinue");
+    EXPECT_FALSE(Shows("AdBanner"));
+    Tap("BtnPause");
+    Tap("BtnPauseMenu");
+    EXPECT_FALSE(Shows("AdBanner")) << "nor on the menu";
+}

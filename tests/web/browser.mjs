@@ -1,0 +1,108 @@
+// Serves the web build on a local port and opens it in headless Chromium, as a phone would: a portrait screen
+// of 390 x 844 CSS pixels at three device pixels each, with touch.
+import { spawnSync } from 'node:child_process';
+import { createReadStream, existsSync, mkdtempSync, rmSync, statSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize, resolve, sep } from 'node:path';
+import { chromium } from 'playwright-core';
+
+export const webRoot = resolve(process.env.SNAKE_WEB_DIR || new URL('../../build/web', import.meta.url).pathname);
+
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream',
+};
+
+// A static server for the build folder on 127.0.0.1 and a free port; only files inside the folder are served.
+export async function serve(root = webRoot) {
+  const server = createServer((req, res) => {
+    const path = decodeURIComponent(new URL(req.url, 'http://localhost').pathname);
+    const file = normalize(join(root, path === '/' ? 'index.html' : path));
+    if (!file.startsWith(root + sep) || !existsSync(file) || !statSync(file).isFile()) {
+      res.writeHead(404).end('not found');
+      return;
+    }
+    res.writeHead(200, {
+      'Content-Type': types[extname(file)] || 'application/octet-stream',
+      'Cache-Control': 'no-store',
+    });
+    createReadStream(file).pipe(res);
+  });
+  await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((ok) => server.close(ok)) };
+}
+
+// The browser: SNAKE_CHROMIUM names it, else the chromium found on PATH. Never a downloaded one.
+export function chromiumPath() {
+  if (process.env.SNAKE_CHROMIUM) return process.env.SNAKE_CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser']) {
+    const found = spawnSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).stdout.trim();
+    if (found) return found;
+  }
+  throw new Error('no chromium on PATH (scripts/test installs it; SNAKE_CHROMIUM may name another)');
+}
+
+export const phone = { width: 390, height: 844, scale: 3 };
+
+// A fresh profile in a new temporary folder, removed by close().
+export async function openBrowser(size = phone) {
+  const profile = mkdtempSync(join(tmpdir(), 'snake-chromium-'));
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required'];
+  // Chromium refuses to start its sandbox as root.
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath(),
+    headless: true,
+    args,
+    viewport: { width: size.width, height: size.height },
+    deviceScaleFactor: size.scale,
+    hasTouch: true,
+    isMobile: true,
+  });
+  return {
+    context,
+    close: async () => {
+      await context.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// Opens the game (in `page`, else in the browser's first page) and waits until it draws; collects console errors
+// and page errors on `problems`.
+export async function openGame(context, url, problems = [], page = null) {
+  page = page || context.pages()[0] || (await context.newPage());
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
+  page.on('pageerror', (e) => problems.push(String(e)));
+  const started = Date.now();
+  await page.goto(url);
+  await playing(page);
+  return { page, loadMs: Date.now() - started };
+}
+
+// Waits until the game in `page` draws and answers; a page that stops (WebAssembly aborted) fails at once.
+export async function playing(page, timeout = 20000) {
+  let onError;
+  const stopped = new Promise((_, fail) => {
+    onError = (e) => fail(new Error(`the page stopped: ${e}`));
+    page.on('pageerror', onError);
+  });
+  try {
+    await Promise.race([
+      page.waitForFunction(() => window.snakeGame && window.snakeGame.ready && window.snakeGame.status(), null,
+        { timeout }),
+      stopped,
+    ]);
+  } finally {
+    page.off('pageerror', onError);
+  }
+}
+
+// The game's run state: frame, state, level, stars, coins... (the same report as the desktop's --report).
+export function status(page) {
+  return page.evaluate(() => window.snakeGame.status());
+}
