@@ -1,6 +1,6 @@
 // A drawn frame through the window backend at a phone's 1080 x 1920 pixels, on SDL's offscreen video driver
 // with its software renderer: a frame of play on the largest board of the shipped levels (its bricks, stars
-// and door, the HUD, a snake of about thirty segments circling the free rows under the bricks, floating texts
+// and door, the HUD, a snake of thirty segments circling the board's free edge, floating texts
 // and sparkles kept alive; then the same with a brick's burst every half second, whose chips tumble and whose
 // knock shakes the board more than half of the time), and a frame of the start screen with every tile of the
 // level selection. Each frame is a game frame and its drawing. Texture uploads (textures made or refilled)
@@ -88,22 +88,23 @@ namespace {
 
 constexpr int kWidth = 1080;
 constexpr int kHeight = 1920;
-// The largest board of the shipped levels (9 x 13 cells).
-constexpr int kLevel = 10;
+// The largest board of the shipped levels (12 x 18 cells).
+constexpr int kLevel = 50;
+constexpr int kBoardWidth = 12;
+constexpr int kBoardHeight = 18;
 constexpr int kSnakeLength = 30;
 
-// A closed loop of 40 cells through the free rows under the bricks (x 0..7, y 0..4): east along the bottom
-// row, up and down the columns from 7 to 1, then down column 0 back to the start.
+// A closed loop of 56 cells round the board's edge, which that level leaves free of bricks, stars and items:
+// east along the bottom row, north up the right column, west along the top row and south down the left one.
 std::vector<AxisPos> Loop() {
     std::vector<AxisPos> loop;
-    for (int x = 0; x <= 7; ++x)
+    for (int x = 0; x < kBoardWidth; ++x)
         loop.push_back({x, 0});
-    for (int x = 7; x >= 1; --x) {
-        const bool up = (7 - x) % 2 == 0;
-        for (int i = 1; i <= 4; ++i)
-            loop.push_back({x, up ? i : 5 - i});
-    }
-    for (int y = 4; y >= 1; --y)
+    for (int y = 1; y < kBoardHeight; ++y)
+        loop.push_back({kBoardWidth - 1, y});
+    for (int x = kBoardWidth - 2; x >= 0; --x)
+        loop.push_back({x, kBoardHeight - 1});
+    for (int y = kBoardHeight - 2; y >= 1; --y)
         loop.push_back({0, y});
     return loop;
 }
