@@ -151,6 +151,12 @@ void BM_FrameWithALongSnake(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_FrameWithALongSnake)->Unit(benchmark::kMicrosecond);
+// The same over a fixed long run, for counting instructions: callgrind --toggle-collect='*TimedFrame*' with
+// --benchmark_filter=LongRun, then the count over 20000 frames.
+BENCHMARK(BM_FrameWithALongSnake)
+    ->Name("BM_FrameWithALongSnake/LongRun")
+    ->Iterations(20000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -16,6 +16,7 @@ SNAKE_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format
     clang libclang-rt-dev llvm
     emscripten chromium nodejs python3
+    xvfb time valgrind
 )
 # npm comes with some builds of nodejs and as a package of its own with others.
 command -v npm >/dev/null 2>&1 || SNAKE_PACKAGES+=(npm)

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "ads/AdSettings.h"
@@ -29,11 +30,16 @@
 #endif
 #include "player/PlayerData.h"
 #include "scene/GameScene.h"
+#include "scene/audio/GameSounds.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 constexpr int kDefaultHeadlessFrames = 600;
+
+// Set while the program loads, before main: the start-up time shown by --report counts from here.
+const double kProgramStart =
+    std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 
 std::string Env(const char* name) {
     const char* v = std::getenv(name);
@@ -165,6 +171,12 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
     const bool wantScreenshot = !options.screenshot.empty();
     bool windowed = !options.headless;
 #ifdef SNAKE_HAVE_SDL
+    // Only a window plays sound: its sounds are made meanwhile, the others' are named and timed only.
+    PrepareGameSounds(windowed);
+#else
+    PrepareGameSounds(false);
+#endif
+#ifdef SNAKE_HAVE_SDL
     if (windowed || wantScreenshot) {
         engine::SdlConfig config;
         config.offscreen = !windowed;
@@ -208,7 +220,9 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
         err << "snakegame: could not save the screenshot " << options.screenshot << "\n";
         return 1;
     }
-    if (options.report) out << BuildReport(frame) << "\n";
+    std::optional<double> startMs;
+    if (loop.firstFrameAt() >= 0.0) startMs = (loop.firstFrameAt() - kProgramStart) * 1000.0;
+    if (options.report) out << BuildReport(frame, startMs) << "\n";
     out.flush();
     // The last save of the run decides: a win that never reached the disk is no finished run.
     if (const auto& failure = engine::Preferences::lastSaveError()) {

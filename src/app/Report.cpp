@@ -1,5 +1,6 @@
 #include "app/Report.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -52,7 +53,7 @@ void LevelSelection(nlohmann::ordered_json& r) {
 }
 }  // namespace
 
-std::string BuildReport(int frame) {
+std::string BuildReport(int frame, std::optional<double> startMs) {
     nlohmann::ordered_json r;
     FlowManager* flow = FlowManager::TryInstance();
     MapManager* map = MapManager::instance();
@@ -60,6 +61,7 @@ std::string BuildReport(int frame) {
     r["state"] = flow ? ToString(flow->curState) : "none";
     r["level"] = PlayerData::instance()->CurLevelName();
     r["frame"] = frame;
+    if (startMs) r["startMs"] = std::round(*startMs * 10.0) / 10.0;
     r["head"] = {{"xPos", head ? head->curAxisPos.xPos : 0}, {"yPos", head ? head->curAxisPos.yPos : 0}};
     r["curDir"] = head ? ToString(head->curDir) : "NONE";
     r["bodyCount"] = head ? head->bodyCount : 0;

@@ -24,6 +24,7 @@ void Animator::Play(const std::string& state, float normalizedTime) {
     mState = state;
     mTime = normalizedTime * it->second.length;
     mPlaying = true;
+    Sleep(false);
     if (it->second.sample) it->second.sample(gameObject(), mTime);
 }
 
@@ -34,6 +35,7 @@ void Animator::ResetCurrent() {
 
 void Animator::Stop() {
     mPlaying = false;
+    Sleep(true);
     ResetCurrent();
 }
 
@@ -46,6 +48,7 @@ void Animator::Update() {
     auto it = mStates.find(mState);
     if (it == mStates.end()) {
         mPlaying = false;
+        Sleep(true);
         return;
     }
     const AnimationClip& clip = it->second;
@@ -57,6 +60,7 @@ void Animator::Update() {
         } else {
             mTime = clip.length;
             mPlaying = false;
+            Sleep(true);
         }
     }
     if (clip.sample) clip.sample(gameObject(), mTime);

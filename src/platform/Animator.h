@@ -35,6 +35,8 @@ class Animator : public Component {
     bool ignoreTimeScale = false;
     float speed = 1.0f;
 
+    Animator() { Sleep(true); }
+
   protected:
     void Update() override;
     void OnDisable() override;

@@ -61,6 +61,7 @@ void AudioSource::Play() {
     mPlaying = true;
     mPaused = false;
     mTime = 0.0f;
+    Sleep(false);
     Audio::Record(clip->name);
     if (AudioDevice* d = Audio::device()) mVoice = d->Play(clip, mute ? 0.0f : volume, loop);
 }
@@ -72,11 +73,13 @@ void AudioSource::Stop() {
     mPlaying = false;
     mPaused = false;
     mTime = 0.0f;
+    Sleep(true);
 }
 
 void AudioSource::Pause() {
     if (!mPlaying || mPaused) return;
     mPaused = true;
+    Sleep(true);
     if (mVoice != 0)
         if (AudioDevice* d = Audio::device()) d->SetPaused(mVoice, true);
 }
@@ -84,6 +87,7 @@ void AudioSource::Pause() {
 void AudioSource::UnPause() {
     if (!mPlaying || !mPaused) return;
     mPaused = false;
+    Sleep(false);
     if (mVoice != 0)
         if (AudioDevice* d = Audio::device()) d->SetPaused(mVoice, false);
 }
@@ -115,6 +119,7 @@ void AudioSource::Update() {
         } else {
             mPlaying = false;
             mVoice = 0;
+            Sleep(true);
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,11 @@ struct AudioClip {
     std::string name;
     int sampleRate = 44100;
     std::vector<float> samples;
-    float length() const { return sampleRate > 0 ? static_cast<float>(samples.size()) / sampleRate : 0.0f; }
+    // The length in samples of a clip made without its samples for a run that plays no sound: its players
+    // still take the time the sound would.
+    size_t unplayedFrames = 0;
+    size_t frames() const { return samples.empty() ? unplayedFrames : samples.size(); }
+    float length() const { return sampleRate > 0 ? static_cast<float>(frames()) / sampleRate : 0.0f; }
 };
 
 // Where sound goes; the window backend mixes it, headless runs have none.
@@ -62,6 +67,7 @@ class AudioSource : public Component {
     void PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale = 1.0f);
     // Seconds into the current clip.
     float time() const { return mTime; }
+    AudioSource() { Sleep(true); }
     // Applies a changed volume or mute to the playing voice.
     void ApplyVolume();
 

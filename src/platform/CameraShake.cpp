@@ -46,11 +46,13 @@ void CameraShake::Shake(const Params& params, std::function<void()> onFinished) 
     s.side = NextUnit() < 0.5f ? 1.0f : -1.0f;
     NextSwing(s);
     mShakes.push_back(std::move(s));
+    Sleep(false);
 }
 
 void CameraShake::StopAll() {
     std::vector<Running> ended;
     ended.swap(mShakes);
+    Sleep(true);
     Publish();
     for (Running& s : ended)
         if (s.onFinished) s.onFinished();
@@ -71,6 +73,7 @@ void CameraShake::Update() {
         if (s.swing >= s.params.numberOfShakes) finished.push_back(std::move(s.onFinished));
     }
     std::erase_if(mShakes, [](const Running& s) { return s.swing >= s.params.numberOfShakes; });
+    if (mShakes.empty()) Sleep(true);
     Publish();
     // Callbacks last: one may start another shake.
     for (auto& fn : finished)

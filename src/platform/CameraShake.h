@@ -35,6 +35,8 @@ class CameraShake : public Component {
         bool multiplyByTimeScale = true;
     };
 
+    CameraShake() { Sleep(true); }
+
     // Starts a shake; `onFinished` runs when it is over (at once for a shake with no swing to make).
     void Shake(const Params& params, std::function<void()> onFinished = {});
     // Ends every shake now, at rest, running their callbacks.

@@ -10,6 +10,10 @@ namespace engine {
 void CanvasScaler::Refresh() {
     GameObject& go = gameObject();
     go.MakeUI();
+    // Nothing to do while the screen and the settings stay as they were at the last fit.
+    const Fit fit{Screen::width(), Screen::height(), mReference, matchWidthOrHeight, expand};
+    if (fit == mFit && go.sizeDelta() == mSize) return;
+    mFit = fit;
     float sw = static_cast<float>(Screen::width());
     float sh = static_cast<float>(Screen::height());
     float rw = mReference.x > 0 ? mReference.x : 1.0f;
@@ -21,6 +25,7 @@ void CanvasScaler::Refresh() {
         expand ? std::fmin(sw / rw, sh / rh) : std::exp2(logW + (logH - logW) * Clamp01(matchWidthOrHeight));
     if (!(scale > 0.0f)) scale = 1.0f;
     Vec2 size{sw / scale, sh / scale};
+    mSize = size;
     if (scale != mScale || go.sizeDelta() != size) {
         mScale = scale;
         go.anchors({0.5f, 0.5f}, {0.5f, 0.5f});

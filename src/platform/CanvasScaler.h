@@ -24,8 +24,20 @@ class CanvasScaler : public Component {
     void LateUpdate() override { Refresh(); }
 
   private:
+    // What the last fit was made for.
+    struct Fit {
+        int width = -1;
+        int height = -1;
+        Vec2 reference;
+        float match = 0.0f;
+        bool expand = false;
+        bool operator==(const Fit&) const = default;
+    };
+
     Vec2 mReference{1080.0f, 1920.0f};
     float mScale = 1.0f;
+    Fit mFit;
+    Vec2 mSize;
 };
 
 }  // namespace engine

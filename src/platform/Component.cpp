@@ -21,8 +21,15 @@ void Component::enabled(bool value) {
         mGameObject->ActivateComponent(this);
     } else if (mEnableCalled) {
         mEnableCalled = false;
+        mGameObject->scene().Running(this, false);
         OnDisable();
     }
+}
+
+void Component::Sleep(bool asleep) {
+    if (mAsleep == asleep) return;
+    mAsleep = asleep;
+    if (mGameObject) mGameObject->scene().Running(this, mEnableCalled && !mPendingDestroy);
 }
 
 void Component::Invoke(std::function<void()> fn, float delaySeconds, bool realtime) {

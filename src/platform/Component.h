@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -41,6 +42,11 @@ class Component : public Object {
     void StopAllRoutines();
 
   protected:
+    // A component with nothing to do every frame until something happens to it (a sound that is not playing,
+    // an animator at rest) leaves the frame's steps with Sleep(true), and Sleep(false) brings it back: an
+    // idle object then costs nothing per frame. Only Update and LateUpdate are held back.
+    void Sleep(bool asleep);
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -62,6 +68,10 @@ class Component : public Object {
     bool mPendingDestroy = false;
     bool mWantsUpdate = false;
     bool mWantsLateUpdate = false;
+    bool mAsleep = false;
+    // Place in the scene's creation order (0: not in the scene, as in a template); Update and LateUpdate run
+    // in this order.
+    uint64_t mOrder = 0;
 };
 
 }  // namespace engine

@@ -19,14 +19,12 @@ class SteadyClock : public FrameLoop::Clock {
         return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     }
     void WaitUntil(double time) override {
-        // Sleep most of the wait, then yield for the last stretch: sleeping is only as exact as the
-        // scheduler.
-        for (double left = time - Now(); left > 0.0; left = time - Now()) {
-            if (left > 0.002)
-                std::this_thread::sleep_for(std::chrono::duration<double>(left - 0.0015));
-            else
-                std::this_thread::yield();
-        }
+        // Asleep the whole wait: the system wakes a sleeper within a fraction of a millisecond of its time,
+        // close enough for frames 16 ms apart, and a game at rest then costs next to nothing.
+        const auto due = std::chrono::steady_clock::time_point(
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(time)));
+        std::this_thread::sleep_until(due);
     }
 };
 
@@ -63,6 +61,7 @@ int FrameLoop::RunBackToBack(int frames) {
         if (mBackend && !mBackend->PumpEvents()) break;
         if (!StepOnce()) break;
         ++ran;
+        if (mFirstFrameAt < 0.0) mFirstFrameAt = mClock->Now();
     }
     return ran;
 }
@@ -95,6 +94,7 @@ int FrameLoop::RunDue(int limit, double early, bool& over) {
         mBackend->Render(Scene::Active());
         ++mDrawn;
     }
+    if (round > 0 && mFirstFrameAt < 0.0) mFirstFrameAt = mClock->Now();
     // A game that asked to quit during these frames ends here, not on the host's next call.
     over = Application::isQuitting();
     return round;

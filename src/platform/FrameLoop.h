@@ -47,6 +47,9 @@ class FrameLoop {
 
     int framesRun() const { return mFrame; }
     int framesDrawn() const { return mDrawn; }
+    // The clock's time when the first game frame was over and drawn (when the loop draws), or a negative
+    // number before: how long the game took to show itself.
+    double firstFrameAt() const { return mFirstFrameAt; }
 
   private:
     bool StepOnce();
@@ -70,6 +73,7 @@ class FrameLoop {
     // When the next game frame is due, once real-time pacing has started.
     double mNext = 0.0;
     bool mPaced = false;
+    double mFirstFrameAt = -1.0;
 };
 
 }  // namespace engine

@@ -69,6 +69,7 @@ void GameObject::ActivateComponent(Component* c) {
     }
     if (c->mEnabled && !c->mEnableCalled) {
         c->mEnableCalled = true;
+        mScene->Running(c, true);
         c->OnEnable();
         if (!c->mStarted) mScene->QueueStart(c);
     }
@@ -77,6 +78,7 @@ void GameObject::ActivateComponent(Component* c) {
 void GameObject::DeactivateComponent(Component* c) {
     if (c->mEnableCalled) {
         c->mEnableCalled = false;
+        mScene->Running(c, false);
         c->OnDisable();
     }
     mScene->StopRoutines(c);
@@ -88,7 +90,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, bool wantsUpdate,
     raw->mWantsUpdate = wantsUpdate;
     raw->mWantsLateUpdate = wantsLateUpdate;
     mComponents.push_back(std::move(c));
-    if (!isTemplate()) mScene->Register(raw, wantsUpdate, wantsLateUpdate);
+    if (!isTemplate()) mScene->Register(raw);
     if (mActiveInHierarchy) ActivateComponent(raw);
 }
 
@@ -158,12 +160,15 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         newParent->mChildren.push_back(std::move(self));
     else
         mScene->mRoots.push_back(std::move(self));
+    // The rectangle now stretches over another parent's.
+    ForceRectDirty();
     if (worldPositionStays) {
         position(worldPos);
         rotation(worldRot);
         Vec3 ps = newParent ? newParent->lossyScale() : Vec3{1, 1, 1};
         mLocalScale = {ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
                        ps.z != 0 ? worldScale.z / ps.z : 0};
+        NotePlainLocal();
     }
     MarkWorldDirty();
     mScene->BumpStructure();
@@ -177,43 +182,42 @@ Rect GameObject::ParentRect() const {
     return {};
 }
 
-Vec2 GameObject::AnchorReference() const {
-    // Under a parent without a rectangle the anchors have nothing to stretch over: the reference is the origin.
-    if (!mParent || !mParent->mIsUI) return {};
+Vec2 GameObject::AnchorInParentRect() const {
     Rect pr = ParentRect();
     float ax = mRect.anchorMin.x + (mRect.anchorMax.x - mRect.anchorMin.x) * mRect.pivot.x;
     float ay = mRect.anchorMin.y + (mRect.anchorMax.y - mRect.anchorMin.y) * mRect.pivot.y;
     return {pr.x + pr.width * ax, pr.y + pr.height * ay};
 }
 
-Vec3 GameObject::localPosition() const {
-    if (!mIsUI) return mLocalPosition;
-    Vec2 ref = AnchorReference();
-    return {ref.x + mRect.anchoredPosition.x, ref.y + mRect.anchoredPosition.y, mLocalPosition.z};
-}
-
-void GameObject::localPosition(Vec3 value) {
-    if (mIsUI) {
-        Vec2 ref = AnchorReference();
-        mRect.anchoredPosition = {value.x - ref.x, value.y - ref.y};
-    }
-    mLocalPosition = value;
-    MarkWorldDirty();
-}
-
 void GameObject::localRotation(float degrees) {
+    if (SameBits(degrees, mLocalRotation)) return;
     mLocalRotation = degrees;
+    NotePlainLocal();
     MarkWorldDirty();
 }
 
 void GameObject::localScale(Vec3 value) {
+    if (SameBits(value, mLocalScale)) return;
     mLocalScale = value;
+    NotePlainLocal();
     MarkWorldDirty();
 }
 
-void GameObject::MarkWorldDirty() {
-    // Invariant: a dirty object has only dirty descendants, so an already dirty one needs no walk.
-    if (mWorldDirty) return;
+Vec3 GameObject::TurnedLocalToParent(Vec3 local) const {
+    const Vec3 at = localPosition();
+    const Vec3 scaled = Scale(mLocalScale, local);
+    const Vec2 r = Rotate({scaled.x, scaled.y}, mLocalRotation);
+    return {at.x + r.x, at.y + r.y, at.z + scaled.z};
+}
+
+Vec3 GameObject::TurnedParentToLocal(Vec3 inParent) const {
+    const Vec3 d = inParent - localPosition();
+    const Vec2 r = Rotate({d.x, d.y}, -mLocalRotation);
+    auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+    return {div(r.x, mLocalScale.x), div(r.y, mLocalScale.y), div(d.z, mLocalScale.z)};
+}
+
+void GameObject::MarkSubtreeDirty() {
     mWorldDirty = true;
     for (auto& c : mChildren)
         c->MarkWorldDirty();
@@ -277,21 +281,39 @@ void GameObject::MakeUI() {
     if (mIsUI) return;
     Vec3 lp = mLocalPosition;
     mIsUI = true;
+    // The children now sit in a rectangle.
+    ForceRectDirty();
     localPosition(lp);
 }
 
 void GameObject::MarkChildrenLayoutDirty() {
+    MarkRectDirty();
     for (auto& c : mChildren)
         c->MarkWorldDirty();
     mScene->BumpStructure();
 }
 
+void GameObject::MarkRectDirty() {
+    if (mRectDirty) return;
+    mRectDirty = true;
+    for (auto& c : mChildren)
+        c->MarkRectDirty();
+}
+
+void GameObject::ForceRectDirty() {
+    mRectDirty = true;
+    for (auto& c : mChildren)
+        c->ForceRectDirty();
+}
+
 void GameObject::sizeDelta(Vec2 value) {
+    if (value == mRect.sizeDelta) return;
     mRect.sizeDelta = value;
     MarkChildrenLayoutDirty();
 }
 
 void GameObject::pivot(Vec2 value) {
+    if (value == mRect.pivot) return;
     // The anchored position stays: the rectangle shifts around the new pivot.
     mRect.pivot = value;
     MarkWorldDirty();
@@ -299,6 +321,7 @@ void GameObject::pivot(Vec2 value) {
 }
 
 void GameObject::anchors(Vec2 min, Vec2 max) {
+    if (min == mRect.anchorMin && max == mRect.anchorMax) return;
     mRect.anchorMin = min;
     mRect.anchorMax = max;
     MarkWorldDirty();
@@ -306,6 +329,7 @@ void GameObject::anchors(Vec2 min, Vec2 max) {
 }
 
 void GameObject::anchoredPosition(Vec2 value) {
+    if (value == mRect.anchoredPosition) return;
     mRect.anchoredPosition = value;
     MarkWorldDirty();
 }
@@ -322,6 +346,7 @@ Vec2 GameObject::offsetMax() const {
 
 void GameObject::offsetMin(Vec2 value) {
     Vec2 d = value - offsetMin();
+    if (d == Vec2{}) return;
     mRect.sizeDelta = mRect.sizeDelta - d;
     mRect.anchoredPosition = {mRect.anchoredPosition.x + d.x * (1.0f - mRect.pivot.x),
                               mRect.anchoredPosition.y + d.y * (1.0f - mRect.pivot.y)};
@@ -331,6 +356,7 @@ void GameObject::offsetMin(Vec2 value) {
 
 void GameObject::offsetMax(Vec2 value) {
     Vec2 d = value - offsetMax();
+    if (d == Vec2{}) return;
     mRect.sizeDelta = mRect.sizeDelta + d;
     mRect.anchoredPosition = {mRect.anchoredPosition.x + d.x * mRect.pivot.x,
                               mRect.anchoredPosition.y + d.y * mRect.pivot.y};
@@ -345,11 +371,12 @@ void GameObject::Stretch(float left, float bottom, float right, float top) {
     offsetMax({-right, -top});
 }
 
-Rect GameObject::rect() const {
+void GameObject::CacheRect() const {
     Rect pr = ParentRect();
     float w = (mRect.anchorMax.x - mRect.anchorMin.x) * pr.width + mRect.sizeDelta.x;
     float h = (mRect.anchorMax.y - mRect.anchorMin.y) * pr.height + mRect.sizeDelta.y;
-    return {-mRect.pivot.x * w, -mRect.pivot.y * h, w, h};
+    mRectCache = {-mRect.pivot.x * w, -mRect.pivot.y * h, w, h};
+    mRectDirty = false;
 }
 
 Rect GameObject::worldRect() const {

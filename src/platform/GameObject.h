@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,8 +53,33 @@ class GameObject : public Object {
     bool IsChildOf(const GameObject* ancestor) const;
 
     // Transform.
-    Vec3 localPosition() const;
-    void localPosition(Vec3 value);
+    // Inline: the snake's body moves every segment every frame.
+    Vec3 localPosition() const {
+        if (!mIsUI) return mLocalPosition;
+        const Vec2 ref = AnchorReference();
+        return {ref.x + mRect.anchoredPosition.x, ref.y + mRect.anchoredPosition.y, mLocalPosition.z};
+    }
+    void localPosition(Vec3 value) {
+        // Setting what an object already has changes nothing: its world transform (and its subtree's) stays
+        // valid, so a component that places its object every frame costs nothing while the place stays.
+        if (mIsUI) {
+            const Vec2 ref = AnchorReference();
+            const Vec2 anchored{value.x - ref.x, value.y - ref.y};
+            if (SameBits(anchored, mRect.anchoredPosition) && SameBits(value.z, mLocalPosition.z)) return;
+            mRect.anchoredPosition = anchored;
+        } else if (SameBits(value, mLocalPosition)) {
+            return;
+        }
+        mLocalPosition = value;
+        MarkWorldDirty();
+    }
+    // Moves the object by `delta` in its parent's space.
+    void Translate(Vec3 delta) {
+        if (SameBits(delta, Vec3{})) return;
+        if (mIsUI) mRect.anchoredPosition = mRect.anchoredPosition + Vec2{delta.x, delta.y};
+        mLocalPosition += delta;
+        MarkWorldDirty();
+    }
     float localRotation() const { return mLocalRotation; }
     void localRotation(float degrees);
     Vec3 localScale() const { return mLocalScale; }
@@ -68,6 +94,16 @@ class GameObject : public Object {
     Vec3 lossyScale() const;
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
+    // The same one level up: a point of this object's space in its parent's, and back. They read only this
+    // object's own transform, never the world's.
+    Vec3 LocalToParent(Vec3 local) const {
+        if (PlainLocal()) return localPosition() + local;
+        return TurnedLocalToParent(local);
+    }
+    Vec3 ParentToLocal(Vec3 inParent) const {
+        if (PlainLocal()) return inParent - localPosition();
+        return TurnedParentToLocal(inParent);
+    }
 
     // User-interface rectangle; only meaningful when isUI().
     bool isUI() const { return mIsUI; }
@@ -88,8 +124,11 @@ class GameObject : public Object {
     void offsetMax(Vec2 value);
     // Stretch to fill the parent's rectangle with the given edge insets.
     void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
-    // The rectangle in local space, relative to the pivot.
-    Rect rect() const;
+    // The rectangle in local space, relative to the pivot; kept until it or a rectangle above it changes.
+    Rect rect() const {
+        if (mRectDirty) CacheRect();
+        return mRectCache;
+    }
     // The rectangle in world space (ignores rotation).
     Rect worldRect() const;
 
@@ -126,11 +165,36 @@ class GameObject : public Object {
     void RefreshActive();
     void ActivateComponent(Component* c);
     void DeactivateComponent(Component* c);
-    void MarkWorldDirty();
+    // Invariant: a dirty object has only dirty descendants, so an already dirty one needs no walk.
+    void MarkWorldDirty() {
+        if (!mWorldDirty) MarkSubtreeDirty();
+    }
+    void MarkSubtreeDirty();
     void UpdateWorld() const;
     Rect ParentRect() const;
-    Vec2 AnchorReference() const;
+    // Where the anchors put the pivot in the parent's space; the origin under a parent without a rectangle.
+    Vec2 AnchorReference() const { return mParent && mParent->mIsUI ? AnchorInParentRect() : Vec2{}; }
+    Vec2 AnchorInParentRect() const;
+    Vec3 TurnedLocalToParent(Vec3 local) const;
+    Vec3 TurnedParentToLocal(Vec3 inParent) const;
+    // Not turned, not scaled: the local transform is a plain shift. Noted on every change of either.
+    bool PlainLocal() const { return mPlainLocal; }
+    void NotePlainLocal() {
+        mPlainLocal = SameBits(mLocalRotation, 0.0f) && SameBits(mLocalScale, Vec3{1, 1, 1});
+    }
+    // Equal to the bit, which also holds for an unchanged NaN: cheaper than comparing floats, and a -0 that
+    // reads as a change only costs a walk.
+    template <class T>
+    static bool SameBits(const T& a, const T& b) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
     void MarkChildrenLayoutDirty();
+    void CacheRect() const;
+    // This rectangle and those below it that lean on it are to be worked out again. A dirty rectangle has only
+    // dirty ones below it, as working one out works out its parent's first.
+    void MarkRectDirty();
+    // The same without trusting that: after changes made behind the setters' backs.
+    void ForceRectDirty();
 
     Scene* mScene;
     std::string mName;
@@ -150,8 +214,11 @@ class GameObject : public Object {
     Vec3 mLocalPosition;
     float mLocalRotation = 0.0f;
     Vec3 mLocalScale{1.0f, 1.0f, 1.0f};
+    bool mPlainLocal = true;
     RectTransform mRect;
 
+    mutable Rect mRectCache;
+    mutable bool mRectDirty = true;
     mutable bool mWorldDirty = true;
     mutable Vec3 mWorldPosition;
     mutable float mWorldRotation = 0.0f;

@@ -4,10 +4,6 @@
 
 namespace engine {
 
-Vec3 Vec3::Lerp(Vec3 a, Vec3 b, float t) {
-    return LerpUnclamped(a, b, Clamp01(t));
-}
-
 std::string Vec3::ToString() const {
     char buf[96];
     std::snprintf(buf, sizeof buf, "(%.2f, %.2f, %.2f)", x, y, z);

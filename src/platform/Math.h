@@ -50,7 +50,10 @@ struct Vec3 {
     float Length() const { return std::sqrt(x * x + y * y + z * z); }
     static float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
     // Interpolation with t clamped to [0, 1], as the engines this game was designed for do it.
-    static Vec3 Lerp(Vec3 a, Vec3 b, float t);
+    static Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+        t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+        return LerpUnclamped(a, b, t);
+    }
     static Vec3 LerpUnclamped(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
     // The engine's vector text form: "(x.xx, y.yy, z.zz)".
     std::string ToString() const;

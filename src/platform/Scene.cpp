@@ -81,9 +81,11 @@ GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent) {
     go->mLayer = original.mLayer;
     go->mIsUI = original.mIsUI;
     go->mRect = original.mRect;
+    go->ForceRectDirty();
     go->mLocalPosition = original.mLocalPosition;
     go->mLocalRotation = original.mLocalRotation;
     go->mLocalScale = original.mLocalScale;
+    go->NotePlainLocal();
     go->mActiveSelf = original.mActiveSelf;
     go->MarkWorldDirty();
     go->mBuilding = false;
@@ -107,9 +109,47 @@ std::unique_ptr<GameObject> Scene::Detach(GameObject* go) {
     return owned;
 }
 
-void Scene::Register(Component* c, bool wantsUpdate, bool wantsLateUpdate) {
-    if (wantsUpdate) mUpdateList.push_back(c);
-    if (wantsLateUpdate) mLateUpdateList.push_back(c);
+void Scene::Register(Component* c) {
+    c->mOrder = ++mNextOrder;
+}
+
+void Scene::Running(Component* c, bool on) {
+    if (c->mOrder == 0) return;
+    on = on && !c->mAsleep;
+    auto place = [c, on, this](std::vector<Component*>& list) {
+        auto it = std::lower_bound(list.begin(), list.end(), c->mOrder,
+                                   [](const Component* a, uint64_t order) { return a->mOrder < order; });
+        const bool there = it != list.end() && *it == c;
+        if (on == there) return;
+        if (on)
+            list.insert(it, c);
+        else
+            list.erase(it);
+        ++mListsVersion;
+    };
+    if (c->mWantsUpdate) place(mUpdateList);
+    if (c->mWantsLateUpdate) place(mLateUpdateList);
+}
+
+void Scene::Step(std::vector<Component*>& list, void (Component::*hook)()) {
+    // Components made during the frame have later places and wait for the next frame. A hook that changes
+    // the list moves what follows; the step then goes on after the place of the component it just ran.
+    const uint64_t madeBefore = mNextOrder + 1;
+    for (size_t i = 0; i < list.size();) {
+        Component* c = list[i];
+        const uint64_t order = c->mOrder;
+        if (order >= madeBefore) break;
+        const uint64_t version = mListsVersion;
+        if (c->mStarted && c->mEnableCalled && !c->mPendingDestroy) (c->*hook)();
+        if (version == mListsVersion) {
+            ++i;
+            continue;
+        }
+        i = static_cast<size_t>(
+            std::upper_bound(list.begin(), list.end(), order,
+                             [](uint64_t o, const Component* a) { return o < a->mOrder; }) -
+            list.begin());
+    }
 }
 
 void Scene::QueueStart(Component* c) {
@@ -164,18 +204,9 @@ void Scene::RunStarts() {
 
 void Scene::RunFrame() {
     RunStarts();
-    // Components added during the frame are appended; they start next frame.
-    const size_t n = mUpdateList.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = mUpdateList[i];
-        if (c && c->mStarted && c->mEnableCalled && !c->mPendingDestroy) c->Update();
-    }
+    Step(mUpdateList, &Component::Update);
     RunScheduler();
-    const size_t m = mLateUpdateList.size();
-    for (size_t i = 0; i < m; ++i) {
-        Component* c = mLateUpdateList[i];
-        if (c && c->mStarted && c->mEnableCalled && !c->mPendingDestroy) c->LateUpdate();
-    }
+    Step(mLateUpdateList, &Component::LateUpdate);
     EndOfFrame();
 }
 
@@ -233,14 +264,9 @@ void Scene::RunScheduler() {
 }
 
 void Scene::ForgetComponent(Component* c) {
-    auto clear = [c](std::vector<Component*>& list) {
-        for (auto& p : list)
-            if (p == c) p = nullptr;
-    };
-    clear(mUpdateList);
-    clear(mLateUpdateList);
-    clear(mStartQueue);
-    mListsDirty = true;
+    Running(c, false);
+    for (auto& p : mStartQueue)
+        if (p == c) p = nullptr;
 }
 
 void Scene::FreeSubtree(GameObject* go, bool callHooks) {
@@ -264,6 +290,7 @@ void Scene::EndOfFrame() {
             c->mPendingDestroy = true;
             if (c->mEnableCalled) {
                 c->mEnableCalled = false;
+                Running(c, false);
                 c->OnDisable();
             }
             if (c->mAwake) c->OnDestroy();
@@ -295,11 +322,6 @@ void Scene::EndOfFrame() {
         }
         BumpStructure();
     }
-    if (mListsDirty) {
-        std::erase(mUpdateList, nullptr);
-        std::erase(mLateUpdateList, nullptr);
-        mListsDirty = false;
-    }
     if (!mPendingScene.empty()) {
         std::string name;
         name.swap(mPendingScene);
@@ -330,8 +352,6 @@ bool Scene::BuildScene(const std::string& name) {
         FreeSubtree(go, true);
         mRoots.erase(mRoots.begin() + static_cast<std::ptrdiff_t>(i));
     }
-    std::erase(mUpdateList, nullptr);
-    std::erase(mLateUpdateList, nullptr);
     mTemplates.clear();
     mSceneName = name;
     it->second(*this);
@@ -352,7 +372,7 @@ void Scene::Clear() {
     mComponentDestroyQueue.clear();
     mInvokes.clear();
     mRoutines.clear();
-    mListsDirty = false;
+    ++mListsVersion;
     mPendingScene.clear();
     mSceneName.clear();
     ++mStructureVersion;

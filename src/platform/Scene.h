@@ -73,6 +73,7 @@ class Scene {
     void BumpStructure() { ++mStructureVersion; }
 
   private:
+    friend class Component;
     friend class GameObject;
     Scene();
 
@@ -82,7 +83,13 @@ class Scene {
     GameObject* Build(GameObject* go, GameObject::Builder builder);
     std::unique_ptr<GameObject> Detach(GameObject* go);
     std::vector<std::unique_ptr<GameObject>>& ContainerOf(GameObject* go);
-    void Register(Component* c, bool wantsUpdate, bool wantsLateUpdate);
+    void Register(Component* c);
+    // A component starts or stops being enabled on an active object (or asleep): it joins or leaves the lists
+    // stepped every frame.
+    void Running(Component* c, bool on);
+    // Calls `hook` on the enabled, started components of `list` made before the frame began, in creation
+    // order, while hooks enable and disable others.
+    void Step(std::vector<Component*>& list, void (Component::*hook)());
     void QueueStart(Component* c);
     void RunStarts();
     void RunScheduler();
@@ -107,14 +114,18 @@ class Scene {
 
     std::vector<std::unique_ptr<GameObject>> mRoots;
     std::vector<std::unique_ptr<GameObject>> mTemplates;
+    // The enabled components on active objects that have an Update or a LateUpdate, in creation order: a
+    // frame steps only these, however many wait disabled in pools.
     std::vector<Component*> mUpdateList;
     std::vector<Component*> mLateUpdateList;
+    uint64_t mNextOrder = 0;
+    // Changes whenever the lists do, so that a step knows to find its place again.
+    uint64_t mListsVersion = 0;
     std::vector<Component*> mStartQueue;
     std::vector<GameObject*> mDestroyQueue;
     std::vector<Component*> mComponentDestroyQueue;
     std::vector<Invoke> mInvokes;
     std::vector<RunningRoutine> mRoutines;
-    bool mListsDirty = false;
     std::string mPendingScene;
     std::string mSceneName;
     int mStructureVersion = 0;

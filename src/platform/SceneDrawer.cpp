@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
 
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -59,6 +61,63 @@ Rect FitAspect(Rect r, const Sprite& s, Vec2 pivot) {
 PictureRect Whole(const Sprite& s) {
     return {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
 }
+
+// A surface that draws nothing and writes down every piece it is asked for, so that two frames can be told
+// apart: the same pieces in the same order make the same picture. Texts are set by the real surface.
+class PieceLog : public DrawSurface {
+  public:
+    PieceLog(DrawSurface& texts, std::vector<uint32_t>& out) : mTexts(texts), mOut(out) {}
+
+    bool DrawSprite(const Sprite& sprite, PictureRect src, Rect dst, const Placement& at,
+                    Color tint) override {
+        Add(1u);
+        Add(&sprite);
+        Add(sprite.serial);
+        Add(static_cast<uint32_t>(sprite.width));
+        Add(static_cast<uint32_t>(sprite.height));
+        Add(src.x, src.y, src.w, src.h);
+        Add(dst, at, tint);
+        return true;
+    }
+    void Fill(Rect dst, const Placement& at, Color color) override {
+        Add(2u);
+        Add(dst, at, color);
+    }
+    bool Set(const std::string& text, const TextStyle& style, SetText& out) override {
+        return mTexts.Set(text, style, out);
+    }
+    void DrawText(const SetText& text, Color color, Rect dst, const Placement& at) override {
+        Add(3u);
+        Add(text.picture);
+        Add(static_cast<uint32_t>(text.width));
+        Add(static_cast<uint32_t>(text.height));
+        Add(static_cast<uint32_t>(text.pad));
+        Add(dst, at, color);
+    }
+
+  private:
+    void Add(uint32_t v) { mOut.push_back(v); }
+    void Add(uint64_t v) {
+        Add(static_cast<uint32_t>(v));
+        Add(static_cast<uint32_t>(v >> 32));
+    }
+    void Add(const void* p) { Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p))); }
+    template <class... F>
+    void Add(float first, F... rest) {
+        uint32_t bits;
+        std::memcpy(&bits, &first, sizeof bits);
+        Add(bits);
+        if constexpr (sizeof...(rest) > 0) Add(rest...);
+    }
+    void Add(const Rect& dst, const Placement& at, Color c) {
+        Add(dst.x, dst.y, dst.width, dst.height, at.rect.x, at.rect.y, at.rect.width, at.rect.height);
+        Add(static_cast<uint32_t>((at.flipX ? 1u : 0u) | (at.flipY ? 2u : 0u)));
+        Add(at.pivot.x, at.pivot.y, at.angle, c.r, c.g, c.b, c.a);
+    }
+
+    DrawSurface& mTexts;
+    std::vector<uint32_t>& mOut;
+};
 }  // namespace
 
 Vec2 SceneDrawer::View::Map(Vec2 point) const {
@@ -102,6 +161,17 @@ void SceneDrawer::Draw(const Scene& scene, DrawSurface& surface) {
     for (size_t i = 0; i < scene.rootCount(); ++i)
         Visit(*scene.GetRoot(i));
     mSurface = nullptr;
+}
+
+bool SceneDrawer::Changed(const Scene& scene, DrawSurface& surface) {
+    // The lists swap places and keep their room: a still screen costs a walk of the scene and no allocation.
+    std::swap(mPieces, mLastPieces);
+    mPieces.clear();
+    PieceLog log(surface, mPieces);
+    Draw(scene, log);
+    const bool changed = !mLogged || mPieces != mLastPieces;
+    mLogged = true;
+    return changed;
 }
 
 Placement SceneDrawer::PlacementOf(const GameObject& go) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,10 @@ class Text;
 class SceneDrawer {
   public:
     void Draw(const Scene& scene, DrawSurface& surface);
+    // True when the scene, drawn now, would not look as it did at the last call (true on the first): a
+    // backend draws a still screen once and then leaves it. It draws nothing on `surface` but has it set the
+    // texts, which are needed to know where they go.
+    bool Changed(const Scene& scene, DrawSurface& surface);
 
   private:
     // How what is drawn now is seen: the world through the camera (moved, turned and zoomed about the
@@ -57,6 +62,10 @@ class SceneDrawer {
     float mAlpha = 1.0f;
     // Target graphics of pressed or switched-off buttons and the tint their button gives them this frame.
     std::vector<std::pair<const Image*, Color>> mTints;
+    // What the last two calls of Changed were asked to draw, piece by piece.
+    std::vector<uint32_t> mPieces;
+    std::vector<uint32_t> mLastPieces;
+    bool mLogged = false;
 };
 
 }  // namespace engine

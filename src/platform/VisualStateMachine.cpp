@@ -7,28 +7,37 @@
 namespace engine {
 
 void VisualStateMachine::AddState(std::string name, VisualState state) {
-    mStates[std::move(name)] = std::move(state);
+    const bool current = name == mState;
+    VisualState& slot = mStates[std::move(name)];
+    slot = std::move(state);
+    if (current) Enter(&slot);
+}
+
+void VisualStateMachine::Enter(const VisualState* state) {
+    mCurrent = state;
+    // A state without an update asks nothing of the frames.
+    Sleep(!state || !state->update);
 }
 
 void VisualStateMachine::SetState(const std::string& name) {
-    auto old = mStates.find(mState);
-    if (old != mStates.end() && old->second.exit) old->second.exit(*this);
+    if (mCurrent && mCurrent->exit) mCurrent->exit(*this);
     mState = name;
     mStateTime = 0.0f;
     auto it = mStates.find(name);
     if (it == mStates.end()) {
+        Enter(nullptr);
         Log::Warning("state machine has no state " + name, &gameObject());
         return;
     }
+    Enter(&it->second);
     if (it->second.enter) it->second.enter(*this);
 }
 
 void VisualStateMachine::Update() {
-    auto it = mStates.find(mState);
-    if (it == mStates.end() || !it->second.update) return;
+    if (!mCurrent || !mCurrent->update) return;
     float dt = ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
     mStateTime += dt;
-    it->second.update(*this, dt);
+    mCurrent->update(*this, dt);
 }
 
 int VisualStateMachine::GetInt(const std::string& name) const {

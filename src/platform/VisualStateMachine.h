@@ -37,14 +37,21 @@ class VisualStateMachine : public Component {
 
     bool ignoreTimeScale = false;
 
+    VisualStateMachine() { Sleep(true); }
+
   protected:
     void Update() override;
 
   private:
+    void Enter(const VisualState* state);
+
     std::map<std::string, VisualState> mStates;
     std::map<std::string, int> mInts;
     std::map<std::string, Vec3> mVectors;
     std::string mState;
+    // The current state's behaviour, looked up once when the state is set rather than every frame (a map's
+    // entries stay where they are).
+    const VisualState* mCurrent = nullptr;
     float mStateTime = 0.0f;
 };
 

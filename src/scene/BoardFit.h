@@ -30,4 +30,17 @@ class BoardFit : public engine::Component {
 
   protected:
     void LateUpdate() override;
+
+  private:
+    // What the board was last fitted to.
+    struct Fit {
+        float width = -1, height = -1, boardScale = 0, uiScale = 0;
+        engine::Vec2 cells;
+        bool padShown = false;
+        float top = 0, bottom = 0, pad = 0, maxScale = 0, frame = 0;
+        bool operator==(const Fit&) const = default;
+    };
+    Fit mFit;
+    engine::Vec3 mScale;
+    engine::Vec3 mPosition;
 };

@@ -58,7 +58,7 @@ std::vector<CameraCtrl::ShakeParams> CameraShakes() {
     brick.name = "BrickBreak";
     brick.numberOfShakes = 5;
     brick.shakeAmount = {7.0f, 6.0f, 0.0f};
-    brick.rotationAmount = {0.0f, 0.0f, 0.7f};
+    brick.rotationAmount = {0.0f, 0.0f, 0.0f};
     brick.distance = 1.0f;
     brick.speed = 16.0f;
     brick.decay = 0.3f;

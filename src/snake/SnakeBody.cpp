@@ -25,50 +25,79 @@ void SnakeBody::SetPosAndRot(const SnakeBody& bodyEnd) {
 }
 
 void SnakeBody::MoveToDir(float speed) {
-    if (dir == AxisDir::NONE) return;
-    engine::Vec3 p = gameObject().localPosition();
-    AxisPos step = StepOf(dir);
-    p.x += step.xPos * speed;
-    p.y += step.yPos * speed;
-    gameObject().localPosition(p);
+    const AxisPos step = StepOf(dir);
+    gameObject().Translate({static_cast<float>(step.xPos) * speed, static_cast<float>(step.yPos) * speed, 0});
 }
 
+namespace {
+// Where `part` (the segment itself or one of its pictures) shows, in the space of the segment's parent. A
+// picture directly under the segment is placed from the two local transforms; anything else goes through the
+// world.
+engine::Vec3 InParentSpace(const engine::GameObject& segment, const engine::GameObject& part) {
+    if (&part == &segment) return segment.localPosition();
+    if (part.parent() == &segment) return segment.LocalToParent(part.localPosition());
+    const engine::GameObject* parent = segment.parent();
+    return parent ? parent->InverseTransformPoint(part.position()) : part.position();
+}
+
+// A point of one segment's parent space in another's: the same point when they share a parent.
+engine::Vec3 Reparent(engine::Vec3 p, const engine::GameObject* from, const engine::GameObject* to) {
+    if (from == to) return p;
+    if (from) p = from->TransformPoint(p);
+    return to ? to->InverseTransformPoint(p) : p;
+}
+}  // namespace
+
 void SnakeBody::PosUpdate(float speed, engine::Vec3 toPos, int curFrame, int maxFrame) {
-    // Iterative along the chain: a long snake must not cost a deep recursion every frame.
+    // Iterative along the chain: a long snake must not cost a deep recursion every frame. Every segment moves
+    // every frame, so the work is kept to its own local transforms: the joint glides between two points held
+    // in the segment's parent space (the chain's common parent), and the picture ahead is looked at only on
+    // the two frames of a cell that take a new target. The first segment's picture ahead is given in world
+    // space.
     const float half = static_cast<float>(maxFrame + 1) * 0.5f;
     const float frame = static_cast<float>(curFrame);
+    const bool firstHalf = frame < half;
+    // Below 1 in both halves.
+    const float t = firstHalf ? frame / half : (frame - half) / half;
+    const SnakeBody* aheadBody = nullptr;  // null: the picture ahead is `toPos`
     for (SnakeBody* b = this; b; b = b->mNext) {
+        engine::GameObject& go = b->gameObject();
         engine::Image* jointImg = b->imgBetween.get();
         engine::GameObject* joint = jointImg ? &jointImg->gameObject() : nullptr;
-        engine::Image* square = b->img.get();
-        engine::GameObject& squareGo = square ? square->gameObject() : b->gameObject();
-        auto own = [&squareGo] { return squareGo.position(); };
+        auto squareOf = [](const SnakeBody& body) -> const engine::GameObject& {
+            const engine::Image* square = body.img.get();
+            return square ? square->gameObject() : body.gameObject();
+        };
+        auto ahead = [&]() -> engine::Vec3 {
+            const engine::GameObject* parent = go.parent();
+            if (!aheadBody) return parent ? parent->InverseTransformPoint(toPos) : toPos;
+            const engine::GameObject& aheadGo = aheadBody->gameObject();
+            return Reparent(InParentSpace(aheadGo, squareOf(*aheadBody)), aheadGo.parent(), parent);
+        };
+        auto placeJoint = [&](engine::Vec3 inParent) {
+            if (!joint) return;
+            joint->localPosition(joint->parent() == &go ? go.ParentToLocal(inParent)
+                                                        : Reparent(inParent, go.parent(), joint->parent()));
+        };
         if (b->dir == AxisDir::NONE) {
-            if (joint) joint->position((toPos + own()) * 0.5f);
+            placeJoint((ahead() + InParentSpace(go, squareOf(*b))) * 0.5f);
             return;
         }
-        // World positions cost a walk up the tree: the square's is read before the move only when a segment
-        // without a joint needs it as the joint's start.
-        const engine::Vec3 before = !joint && curFrame == 0 ? own() : engine::Vec3{};
+        const engine::Vec3 before = !joint && curFrame == 0 ? InParentSpace(go, squareOf(*b)) : engine::Vec3{};
         b->MoveToDir(speed);
-        float t;
-        if (frame < half) {
+        if (firstHalf) {
             if (curFrame == 0) {
                 b->isInFirst = true;
-                b->targetPos = toPos;
-                b->startPos = joint ? joint->position() : before;
+                b->targetPos = ahead();
+                b->startPos = joint ? InParentSpace(go, *joint) : before;
             }
-            t = frame / half;
-        } else {
-            if (b->isInFirst) {
-                b->isInFirst = false;
-                b->startPos = b->targetPos;
-                b->targetPos = toPos;
-            }
-            t = (frame - half) / half;
+        } else if (b->isInFirst) {
+            b->isInFirst = false;
+            b->startPos = b->targetPos;
+            b->targetPos = ahead();
         }
-        if (joint) joint->position(engine::Vec3::Lerp(b->startPos, b->targetPos, t));
-        toPos = own();
+        placeJoint(engine::Vec3::LerpUnclamped(b->startPos, b->targetPos, t));
+        aheadBody = b;
     }
 }
 

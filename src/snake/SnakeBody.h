@@ -23,6 +23,7 @@ class SnakeBody : public engine::Component, public ISnakeScaleToDoor {
     engine::Ref<engine::Image> imgBetween;
     AxisPos preAxisPos;
     AxisPos curAxisPos;
+    // The ends of the joint's glide over the current half cell, in the space of the segment's parent.
     engine::Vec3 targetPos;
     engine::Vec3 startPos;
     bool isInFirst = false;

@@ -29,6 +29,7 @@ class PlayScriptTest : public testing_support::TestWorld {
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_TRUE(run.report.is_object()) << run.out;
         EXPECT_EQ(run.report["frame"], frames);
+        EXPECT_TRUE(run.report["startMs"].is_number() && run.report["startMs"] >= 0) << run.out;
         return run;
     }
     static std::vector<int> Head(const GameRun& r) {

@@ -85,6 +85,30 @@ TEST_F(FrameLoopTest, BackToBackTheLoopRunsTheFramesAskedAndNumbersThem) {
     EXPECT_EQ(engine::Time::frameCount(), 5);
 }
 
+// The start-up time counts to the first frame on the screen: its drawing included, later frames not.
+TEST_F(FrameLoopTest, TheLoopKeepsTheTimeItsFirstFrameWasOverAndDrawn) {
+    struct Case {
+        const char* how;
+        bool realTime;
+        double expected;
+    };
+    const Case cases[] = {
+        {"back to back: nothing is drawn", false, 100.0},
+        {"in real time: after the first drawing", true, 100.25},
+    };
+    for (const Case& c : cases) {
+        FakeClock clock;
+        FakeBackend screen(clock);
+        screen.drawCost = 0.25;
+        engine::FrameLoop loop(&screen);
+        loop.clock(&clock);
+        loop.realTime(c.realTime);
+        EXPECT_LT(loop.firstFrameAt(), 0.0) << c.how << ": no frame yet";
+        loop.Run(3);
+        EXPECT_DOUBLE_EQ(loop.firstFrameAt(), c.expected) << c.how;
+    }
+}
+
 TEST_F(FrameLoopTest, InRealTimeTheGameRunsSixtyFramesASecondWhateverTheScreenDoes) {
     struct Case {
         const char* screen;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,11 @@ std::vector<std::string>& Calls() {
 
 // Records every hook it receives, tagged with its label.
 class Recorder : public engine::Component {
-public:
+  public:
     explicit Recorder(std::string label = "r") : mLabel(std::move(label)) {}
     int updates = 0;
 
-protected:
+  protected:
     void Awake() override { Calls().push_back(mLabel + ".Awake"); }
     void OnEnable() override { Calls().push_back(mLabel + ".OnEnable"); }
     void Start() override { Calls().push_back(mLabel + ".Start"); }
@@ -32,14 +33,14 @@ protected:
     void OnDisable() override { Calls().push_back(mLabel + ".OnDisable"); }
     void OnDestroy() override { Calls().push_back(mLabel + ".OnDestroy"); }
 
-private:
+  private:
     std::string mLabel;
 };
 
 class Passive : public engine::Component {};
 
 class SceneTest : public testing_support::TestWorld {
-protected:
+  protected:
     void SetUp() override {
         TestWorld::SetUp();
         Calls().clear();
@@ -61,7 +62,8 @@ TEST_F(SceneTest, HooksRunInTheUsualOrder) {
     go->SetActive(true);
     Frames(1);
     EXPECT_EQ(r->updates, 3);
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.OnDisable", "a.OnEnable"}))
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.OnDisable", "a.OnEnable"}))
         << "Awake and Start run once; OnEnable on each activation";
 }
 
@@ -72,7 +74,8 @@ TEST_F(SceneTest, NothingWakesUntilTheBuilderHasFinished) {
         self.scene().Create("child", &self, [](GameObject& c) { c.AddComponent<Recorder>("child"); });
         EXPECT_TRUE(Calls().empty()) << "a child built inside its parent's builder waits for the parent";
     });
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}));
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}));
     EXPECT_TRUE(root->Find("child")->activeInHierarchy());
 }
 
@@ -118,7 +121,8 @@ TEST_F(SceneTest, CopyRunsTheBuilderAgainAndTakesTheOriginalsPlacement) {
 }
 
 TEST_F(SceneTest, CopyOfAnInactiveOriginalStaysInactive) {
-    GameObject* original = scene().Create("marker", nullptr, [](GameObject& self) { self.AddComponent<Recorder>("m"); });
+    GameObject* original =
+        scene().Create("marker", nullptr, [](GameObject& self) { self.AddComponent<Recorder>("m"); });
     original->SetActive(false);
     Calls().clear();
     GameObject* copy = scene().Instantiate(*original, nullptr);
@@ -221,6 +225,86 @@ TEST_F(SceneTest, UserInterfaceRectanglesFollowTheirAnchors) {
     EXPECT_FLOAT_EQ(r.yMax(), 1000) << "top edge at the parent's top (parent pivot in its centre)";
     root->sizeDelta({1000, 3000});
     EXPECT_FLOAT_EQ(bar->worldRect().yMax(), 1500) << "a resized parent moves the anchored child";
+}
+
+// A rectangle is kept once worked out; each of these changes above it must reach it all the same.
+TEST_F(SceneTest, AKeptRectangleFollowsEveryChangeAboveIt) {
+    struct Case {
+        const char* what;
+        std::function<GameObject*(engine::Scene&, GameObject* root, GameObject* leaf)> change;
+        float width;
+    };
+    const Case cases[] = {
+        {"the root resized",
+         [](engine::Scene&, GameObject* root, GameObject* leaf) {
+             root->sizeDelta({600, 2000});
+             return leaf;
+         },
+         580},
+        {"the middle given insets",
+         [](engine::Scene&, GameObject*, GameObject* leaf) {
+             leaf->parent()->offsetMin({50, 0});
+             return leaf;
+         },
+         930},
+        {"the leaf moved under a narrower parent",
+         [](engine::Scene& s, GameObject*, GameObject* leaf) {
+             GameObject* narrow = s.CreateUI("narrow");
+             narrow->sizeDelta({300, 300});
+             leaf->SetParent(narrow);
+             return leaf;
+         },
+         280},
+        {"the leaf copied under a narrower parent",
+         [](engine::Scene& s, GameObject*, GameObject* leaf) {
+             GameObject* narrow = s.CreateUI("narrow");
+             narrow->sizeDelta({300, 300});
+             return s.Instantiate(*leaf, narrow);
+         },
+         280},
+        {"the middle's subtree moved under a narrower parent",
+         [](engine::Scene& s, GameObject*, GameObject* leaf) {
+             GameObject* narrow = s.CreateUI("narrow");
+             narrow->sizeDelta({300, 300});
+             leaf->parent()->SetParent(narrow);
+             return leaf;
+         },
+         280},
+    };
+    for (const Case& c : cases) {
+        GameObject* root = scene().CreateUI("root");
+        root->sizeDelta({1000, 2000});
+        GameObject* middle = scene().CreateUI("middle", root);
+        middle->Stretch();
+        GameObject* leaf = scene().CreateUI("leaf", middle);
+        leaf->Stretch(10, 0, 10, 0);
+        ASSERT_FLOAT_EQ(leaf->rect().width, 980) << c.what;
+        GameObject* read = c.change(scene(), root, leaf);
+        EXPECT_FLOAT_EQ(read->rect().width, c.width) << c.what;
+        EXPECT_FLOAT_EQ(read->worldRect().width, c.width) << c.what;
+    }
+
+    // A plain object that becomes a rectangle gives one to the rectangles below it.
+    GameObject* holder = scene().Create("holder");
+    holder->sizeDelta({1000, 1000});
+    GameObject* leaf = scene().CreateUI("leaf", holder);
+    leaf->Stretch(10, 0, 10, 0);
+    ASSERT_FLOAT_EQ(leaf->rect().width, -20) << "nothing to stretch over yet";
+    holder->MakeUI();
+    EXPECT_FLOAT_EQ(leaf->rect().width, 980);
+
+    // A copy is built first, its rectangle given after: what the builder read is read again.
+    GameObject* card = scene().CreateTemplate(
+        "card",
+        [](GameObject& go) {
+            GameObject* face = go.scene().CreateUI("face", &go);
+            face->Stretch();
+            (void)face->rect();
+        },
+        true);
+    card->sizeDelta({300, 200});
+    GameObject* copy = scene().Instantiate(*card);
+    EXPECT_FLOAT_EQ(copy->Find("face")->rect().width, 300) << "the copy takes the original's size";
 }
 
 TEST_F(SceneTest, InvokesAndRoutinesFollowScaledTime) {

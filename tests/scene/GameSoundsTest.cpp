@@ -52,6 +52,20 @@ TEST_F(GameSoundsTest, TheGameSceneGetsAManagerWithEverySoundItAsksFor) {
     EXPECT_TRUE(m->music->loop);
 }
 
+TEST_F(GameSoundsTest, SoundsMadeAheadOnTheirOwnThreadAreTheOnesTheSceneGetsWithTheirSamples) {
+    // The set is the run's: when an earlier test has made it already, this asks for nothing new.
+    PrepareGameSounds(true);
+    engine::GameObject* root = scene().Create("Game");
+    BuildSoundManager(*root);
+    for (const char* name : {"menu", "play_1"}) {
+        const auto music = SoundManager::GetMusic(name);
+        ASSERT_NE(music, nullptr) << name;
+        EXPECT_EQ(music->samples.size(), music->frames()) << name;
+        EXPECT_GT(music->length(), 8.0f) << name;
+    }
+    EXPECT_FALSE(SoundManager::GetSound("coin")->samples.empty());
+}
+
 TEST_F(GameSoundsTest, EveryCharacterHasItsOwnCall) {
     const auto& names = synth::CharacterNames();
     EXPECT_EQ(names.size(), 20u);

@@ -224,3 +224,25 @@ TEST_F(GameSoundSetTest, SoundsAreDistinctAndTheSameOnEveryRun) {
         }
     }
 }
+
+TEST_F(GameSoundSetTest, MadeForARunWithoutSoundEveryClipKeepsItsNameAndLengthAndNoSamples) {
+    std::vector<synth::ClipPtr> silent;
+    {
+        synth::LengthsOnly quiet;
+        silent = AllClips();
+    }
+    ASSERT_EQ(silent.size(), Clips().size());
+    for (size_t i = 0; i < silent.size(); ++i) {
+        SCOPED_TRACE(Clips()[i]->name);
+        EXPECT_EQ(silent[i]->name, Clips()[i]->name);
+        EXPECT_EQ(silent[i]->sampleRate, Clips()[i]->sampleRate);
+        EXPECT_TRUE(silent[i]->samples.empty());
+        EXPECT_EQ(silent[i]->frames(), Clips()[i]->frames());
+        EXPECT_EQ(silent[i]->length(), Clips()[i]->length());
+    }
+    // Sounds made afterwards are whole again.
+    const std::vector<synth::ClipPtr> music = synth::MakeMusicTracks();
+    ASSERT_FALSE(music.empty());
+    EXPECT_EQ(music.front()->samples.size(), music.front()->frames());
+    EXPECT_GT(synth::Peak(music.front()->samples), 0.3f);
+}

@@ -43,11 +43,29 @@ void SceneRenderer::Piece(SDL_Texture* texture, const SDL_Rect& src, Rect dst, c
 
 bool SceneRenderer::DrawSprite(const Sprite& sprite, PictureRect src, Rect dst, const Placement& at,
                                Color tint) {
-    SDL_Texture* tex = mSprites.Get(sprite);
+    bool opaque = false;
+    SDL_Texture* tex = mSprites.Get(sprite, &opaque);
     if (!tex) return false;
+    SDL_Rect from = Pixels(src);
+    const bool upright = at.angle == 0.0f && !at.flipX && !at.flipY;
+    if (upright) {
+        // A large stretched piece is drawn from a copy made at its size, pixel for pixel.
+        const int w = static_cast<int>(std::lround(dst.width));
+        const int h = static_cast<int>(std::lround(dst.height));
+        if (SDL_Texture* stretched = mSprites.Stretched(sprite, tex, from, w, h)) {
+            tex = stretched;
+            from = {0, 0, w, h};
+            dst.width = static_cast<float>(w);
+            dst.height = static_cast<float>(h);
+        }
+    }
+    // A picture without see-through pixels, not faded and not turned or mirrored (those leave see-through
+    // corners), is copied as it is: in software that is several times faster than blending it.
+    const bool plain = opaque && tint.a >= 1.0f && upright;
+    SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(tex, Byte(tint.a));
-    Piece(tex, Pixels(src), dst, at);
+    Piece(tex, from, dst, at);
     return true;
 }
 

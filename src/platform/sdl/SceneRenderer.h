@@ -21,6 +21,8 @@ class SceneRenderer : private DrawSurface {
 
     // `outputHeight` in pixels turns y the way SDL counts it.
     void Draw(const Scene& scene, int outputHeight);
+    // True when the scene would not look as it did at the last call (SceneDrawer::Changed).
+    bool Changed(const Scene& scene) { return mDrawer.Changed(scene, *this); }
 
   private:
     // DrawSurface

@@ -192,6 +192,11 @@ bool SdlBackend::PumpEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) mInput->CancelTouches();
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshScreen();
+                // The system wants the window's picture again (uncovered, resized, shown).
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    mRedraw = true;
                 break;
             default:
                 mInput->Handle(e);
@@ -212,6 +217,9 @@ void SdlBackend::Draw(const Scene& scene) {
 }
 
 void SdlBackend::Render(const Scene& scene) {
+    // A still screen is drawn once; the window keeps showing it until something on it changes.
+    if (!mScene->Changed(scene) && !mRedraw) return;
+    mRedraw = false;
     Draw(scene);
     SDL_RenderPresent(mWindow->renderer());
 }

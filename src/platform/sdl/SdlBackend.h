@@ -72,6 +72,8 @@ class SdlBackend : public Backend {
     bool mWatching = false;
     bool mOpensUrls = false;
     bool mBackground = false;
+    // The window must be drawn again at the next frame even if the scene looks the same.
+    bool mRedraw = true;
 };
 
 // The window backend, started; null with `error` set when there is no display, no usable font or another

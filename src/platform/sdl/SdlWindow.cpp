@@ -18,6 +18,19 @@ void FitToDesktop(int& width, int& height) {
 }
 }  // namespace
 
+bool HasGraphicsCard(const std::filesystem::path& devices) {
+#ifdef __linux__
+    std::error_code ec;
+    if (std::filesystem::exists(devices / "nvidia0", ec)) return true;
+    for (const auto& entry : std::filesystem::directory_iterator(devices / "dri", ec))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+    return false;
+#else
+    (void)devices;
+    return true;
+#endif
+}
+
 SdlWindow::~SdlWindow() {
     if (mRenderer) SDL_DestroyRenderer(mRenderer);
     if (mWindow) SDL_DestroyWindow(mWindow);
@@ -35,10 +48,17 @@ bool SdlWindow::Open(const SdlConfig& config, std::string& error) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
-    // Offscreen there is no graphics card to rely on; elsewhere the software renderer is the fallback. No
-    // vsync: the frame loop paces itself, so a 120 Hz screen does not change the game's speed.
-    if (!config.offscreen) mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED);
-    if (!mRenderer) mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
+    // Offscreen, or without a graphics card, there is nothing to accelerate with; elsewhere the software
+    // renderer is the fallback. No vsync: the frame loop paces itself, so a 120 Hz screen does not change the
+    // game's speed.
+    if (!config.offscreen && HasGraphicsCard())
+        mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED);
+    if (!mRenderer) {
+        // Else SDL opens an OpenGL context of its own to judge whether to show the window's pixels through
+        // it.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!mRenderer) {
         error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
         return false;

@@ -2,11 +2,17 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <string>
 
 namespace engine {
 
 struct SdlConfig;
+
+// Whether the system has a graphics card to draw with: on Linux, a render node or an NVIDIA device below
+// `devices` (/dev). Without one, the only OpenGL there is draws in software (Mesa's llvmpipe), which costs
+// some 60 MB of libraries and a thread per core for no gain over SDL's own software renderer.
+bool HasGraphicsCard(const std::filesystem::path& devices = "/dev");
 
 // The window and its renderer. Layout works in the renderer's output pixels, which on a high-density screen
 // are more than the window's size in points; the mouse reports points, so both sizes are kept at hand.

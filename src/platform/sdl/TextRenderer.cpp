@@ -167,8 +167,14 @@ bool TextRenderer::Open(std::string& error) {
 
 TTF_Font* TextRenderer::Font(int size, bool bold, int outline) {
     ++mUse;
+    // One open font per weight and outline, set to the size asked for: every open face of a large Chinese
+    // font costs megabytes, and texts are set once and kept, so changing sizes costs little.
     for (FontSlot& f : mFonts) {
-        if (f.size == size && f.bold == bold && f.outline == outline) {
+        if (f.bold == bold && f.outline == outline) {
+            if (f.size != size) {
+                if (TTF_SetFontSize(f.font, size) != 0) return nullptr;
+                f.size = size;
+            }
             f.lastUse = mUse;
             return f.font;
         }

@@ -82,6 +82,8 @@ struct WebBackend::Impl {
     std::function<std::string()> status;
     int width = 1;
     int height = 1;
+    // The canvas must be drawn again at the next frame even if the scene looks the same (it was resized).
+    bool redraw = true;
 };
 
 WebBackend::WebBackend() : mImpl(std::make_unique<Impl>()) {}
@@ -118,6 +120,9 @@ bool WebBackend::PumpEvents() {
 }
 
 void WebBackend::Render(const Scene& scene) {
+    // A still screen is drawn once; the canvas keeps showing it until something on it changes.
+    if (!mImpl->renderer.Changed(scene) && !mImpl->redraw) return;
+    mImpl->redraw = false;
     mImpl->renderer.Draw(scene, mImpl->height);
 }
 
@@ -143,6 +148,7 @@ void WebBackend::OnResize(int width, int height, float dpi) {
     mImpl->width = width > 0 ? width : 1;
     mImpl->height = height > 0 ? height : 1;
     Screen::SetSize(mImpl->width, mImpl->height);
+    mImpl->redraw = true;
     Input::dpi(dpi);
 }
 

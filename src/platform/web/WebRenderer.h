@@ -23,6 +23,8 @@ class WebRenderer : private DrawSurface {
     WebRenderer& operator=(const WebRenderer&) = delete;
 
     void Draw(const Scene& scene, int canvasHeight);
+    // True when the scene would not look as it did at the last call (SceneDrawer::Changed).
+    bool Changed(const Scene& scene) { return mDrawer.Changed(scene, *this); }
     size_t sprites() const { return mSprites.size(); }
 
   private:

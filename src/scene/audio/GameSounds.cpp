@@ -1,5 +1,7 @@
 #include "scene/audio/GameSounds.h"
 
+#include <future>
+#include <optional>
 #include <vector>
 
 #include "framework/SoundManager.h"
@@ -7,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "scene/audio/SoundRecipes.h"
+#include "scene/audio/Synth.h"
 
 namespace {
 struct SoundBank {
@@ -15,21 +18,46 @@ struct SoundBank {
     std::vector<synth::ClipPtr> musics;
 };
 
+SoundBank MakeBank() {
+    SoundBank b;
+    b.sounds = synth::MakeSoundEffects();
+    for (auto& c : synth::MakeCharacterSounds())
+        b.sounds.push_back(std::move(c));
+    b.strikes = synth::MakeStrikeSounds();
+    b.musics = synth::MakeMusicTracks();
+    return b;
+}
+
 // The clips never change and come out the same every time, so one set serves every scene of the run; it is
-// content, not game state, and survives the engine's reset.
+// content, not game state, and survives the engine's reset. Only the main thread touches this; the thread
+// that makes the set hands it over through the future.
+struct BankState {
+    std::future<SoundBank> making;
+    std::optional<SoundBank> bank;
+};
+
+BankState& State() {
+    static BankState state;
+    return state;
+}
+
 const SoundBank& Bank() {
-    static const SoundBank bank = [] {
-        SoundBank b;
-        b.sounds = synth::MakeSoundEffects();
-        for (auto& c : synth::MakeCharacterSounds())
-            b.sounds.push_back(std::move(c));
-        b.strikes = synth::MakeStrikeSounds();
-        b.musics = synth::MakeMusicTracks();
-        return b;
-    }();
-    return bank;
+    BankState& s = State();
+    if (!s.bank) s.bank = s.making.valid() ? s.making.get() : MakeBank();
+    return *s.bank;
 }
 }  // namespace
+
+void PrepareGameSounds(bool played) {
+    BankState& s = State();
+    if (s.bank || s.making.valid()) return;
+    if (played) {
+        s.making = std::async(std::launch::async, MakeBank);
+    } else {
+        synth::LengthsOnly silent;
+        s.bank = MakeBank();
+    }
+}
 
 void BuildGameSounds(QxTool::SoundManager& manager) {
     const SoundBank& bank = Bank();

@@ -14,6 +14,9 @@ constexpr float kTwoPi = 6.28318530717958647692f;
 constexpr float kSemitoneLn = 0.05776227f;
 constexpr int kSineSize = 1024;
 
+// Set by LengthsOnly: buffers keep their sizes and nothing is rendered into them.
+thread_local bool tLengthsOnly = false;
+
 // A sine table with linear interpolation: the music renders millions of samples and std::sin would
 // dominate the start-up time.
 const std::array<float, kSineSize + 1>& SineTable() {
@@ -105,7 +108,7 @@ float Seconds(const std::vector<float>& samples) {
 
 void AddTone(std::vector<float>& buf, float at, const Tone& tone, Noise& noise, bool wrap) {
     const long count = std::lround(tone.seconds * kSampleRate);
-    if (count <= 0 || buf.empty() || tone.startHz <= 0.0f) return;
+    if (tLengthsOnly || count <= 0 || buf.empty() || tone.startHz <= 0.0f) return;
     const long size = static_cast<long>(buf.size());
     const long start = std::lround(at * kSampleRate);
     const float sr = static_cast<float>(kSampleRate);
@@ -196,7 +199,7 @@ std::vector<float> Mix(float seconds, const std::vector<Part>& parts, uint32_t s
 }
 
 void SoftClip(std::vector<float>& buf, float drive) {
-    if (drive <= 0.0f) return;
+    if (tLengthsOnly || drive <= 0.0f) return;
     // A rational curve close to tanh (and as smooth), much cheaper over a whole track; flat beyond 3
     // either way.
     for (float& s : buf) {
@@ -206,6 +209,7 @@ void SoftClip(std::vector<float>& buf, float drive) {
 }
 
 void Normalize(std::vector<float>& buf, float peak) {
+    if (tLengthsOnly) return;
     const float p = Peak(buf);
     if (p <= 0.0f) return;
     const float k = peak / p;
@@ -214,6 +218,7 @@ void Normalize(std::vector<float>& buf, float peak) {
 }
 
 void FadeTail(std::vector<float>& buf, float seconds) {
+    if (tLengthsOnly) return;
     const size_t n =
         std::min(buf.size(), static_cast<size_t>(std::max(1L, std::lround(seconds * kSampleRate))));
     const size_t from = buf.size() - n;
@@ -246,8 +251,19 @@ std::shared_ptr<const engine::AudioClip> MakeClip(std::string name, std::vector<
     auto clip = std::make_shared<engine::AudioClip>();
     clip->name = std::move(name);
     clip->sampleRate = kSampleRate;
-    clip->samples = std::move(samples);
+    if (tLengthsOnly)
+        clip->unplayedFrames = samples.size();
+    else
+        clip->samples = std::move(samples);
     return clip;
+}
+
+LengthsOnly::LengthsOnly() : mWas(tLengthsOnly) {
+    tLengthsOnly = true;
+}
+
+LengthsOnly::~LengthsOnly() {
+    tLengthsOnly = mWas;
 }
 
 }  // namespace synth

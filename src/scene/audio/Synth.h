@@ -88,4 +88,17 @@ float Rms(const std::vector<float>& buf);
 
 std::shared_ptr<const engine::AudioClip> MakeClip(std::string name, std::vector<float> samples);
 
+// While one lives, the sounds this thread makes come out with their names and lengths but no samples (no
+// tone is rendered): what a run that plays no sound needs, at a fraction of the cost.
+class LengthsOnly {
+  public:
+    LengthsOnly();
+    ~LengthsOnly();
+    LengthsOnly(const LengthsOnly&) = delete;
+    LengthsOnly& operator=(const LengthsOnly&) = delete;
+
+  private:
+    bool mWas;
+};
+
 }  // namespace synth
