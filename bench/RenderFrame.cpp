@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "QuietParams.h"
 #include "data/AxisPos.h"
 #include "data/GlobalParms.h"
 #include "data/StaticResLevel.h"
@@ -124,14 +125,7 @@ std::unique_ptr<engine::Backend> OpenScreen(benchmark::State& state) {
 // The shipped level with a longer snake, and parameters without random food or items (they would grow the
 // snake beyond its loop).
 void PrepareContent(const std::filesystem::path& dir) {
-    nlohmann::json params = nlohmann::json::parse(std::ifstream(*engine::Assets::Resolve(GlobalParms::PATH)));
-    for (auto& asset : params["intParmAssets"])
-        for (auto& row : asset["listParms"])
-            if (row["name"] == "randomFoodCount" || row["name"] == "ItemCount")
-                row["value"] = 0;
-            else if (row["name"] == "extraItemCount")
-                row["value"] = 1000000;
-    std::ofstream(dir / "params.json") << params.dump();
+    WriteQuietParams(dir / "params.json");
     const std::string levelAsset = StaticResLevel::GetModel(std::to_string(kLevel))->AssetPath();
     nlohmann::json level = nlohmann::json::parse(std::ifstream(*engine::Assets::Resolve(levelAsset)));
     level["charLen"] = kSnakeLength;

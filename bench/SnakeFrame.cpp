@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CountAllocations.h"
+#include "QuietParams.h"
 #include "board/MapManager.h"
 #include "data/AxisPos.h"
 #include "data/GlobalParms.h"
@@ -82,15 +83,7 @@ class LoopWorld {
         engine::ResetAll();
         // Random food and items (which land on the free cells of the loop) would grow the snake until it no
         // longer fits its loop, or break bricks.
-        nlohmann::json params =
-            nlohmann::json::parse(std::ifstream(*engine::Assets::Resolve(GlobalParms::PATH)));
-        for (auto& asset : params["intParmAssets"])
-            for (auto& row : asset["listParms"])
-                if (row["name"] == "randomFoodCount" || row["name"] == "ItemCount")
-                    row["value"] = 0;
-                else if (row["name"] == "extraItemCount")
-                    row["value"] = 1000000;
-        std::ofstream(dir / "params.json") << params.dump();
+        WriteQuietParams(dir / "params.json");
         std::ofstream(dir / "loop.json") << LevelText(mLoop);
         engine::Assets::Override(GlobalParms::PATH, dir / "params.json");
         engine::Assets::Override(StaticResLevel::GetModel("1")->AssetPath(), dir / "loop.json");
