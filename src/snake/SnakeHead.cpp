@@ -85,6 +85,7 @@ void SnakeHead::Init(AxisPos pos, int len) {
 void SnakeHead::Reset() {
     curFrame = 0;
     maxFrame = maxDefaultFrame();
+    mCheckFrame = checkFrame();
     curDir = AxisDir::NONE;
     ClearPath();
     tmpDir = AxisDir::NONE;
@@ -137,7 +138,7 @@ void SnakeHead::UpdateEvent() {
             return;
         }
     }
-    if (curFrame == checkFrame() && !CheckDead()) {
+    if (curFrame == mCheckFrame && !CheckDead()) {
         UpdateAxisPos();
         OnCollision();
         if (extendCount >= 1) {

@@ -99,4 +99,8 @@ class SnakeHead : public engine::Component, public ISnakeScaleToDoor, public IBo
     void RemovePath();
     void ClearPath();
     engine::Vec3 IconWorldPos() const;
+
+    // The frame of a cell's step at which the head checks what it has entered, read at each new snake
+    // rather than looked up by name every frame.
+    int mCheckFrame = 0;
 };

@@ -1,27 +1,9 @@
 #pragma once
 
-#include <string>
+#include "ui/RedPoint.h"
 
-#include "platform/Animator.h"
-#include "platform/Component.h"
-#include "platform/Object.h"
-
-// A notification dot that pulses (`tipName`) while the player can afford an item upgrade. It looks again when
-// shown and every `repeatTime` seconds, and only when the coin balance has changed since it last looked.
-class RedPointItem : public engine::Component {
-  public:
-    engine::Ref<engine::Animator> anim;
-    std::string tipName = "UI_RedPointTip";
-    float repeatTime = 5.0f;
-    int preCoin = 0;
-
-    void Refresh();
-
+// The dot on the upgrades button: an item upgrade is affordable.
+class RedPointItem : public RedPoint {
   protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-  private:
-    void Play(const std::string& state);
-    std::string mPlayed;
+    bool CanAfford(int coin) const override;
 };

@@ -1,26 +1,9 @@
 #pragma once
 
-#include <string>
+#include "ui/RedPoint.h"
 
-#include "platform/Animator.h"
-#include "platform/Component.h"
-#include "platform/Object.h"
-
-// A notification dot that pulses while the player can afford a locked character. It looks again when shown
-// and every `repeatTime` seconds, and only when the coin balance has changed since it last looked.
-class RedPointRole : public engine::Component {
-  public:
-    engine::Ref<engine::Animator> anim;
-    float repeatTime = 5.0f;
-    int preCoin = 0;
-
-    void Refresh();
-
+// The dot on the characters button: a locked character is affordable.
+class RedPointRole : public RedPoint {
   protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-  private:
-    void Play(const std::string& state);
-    std::string mPlayed;
+    bool CanAfford(int coin) const override;
 };
