@@ -83,11 +83,6 @@ class HouseAdsTest : public testing_support::EnglishTestWorld {
     void WaitForLoads() {
         FramesUntil([this] { return ads->rewardBasedVideo->IsLoaded() && ads->interstitial->IsLoaded(); });
     }
-    void Back() {
-        engine::Input::PressKey(engine::KeyCode::Escape);
-        Frames(1);
-        engine::Input::ReleaseKey(engine::KeyCode::Escape);
-    }
 
     testing_support::TempDir dir;
     AdManager* ads = nullptr;

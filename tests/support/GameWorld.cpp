@@ -8,6 +8,7 @@
 #include "data/StaticResLevel.h"
 #include "flow/FlowManager.h"
 #include "platform/Assets.h"
+#include "platform/Button.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "scene/GameScene.h"
@@ -53,6 +54,14 @@ void GameWorld::Press(char key) {
     engine::Input::PressKey(k);
     Frames(1);
     engine::Input::ReleaseKey(k);
+}
+
+void GameWorld::Tap(const std::string& name) {
+    engine::GameObject* go = scene().Find(name);
+    ASSERT_NE(go, nullptr) << "no active " << name;
+    auto* button = go->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr) << name << " is no button";
+    EXPECT_TRUE(button->Click()) << name;
 }
 
 const std::unordered_map<std::string, Element*>& GameWorld::BoardElements() {

@@ -30,6 +30,8 @@ class GameWorld : public TestWorld {
     void PlayLevel(const std::string& levelJson, int levelId = 1);
     // One frame with `key` pressed (W, A, S or D).
     void Press(char key);
+    // A tap on the active button of that name, as a player's finger or a script gives it.
+    void Tap(const std::string& name);
     // Runs frames until `done` or `limit` frames; returns the frames run.
     template <class Fn>
     int RunUntil(Fn done, int limit) {

@@ -7,6 +7,7 @@
 
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 
@@ -21,6 +22,12 @@ class TestWorld : public ::testing::Test {
     engine::Scene& scene() { return engine::Scene::Active(); }
     // Runs n game frames back to back, as a headless run does.
     void Frames(int n) { engine::FrameLoop().Run(n); }
+    // One frame with the back key held (Escape, a phone's back button).
+    void Back() {
+        engine::Input::PressKey(engine::KeyCode::Escape);
+        Frames(1);
+        engine::Input::ReleaseKey(engine::KeyCode::Escape);
+    }
     static int Errors(const std::string& text) { return engine::Log::Count(engine::LogLevel::Error, text); }
     static int Warnings(const std::string& text) {
         return engine::Log::Count(engine::LogLevel::Warning, text);

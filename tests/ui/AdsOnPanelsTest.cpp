@@ -43,18 +43,6 @@ class AdsOnPanelsTest : public testing_support::GameWorld {
         StaticLanguage::SetRunOverride(std::nullopt);
     }
 
-    void Tap(const std::string& name) {
-        GameObject* go = scene().Find(name);
-        ASSERT_NE(go, nullptr) << "no active " << name;
-        auto* button = go->GetComponent<engine::Button>();
-        ASSERT_NE(button, nullptr) << name << " is no button";
-        EXPECT_TRUE(button->Click()) << name;
-    }
-    void Back() {
-        engine::Input::PressKey(engine::KeyCode::Escape);
-        Frames(1);
-        engine::Input::ReleaseKey(engine::KeyCode::Escape);
-    }
     bool Shows(const std::string& name) {
         GameObject* go = scene().FindIncludingInactive(name);
         return go && go->activeInHierarchy();

@@ -52,19 +52,6 @@ class GamePanelsTest : public testing_support::GameWorld {
         StaticLanguage::SetRunOverride(std::nullopt);
     }
 
-    // A tap on the active button of that name, as a player's finger or a script gives it.
-    void Tap(const std::string& name) {
-        GameObject* go = scene().Find(name);
-        ASSERT_NE(go, nullptr) << "no active " << name;
-        auto* button = go->GetComponent<engine::Button>();
-        ASSERT_NE(button, nullptr) << name << " is no button";
-        EXPECT_TRUE(button->Click()) << name;
-    }
-    void Back() {
-        engine::Input::PressKey(engine::KeyCode::Escape);
-        Frames(1);
-        engine::Input::ReleaseKey(engine::KeyCode::Escape);
-    }
     static std::string Panel() {
         GameObject* p = UIPanelManager::CurrentPanel();
         return p ? p->name() : "";
