@@ -18,5 +18,9 @@ void UILanguageText::OnDestroy() {
 
 void UILanguageText::Refresh() {
     engine::Text* target = txt ? txt.get() : GetComponent<engine::Text>();
-    if (target) target->text(StaticLanguage::GetTxt(key));
+    if (target) target->text(TextNow());
+}
+
+std::string UILanguageText::TextNow() const {
+    return StaticLanguage::GetTxt(key);
 }

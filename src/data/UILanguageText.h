@@ -19,6 +19,8 @@ class UILanguageText : public engine::Component {
   protected:
     void Start() override;
     void OnDestroy() override;
+    // The text to show in the current language.
+    virtual std::string TextNow() const;
 
   private:
     int mSubscription = 0;
