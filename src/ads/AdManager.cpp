@@ -57,6 +57,13 @@ void AdManager::Init() {
                            "\"; the game runs without ads");
         return;
     }
+    {
+        // Asleep while the service has nothing under way; woken as soon as it is given something.
+        engine::Ref<AdManager> self(this);
+        mProvider->onBusy += [self] {
+            if (self) self->Sleep(false);
+        };
+    }
     mProvider->Initialize(appId);
 
     // The banner loads now and shows only on demand.
@@ -84,6 +91,7 @@ void AdManager::Update() {
         OnAdClose();
     }
     if (mProvider) mProvider->Poll();
+    if (!callMethodOnCloseAd && (!mProvider || !mProvider->busy())) Sleep(true);
 }
 
 void AdManager::ShowBanner() {
@@ -156,11 +164,13 @@ void AdManager::OnAdClose() {
 
 void AdManager::Interstitial_OnAdClosed() {
     callMethodOnCloseAd = true;
+    Sleep(false);
     LoadInter();
 }
 
 void AdManager::RewardBasedVideo_OnAdClosed() {
     callMethodOnCloseAd = true;
+    Sleep(false);
     LoadReward();
 }
 

@@ -71,6 +71,7 @@ bool HouseAdView::OpenVideo(Listener* listener, int adId, float videoSeconds, bo
 bool HouseAdView::Open(Showing kind, Listener* listener, int adId, float seconds) {
     if (mShowing != Showing::None) return false;
     mShowing = kind;
+    Sleep(false);
     mListener = listener;
     mAdId = adId;
     mSeconds = std::max(seconds, 0.0f);
@@ -124,7 +125,11 @@ void HouseAdView::CloseFullScreen(bool notify) {
 }
 
 void HouseAdView::Update() {
-    if (mShowing == Showing::None) return;
+    // Asleep until an ad opens over the game.
+    if (mShowing == Showing::None) {
+        Sleep(true);
+        return;
+    }
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && closable()) {
         CloseFullScreen(true);
         return;

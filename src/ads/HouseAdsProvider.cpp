@@ -102,11 +102,17 @@ std::shared_ptr<engine::Ad> HouseAdsProvider::Create(AdFormat format, const std:
 void HouseAdsProvider::Send(Command command) {
     mCommands.Push(std::move(command));
     mService->Wake();
+    if (!mBusy) {
+        mBusy = true;
+        onBusy.Raise();
+    }
 }
 
 void HouseAdsProvider::Poll() {
     // Whatever the service made of the previous frame is in by now.
     mService->Sync();
+    // Everything sent so far has been served: what it led to is taken now.
+    mBusy = false;
     mNotices.TakeAll(mArrived);
     for (const Notice& n : mArrived)
         Deliver(n);

@@ -34,6 +34,7 @@ class HouseAdsProvider : public engine::AdsProvider, private HouseAdView::Listen
     void Initialize(const std::string& appId) override;
     std::shared_ptr<engine::Ad> Create(engine::AdFormat format, const std::string& unitId) override;
     void Poll() override;
+    bool busy() const override { return mBusy; }
 
     const HouseAdSettings& settings() const { return mSettings; }
     // The service's thread, which delivers every notification.
@@ -76,6 +77,8 @@ class HouseAdsProvider : public engine::AdsProvider, private HouseAdView::Listen
     std::vector<Notice> mArrived;
     engine::Ref<HouseAdView> mView;
     int mNextId = 1;
+    // Something was sent to the service since the last Poll, or a load is under way.
+    bool mBusy = false;
 
     // Shared with the service's side: the two queues alone.
     engine::ThreadQueue<Command> mCommands;

@@ -212,6 +212,8 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
     engine::FrameLoop loop(backend.get());
     loop.realTime(windowed);
     loop.frameInput([&script](int frame) { script.Apply(frame, engine::Scene::Active()); });
+    // A window at rest skips frames: not those a script gives input on.
+    loop.noRestBefore(script.lastFrame() + 1);
     const int frame = loop.Run(options.frames.value_or(windowed ? -1 : kDefaultHeadlessFrames));
     const bool shotFailed =
         wantScreenshot && !backend->SaveScreenshot(engine::Scene::Active(), options.screenshot);

@@ -2,16 +2,31 @@
 
 #include <cmath>
 
+#include "board/FlowLinks.h"
+#include "framework/EventTools.h"
 #include "framework/Port.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 
 void Edge_Light::Start() {
     if (!target) target = engine::Ref<IBoardSnake>(QxTool::Port<IBoardSnake>::TryGet());
+    if (IPlayFlow* flow = QxTool::Port<IPlayFlow>::TryGet()) {
+        mRestsOutOfPlay = true;
+        mPlaying = flow->isPlaying();
+        QxTool::SubscribeWhileAlive(flow->StateChangedEvent(), this, &Edge_Light::OnFlowChanged);
+    }
+}
+
+void Edge_Light::OnFlowChanged() {
+    if (IPlayFlow* flow = QxTool::Port<IPlayFlow>::TryGet()) mPlaying = flow->isPlaying();
+    Sleep(false);
 }
 
 void Edge_Light::Update() {
-    if (!target) return;
+    if (!target) {
+        Sleep(true);  // set once, at the start
+        return;
+    }
     engine::GameObject* parent = gameObject().parent();
     const bool local = boardUnits && parent;
     engine::Vec3 head =
@@ -25,13 +40,21 @@ void Edge_Light::Update() {
         d = std::fabs(own.x - head.x);
         own.y = head.y;
     }
+    bool moved = false;
+    if (mRestsOutOfPlay && !mPlaying) {
+        const engine::Vec3 was = local ? gameObject().localPosition() : gameObject().position();
+        moved = !(was == own);
+    }
     if (local)
         gameObject().localPosition(own);
     else
         gameObject().position(own);
     if (imgIcon && maxDis > 0.0f) {
         engine::Color c = imgIcon->color();
-        c.a = (maxDis - d) / maxDis;
+        const float alpha = (maxDis - d) / maxDis;
+        if (c.a != alpha) moved = true;
+        c.a = alpha;
         imgIcon->color(c);
     }
+    if (mRestsOutOfPlay && !mPlaying && !moved) Sleep(true);
 }

@@ -22,4 +22,11 @@ class Edge_Light : public engine::Component {
   protected:
     void Start() override;
     void Update() override;
+
+  private:
+    void OnFlowChanged();
+    // Out of play the head stays where it is: the light rests once it has caught up, until the flow's state
+    // changes. Without a flow (a board on its own) it follows every frame.
+    bool mRestsOutOfPlay = false;
+    bool mPlaying = false;
 };

@@ -18,6 +18,8 @@ class IPlayFlow {
     virtual engine::Event<>& UpdateEvent() = 0;
     virtual engine::Event<>& MaxFrameEvent() = 0;
     virtual bool isPlaying() const = 0;
+    // Raised after every change of the flow's state: what rests outside play looks again.
+    virtual engine::Event<>& StateChangedEvent() = 0;
     // The part (big level) being played.
     virtual int CurBig() const = 0;
     virtual void AddStar() = 0;

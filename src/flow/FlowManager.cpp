@@ -38,8 +38,13 @@ void FlowManager::Start() {
 }
 
 void FlowManager::Update() {
-    // The per-frame path: one state test, one read of the time scale, one raise.
-    if (curState == E_FlowState::Play && engine::Time::timeScale() > 0.0f) eventOnUpdate.Raise();
+    // The per-frame path: one state test, one read of the time scale, one raise. Out of play there is
+    // nothing to raise until the state changes.
+    if (curState != E_FlowState::Play) {
+        Sleep(true);
+        return;
+    }
+    if (engine::Time::timeScale() > 0.0f) eventOnUpdate.Raise();
 }
 
 void FlowManager::curStarCount(int value) {
@@ -59,7 +64,9 @@ std::shared_ptr<const LevelInfo> FlowManager::curLevelInfo() {
 
 void FlowManager::SetState(E_FlowState state) {
     curState = state;
+    if (state == E_FlowState::Play) Sleep(false);
     eventOnState.Raise(state);
+    eventOnStateChanged.Raise();
 }
 
 void FlowManager::ClearStars() {

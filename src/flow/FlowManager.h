@@ -26,6 +26,8 @@ class FlowManager : public Singleton<FlowManager>, public IPlayFlow {
     engine::Event<E_FlowState> eventOnState;
     engine::Event<> eventOnUpdate;
     engine::Event<> eventOnMaxFrame;
+    // The same moment as eventOnState, for the board, which does not know the states.
+    engine::Event<> eventOnStateChanged;
 
     E_FlowState curState = E_FlowState::Menu;
     int CurSmallNum = 0;
@@ -38,6 +40,7 @@ class FlowManager : public Singleton<FlowManager>, public IPlayFlow {
     int CurBig() const override { return CurBigNum; }
     engine::Event<>& UpdateEvent() override { return eventOnUpdate; }
     engine::Event<>& MaxFrameEvent() override { return eventOnMaxFrame; }
+    engine::Event<>& StateChangedEvent() override { return eventOnStateChanged; }
     // The current level's asset, loaded on the first request for the current level row and kept until the
     // row changes (so a restart reads nothing); null without a row or when the asset cannot be loaded. The
     // board is built from this same level.

@@ -35,6 +35,7 @@ void QxPlayTween::Play(bool forward) {
     else
         go->GetComponents<QxTweener>(found);
     mTweens.emplace();
+    Sleep(false);  // to see the tweens through
     for (QxTweener* tw : found)
         mTweens->emplace_back(tw);
     if (found.empty()) {
@@ -96,7 +97,11 @@ void QxPlayTween::ResetToBeginning() {
 }
 
 void QxPlayTween::Update() {
-    if (disableWhenFinished == DisableCondition::DoNotDisable || !mTweens) return;
+    // Nothing to see through until the next play.
+    if (disableWhenFinished == DisableCondition::DoNotDisable || !mTweens) {
+        Sleep(true);
+        return;
+    }
     bool properDirection = true;
     for (const auto& ref : *mTweens) {
         QxTweener* tw = ref.get();
@@ -107,6 +112,7 @@ void QxPlayTween::Update() {
     }
     if (properDirection) target()->SetActive(false);
     mTweens.reset();
+    Sleep(true);
 }
 
 }  // namespace QxTool

@@ -44,6 +44,8 @@ float QxTime::timeScale() {
 void QxTime::timeScale(float value) {
     ClockState& s = State();
     if (value == s.timeScale) return;
+    // The frames missed so far ran at the old scale.
+    if (s.instance) s.instance->CatchUp();
     if (value < 0.0f) {
         s.timeScale = 0.0f;
         engine::Log::Error("time scale < 0");
@@ -58,7 +60,9 @@ float QxTime::deltaTime() {
 
 float QxTime::time() {
     QxTime* t = mInst();
-    return t ? t->mRealTime : 0.0f;
+    if (!t) return 0.0f;
+    t->CatchUp();
+    return t->mRealTime;
 }
 
 int QxTime::AddTimeCount(float time, DelTimeCount method) {
@@ -66,6 +70,9 @@ int QxTime::AddTimeCount(float time, DelTimeCount method) {
     if (!t) return 0;
     int id = t->mNextId++;
     t->listTimeCount.push_back(QxTimeCount{time, 0.0f, std::move(method), id});
+    t->CatchUp();
+    t->mResting = false;
+    t->Sleep(false);
     return id;
 }
 
@@ -80,9 +87,19 @@ bool QxTime::RemoveTimeCount(int id) {
     return true;
 }
 
+void QxTime::CatchUp() {
+    if (!mResting) return;
+    const int now = engine::Time::frameCount() - (gameObject().scene().UpdatePassed(*this) ? 0 : 1);
+    // Every game frame lasts the same, so each missed one added what the last one did.
+    const float dt = deltaTime();
+    for (; mFrame < now; ++mFrame)
+        mRealTime += dt;
+}
+
 void QxTime::Update() {
     const float dt = deltaTime();
     mRealTime += dt;
+    mFrame = engine::Time::frameCount();
     // Index loop: a callback may add countdowns.
     for (size_t i = 0; i < listTimeCount.size(); ++i) {
         QxTimeCount& c = listTimeCount[i];
@@ -98,6 +115,10 @@ void QxTime::Update() {
         if (fn) fn(cur, sum);
     }
     std::erase_if(listTimeCount, [](const QxTimeCount& c) { return c.id < 0; });
+    if (listTimeCount.empty()) {
+        mResting = true;
+        Sleep(true);
+    }
 }
 
 }  // namespace QxTool

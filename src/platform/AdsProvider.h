@@ -57,6 +57,11 @@ class AdsProvider {
     // Once every frame on the game thread, also while the game's time stands still: raises the
     // notifications that have arrived since the last call.
     virtual void Poll() = 0;
+    // Whether a Poll may have something to raise: the service has work under way or was given some since the
+    // last Poll. A service that cannot tell is always busy.
+    virtual bool busy() const { return true; }
+    // Raised when a provider that was not busy is given work (the game then polls it again).
+    Event<> onBusy;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/Audio.h"
 
+#include <cmath>
 #include <map>
 
 #include "platform/Statics.h"
@@ -61,6 +62,7 @@ void AudioSource::Play() {
     mPlaying = true;
     mPaused = false;
     mTime = 0.0f;
+    mResumedAt = Time::unscaledTime();
     Sleep(false);
     Audio::Record(clip->name);
     if (AudioDevice* d = Audio::device()) mVoice = d->Play(clip, mute ? 0.0f : volume, loop);
@@ -78,6 +80,7 @@ void AudioSource::Stop() {
 
 void AudioSource::Pause() {
     if (!mPlaying || mPaused) return;
+    mTime = time();
     mPaused = true;
     Sleep(true);
     if (mVoice != 0)
@@ -87,6 +90,7 @@ void AudioSource::Pause() {
 void AudioSource::UnPause() {
     if (!mPlaying || !mPaused) return;
     mPaused = false;
+    mResumedAt = Time::unscaledTime();
     Sleep(false);
     if (mVoice != 0)
         if (AudioDevice* d = Audio::device()) d->SetPaused(mVoice, false);
@@ -107,8 +111,19 @@ void AudioSource::ApplyVolume() {
         if (AudioDevice* d = Audio::device()) d->SetVolume(mVoice, mute ? 0.0f : volume);
 }
 
+float AudioSource::time() const {
+    if (!mPlaying || mPaused || !loop || !clip) return mTime;
+    const float len = clip->length();
+    return len > 0.0f ? std::fmod(mTime + (Time::unscaledTime() - mResumedAt), len) : 0.0f;
+}
+
 void AudioSource::Update() {
     if (!mPlaying || mPaused || !clip) return;
+    if (loop && clip->length() > 0.0f) {
+        // A loop never ends by itself, and time() works its place out.
+        Sleep(true);
+        return;
+    }
     // The clock runs on real time: sound keeps going while the game is frozen.
     mTime += Time::unscaledDeltaTime();
     float len = clip->length();

@@ -65,8 +65,9 @@ class AudioSource : public Component {
     bool isPlaying() const;
     // A one-off sound that does not interrupt the source's own clip.
     void PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale = 1.0f);
-    // Seconds into the current clip.
-    float time() const { return mTime; }
+    // Seconds into the current clip. A looping clip's is worked out from when it started: the source then
+    // has nothing to do each frame.
+    float time() const;
     AudioSource() { Sleep(true); }
     // Applies a changed volume or mute to the playing voice.
     void ApplyVolume();
@@ -82,6 +83,8 @@ class AudioSource : public Component {
     bool mPlaying = false;
     bool mPaused = false;
     float mTime = 0.0f;
+    // The unscaled time when a looping clip last started or resumed, at mTime into it.
+    float mResumedAt = 0.0f;
 };
 
 }  // namespace engine

@@ -17,6 +17,13 @@ class Backend {
     virtual void Render(const Scene& scene) = 0;
     // Saves what the screen shows as PNG; false (with an error line) when it cannot.
     virtual bool SaveScreenshot(const Scene& scene, const std::string& path) = 0;
+    // Waits until a system event is pending (left for PumpEvents) or `seconds` have passed (no limit when
+    // negative), so that a game at rest sleeps. False when this backend cannot wait for events: the frame
+    // loop then keeps its pace.
+    virtual bool WaitEvents(double seconds) {
+        (void)seconds;
+        return false;
+    }
     // True when the backend turns a mouse or touches into pointer presses on buttons.
     virtual bool hasPointer() const { return false; }
 };

@@ -10,18 +10,25 @@ namespace engine {
 class CanvasScaler : public Component {
   public:
     Vec2 referenceResolution() const { return mReference; }
-    void referenceResolution(Vec2 value) { mReference = value; }
+    void referenceResolution(Vec2 value) {
+        mReference = value;
+        Sleep(false);
+    }
     float matchWidthOrHeight = 0.5f;
     // Fit the whole reference rectangle on the screen (the smaller of the two scales), ignoring the match.
     bool expand = false;
     // The scale applied on the last frame.
     float scaleFactor() const { return mScale; }
-    // Applies the current screen size now (also done every frame).
+    // Applies the current screen size now (also done at the end of a frame in which the screen's size or the
+    // root's rectangle changed). The match and expand are set before the scaler wakes.
     void Refresh();
 
   protected:
     void Awake() override { Refresh(); }
-    void LateUpdate() override { Refresh(); }
+    void LateUpdate() override {
+        Refresh();
+        SleepUntilLayoutChanges();
+    }
 
   private:
     // What the last fit was made for.

@@ -32,6 +32,16 @@ void Component::Sleep(bool asleep) {
     if (mGameObject) mGameObject->scene().Running(this, mEnableCalled && !mPendingDestroy);
 }
 
+void Component::SleepUntilInput() {
+    Sleep(true);
+    if (mGameObject && !mWaitsForInput) mGameObject->scene().WaitForInput(this);
+}
+
+void Component::SleepUntilLayoutChanges() {
+    Sleep(true);
+    if (mGameObject && !mWaitsForLayout) mGameObject->scene().WaitForLayout(this);
+}
+
 void Component::Invoke(std::function<void()> fn, float delaySeconds, bool realtime) {
     mGameObject->scene().AddInvoke(this, std::move(fn), delaySeconds, -1.0f, realtime);
 }

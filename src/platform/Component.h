@@ -46,6 +46,14 @@ class Component : public Object {
     // an animator at rest) leaves the frame's steps with Sleep(true), and Sleep(false) brings it back: an
     // idle object then costs nothing per frame. Only Update and LateUpdate are held back.
     void Sleep(bool asleep);
+    // Asleep until the player next does something (a key goes down or up, a finger or the mouse button comes,
+    // moves or goes): the scene wakes every such sleeper before the frame the input arrives on, so it still
+    // reacts on that frame. For a component that only answers input, once the input is over.
+    void SleepUntilInput();
+    // Asleep until the layout may have changed: the screen's size, an object's rectangle, an object switched
+    // on or off, made, moved in the tree or destroyed. For a component that fits things to the screen or to
+    // other objects' rectangles and has just done so.
+    void SleepUntilLayoutChanges();
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -69,6 +77,9 @@ class Component : public Object {
     bool mWantsUpdate = false;
     bool mWantsLateUpdate = false;
     bool mAsleep = false;
+    // On the scene's list of sleepers woken by input, or by a change of layout.
+    bool mWaitsForInput = false;
+    bool mWaitsForLayout = false;
     // Place in the scene's creation order (0: not in the scene, as in a template); Update and LateUpdate run
     // in this order.
     uint64_t mOrder = 0;

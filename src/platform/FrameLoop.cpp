@@ -1,6 +1,9 @@
 #include "platform/FrameLoop.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <thread>
 
 #include "platform/Application.h"
@@ -105,11 +108,44 @@ int FrameLoop::RunInRealTime(int frames) {
     mPaced = false;  // the schedule starts now
     while (frames < 0 || ran < frames) {
         bool over = false;
-        ran += RunDue(frames < 0 ? -1 : frames - ran, 0.0, over);
+        const int round = RunDue(frames < 0 ? -1 : frames - ran, 0.0, over);
+        ran += round;
         if (over) break;
+        if (round > 0) {
+            const int skipped = Rest(frames < 0 ? -1 : frames - ran);
+            if (skipped >= 0) {
+                ran += skipped;
+                continue;
+            }
+        }
         mClock->WaitUntil(mNext);
     }
     return ran;
+}
+
+int FrameLoop::Rest(int left) {
+    Scene& scene = Scene::Active();
+    if (!mBackend || mFrame < mNoRestBefore || !scene.atRest()) return -1;
+    const double step = Time::fixedFrameTime();
+    // The frames until the earliest timer comes due, or the last frame of the run: the last of them runs.
+    double frames = std::numeric_limits<double>::infinity();
+    const double timer = scene.SecondsToNextTimer();
+    if (std::isfinite(timer)) frames = std::ceil(timer / step - 1e-6);
+    if (left >= 0) frames = std::min(frames, static_cast<double>(left));
+    if (frames <= 1.0) return -1;  // due on the next frame: no rest to take
+    const double wait =
+        std::isfinite(frames) ? std::max(0.0, mNext + (frames - 1.0) * step - mClock->Now()) : -1.0;
+    if (!mBackend->WaitEvents(wait)) return -1;
+    ++mRests;
+    // The frames skipped would have changed nothing on the screen; the timers and the count of frames
+    // take them into account all the same.
+    const double woke = mClock->Now();
+    int skipped = woke > mNext ? static_cast<int>(std::floor((woke - mNext) / step + 1e-6)) : 0;
+    if (std::isfinite(frames)) skipped = std::min(skipped, static_cast<int>(frames) - 1);
+    scene.PassRest(skipped * step);
+    mFrame += skipped;
+    mPaced = false;
+    return skipped;
 }
 
 bool FrameLoop::AnimationFrame() {

@@ -11,7 +11,9 @@ class Scene;
 // Time::fixedFrameTime() (1 / the target frame rate) whatever the display does. In real time (a window) the
 // frames are paced to the clock and drawn after each round of frames; when drawing falls behind, up to
 // maxCatchUp game frames run before the next drawing, and a longer stall starts the schedule afresh instead
-// of racing to catch up. Otherwise (headless, tests, benchmarks) frames run back to back. A host that owns
+// of racing to catch up. When the scene comes to rest after a round (see Scene::atRest), the loop runs no
+// frames: it waits for the backend's next system event or the earliest timer, then starts its pace afresh.
+// Otherwise (headless, tests, benchmarks) frames run back to back. A host that owns
 // the loop itself (a browser calls the game on each of its animation frames) calls AnimationFrame instead of
 // Run: the same fixed frames and catch-up, paced by the host's calls instead of by waiting.
 class FrameLoop {
@@ -33,6 +35,9 @@ class FrameLoop {
     void maxCatchUp(int frames) { mMaxCatchUp = frames < 1 ? 1 : frames; }
     void clock(Clock* clock);
     void frameInput(FrameInput input) { mInput = std::move(input); }
+    // Scripted input comes up to frame `frame`: the loop does not rest before it, so every scripted frame
+    // runs.
+    void noRestBefore(int frame) { mNoRestBefore = frame; }
 
     // Runs game frames: `frames` of them, or (when negative) until the game quits or the backend closes.
     // Answers the game frames run by this call.
@@ -47,6 +52,8 @@ class FrameLoop {
 
     int framesRun() const { return mFrame; }
     int framesDrawn() const { return mDrawn; }
+    // How often the loop rested, waiting for an event or a timer instead of running frames.
+    int rests() const { return mRests; }
     // The clock's time when the first game frame was over and drawn (when the loop draws), or a negative
     // number before: how long the game took to show itself.
     double firstFrameAt() const { return mFirstFrameAt; }
@@ -59,6 +66,11 @@ class FrameLoop {
     // `early` seconds before its time) and draws after them. Answers the frames run; `over` is set when the
     // game quit or the backend closed.
     int RunDue(int limit, double early, bool& over);
+    // After a drawn round: when the scene is at rest, waits for the backend's next event, the earliest timer
+    // or the end of the run, then the pace starts afresh.
+    // The frames skipped count as run (a run of so many frames lasts as long); answers how many, or -1 when
+    // the game is to go on at its pace. `left` is the number of frames still to run, or negative for no end.
+    int Rest(int left);
     // How much of a frame early a host's call may run it.
     static constexpr double kEarlyShare = 0.25;
 
@@ -69,6 +81,8 @@ class FrameLoop {
     int mMaxCatchUp = 4;
     int mFrame = 0;
     int mDrawn = 0;
+    int mRests = 0;
+    int mNoRestBefore = 0;
     bool mStopped = false;
     // When the next game frame is due, once real-time pacing has started.
     double mNext = 0.0;

@@ -13,6 +13,7 @@ struct InputState {
     std::vector<Touch> touches;
     float dpi = 0.0f;
     Vec2 pointer;
+    bool activity = false;
 };
 
 InputState& State() {
@@ -56,18 +57,32 @@ Vec2 Input::pointerPosition() {
     return State().pointer;
 }
 
+bool Input::activity() {
+    return State().activity;
+}
+
 void Input::PressKey(KeyCode key) {
     if (key >= KeyCode::Count) return;
-    State().down[Index(key)] = true;
-    State().held[Index(key)] = true;
+    InputState& s = State();
+    s.down[Index(key)] = true;
+    s.held[Index(key)] = true;
+    s.activity = true;
 }
 void Input::ReleaseKey(KeyCode key) {
     if (key >= KeyCode::Count) return;
-    State().held[Index(key)] = false;
+    InputState& s = State();
+    s.held[Index(key)] = false;
+    s.activity = true;
 }
 void Input::SetTouches(const std::vector<Touch>& touches) {
-    State().touches = touches;
-    if (!touches.empty()) State().pointer = touches.front().position;
+    InputState& s = State();
+    // Fingers resting where they were (a window reports them every frame) are no news.
+    bool news = touches.size() != s.touches.size();
+    for (const Touch& t : touches)
+        if (t.phase != TouchPhase::Stationary) news = true;
+    if (news) s.activity = true;
+    s.touches = touches;
+    if (!touches.empty()) s.pointer = touches.front().position;
 }
 void Input::SetPointer(Vec2 position) {
     State().pointer = position;
@@ -85,6 +100,7 @@ void Input::EndFrame() {
         s.touches[kept++] = t;
     }
     s.touches.resize(kept);
+    s.activity = false;
 }
 
 const char* KeyName(KeyCode key) {

@@ -71,6 +71,10 @@ class Input {
     // The position of the pointer (the first finger, or the mouse), in pixels, y up.
     static Vec2 pointerPosition();
 
+    // Whether the player did something since the last frame: a key went down or up, a finger (or the mouse
+    // button) came, moved or went. Fingers resting on the screen are no news.
+    static bool activity();
+
     // Backend side.
     static void PressKey(KeyCode key);
     static void ReleaseKey(KeyCode key);

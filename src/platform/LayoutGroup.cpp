@@ -29,6 +29,8 @@ int LayoutGroup::ActiveChildren() const {
 
 void LayoutGroup::LateUpdate() {
     if (mDirty || ActiveChildren() != mLaidOut) Layout();
+    // Children come, go or are switched on or off only with a change of layout.
+    SleepUntilLayoutChanges();
 }
 
 void LayoutGroup::Layout() {

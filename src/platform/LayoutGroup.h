@@ -26,7 +26,10 @@ class LayoutGroup : public Component {
     // Lays the children out now.
     void Layout();
     // Lays them out at the end of this frame.
-    void SetDirty() { mDirty = true; }
+    void SetDirty() {
+        mDirty = true;
+        Sleep(false);
+    }
 
   protected:
     void OnEnable() override { Layout(); }

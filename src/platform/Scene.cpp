@@ -1,6 +1,13 @@
 #include "platform/Scene.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <typeinfo>
+
+#include "platform/Input.h"
 
 #include "platform/Log.h"
 #include "platform/Statics.h"
@@ -131,6 +138,7 @@ void Scene::Running(Component* c, bool on) {
     if (c->mWantsLateUpdate) place(mLateUpdateList);
 }
 
+template <bool kUpdate>
 void Scene::Step(std::vector<Component*>& list, void (Component::*hook)()) {
     // Components made during the frame have later places and wait for the next frame. A hook that changes
     // the list moves what follows; the step then goes on after the place of the component it just ran.
@@ -140,6 +148,7 @@ void Scene::Step(std::vector<Component*>& list, void (Component::*hook)()) {
         const uint64_t order = c->mOrder;
         if (order >= madeBefore) break;
         const uint64_t version = mListsVersion;
+        if constexpr (kUpdate) mUpdateAt = order;
         if (c->mStarted && c->mEnableCalled && !c->mPendingDestroy) (c->*hook)();
         if (version == mListsVersion) {
             ++i;
@@ -150,6 +159,82 @@ void Scene::Step(std::vector<Component*>& list, void (Component::*hook)()) {
                              [](uint64_t o, const Component* a) { return o < a->mOrder; }) -
             list.begin());
     }
+}
+
+void Scene::WaitForInput(Component* c) {
+    c->mWaitsForInput = true;
+    mInputSleepers.emplace_back(c);
+}
+
+void Scene::WaitForLayout(Component* c) {
+    c->mWaitsForLayout = true;
+    mLayoutSleepers.emplace_back(c);
+}
+
+void Scene::WakeAll(std::vector<Ref<Component>>& sleepers) {
+    // A woken component may go back to sleep on the same list while this runs.
+    mWaking.swap(sleepers);
+    for (Ref<Component>& ref : mWaking) {
+        if (Component* c = ref.get()) {
+            if (&sleepers == &mInputSleepers)
+                c->mWaitsForInput = false;
+            else
+                c->mWaitsForLayout = false;
+            c->Sleep(false);
+        }
+    }
+    mWaking.clear();
+}
+
+bool Scene::atRest() const {
+    return mUpdateList.empty() && mLateUpdateList.empty() && mStartQueue.empty() && mDestroyQueue.empty() &&
+           mComponentDestroyQueue.empty() && mPendingScene.empty() && mRoutines.empty() &&
+           (mInputSleepers.empty() || !Input::activity());
+}
+
+double Scene::SecondsToNextTimer() const {
+    double next = std::numeric_limits<double>::infinity();
+    const float scale = Time::timeScale();
+    for (const Invoke& inv : mInvokes) {
+        if (inv.cancelled || !inv.owner) continue;
+        if (!inv.realtime && scale <= 0.0f) continue;
+        const double left = std::max(0.0f, inv.remaining) / (inv.realtime ? 1.0 : scale);
+        next = std::min(next, left);
+    }
+    return next;
+}
+
+void Scene::PassRest(double seconds) {
+    if (!(seconds > 0.0)) return;
+    const float scaled = static_cast<float>(seconds * Time::timeScale());
+    const float real = static_cast<float>(seconds);
+    for (Invoke& inv : mInvokes)
+        inv.remaining -= inv.realtime ? real : scaled;
+}
+
+namespace {
+std::string Demangled(const std::type_info& info) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(info.name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : info.name();
+    std::free(name);
+    return out;
+}
+}  // namespace
+
+bool Scene::UpdatePassed(const Component& c) const {
+    return mUpdateFrame == Time::frameCount() && mUpdateAt > c.mOrder;
+}
+
+std::string Scene::DescribeRunning() const {
+    std::string out;
+    auto list = [&out](const std::vector<Component*>& comps, const char* kind) {
+        for (const Component* c : comps)
+            out += c->name() + ": " + Demangled(typeid(*c)) + " (" + kind + ")\n";
+    };
+    list(mUpdateList, "update");
+    list(mLateUpdateList, "late");
+    return out;
 }
 
 void Scene::QueueStart(Component* c) {
@@ -203,10 +288,16 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunFrame() {
+    // Input came for the frame (the backend or a script filled Input before it): what sleeps until input
+    // wakes now and answers it on this frame.
+    if (!mInputSleepers.empty() && Input::activity()) WakeAll(mInputSleepers);
     RunStarts();
-    Step(mUpdateList, &Component::Update);
+    mUpdateFrame = Time::frameCount();
+    mUpdateAt = 0;
+    Step<true>(mUpdateList, &Component::Update);
+    mUpdateAt = UINT64_MAX;
     RunScheduler();
-    Step(mLateUpdateList, &Component::LateUpdate);
+    Step<false>(mLateUpdateList, &Component::LateUpdate);
     EndOfFrame();
 }
 
@@ -372,6 +463,8 @@ void Scene::Clear() {
     mComponentDestroyQueue.clear();
     mInvokes.clear();
     mRoutines.clear();
+    mInputSleepers.clear();
+    mLayoutSleepers.clear();
     ++mListsVersion;
     mPendingScene.clear();
     mSceneName.clear();

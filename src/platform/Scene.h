@@ -68,9 +68,33 @@ class Scene {
     void AddRoutine(Component* owner, Routine routine);
     void StopRoutines(const Component* owner);
 
-    // Change notifications: the drawing order changed or a rectangle changed (backends cache layout).
+    // Change notifications: the drawing order changed or a rectangle changed (backends cache layout). Both
+    // wake what sleeps until the layout changes; so does a new screen size (LayoutChanged).
     int structureVersion() const { return mStructureVersion; }
-    void BumpStructure() { ++mStructureVersion; }
+    void BumpStructure() {
+        ++mStructureVersion;
+        LayoutChanged();
+    }
+    void LayoutChanged() {
+        if (!mLayoutSleepers.empty()) WakeAll(mLayoutSleepers);
+    }
+
+    // At rest, another frame would change nothing but the clocks: nothing runs each frame, nothing waits to
+    // start, to be destroyed or to be loaded, no routine is under way, and no input is waiting for a sleeper
+    // to answer it. Delayed calls may be pending: they are timers (SecondsToNextTimer).
+    bool atRest() const;
+    // Real seconds until the earliest delayed call is due (one counted in scaled seconds never comes due
+    // while time stands still); infinity when none is pending.
+    double SecondsToNextTimer() const;
+    // The game rested `seconds` of real time without running frames: the delayed calls count them as if the
+    // frames had run.
+    void PassRest(double seconds);
+    // Whether this frame's Update step has passed the place of `c` (so that an Update of `c` would have run
+    // in this frame by now): a component asleep can tell which frame its own clock should stand at.
+    bool UpdatePassed(const Component& c) const;
+    // The components stepped each frame, by object and kind ("Grid: engine::GridLayoutGroup (late)"), one
+    // a line: what keeps the scene from resting.
+    std::string DescribeRunning() const;
 
   private:
     friend class Component;
@@ -89,7 +113,11 @@ class Scene {
     void Running(Component* c, bool on);
     // Calls `hook` on the enabled, started components of `list` made before the frame began, in creation
     // order, while hooks enable and disable others.
+    template <bool kUpdate>
     void Step(std::vector<Component*>& list, void (Component::*hook)());
+    void WaitForInput(Component* c);
+    void WaitForLayout(Component* c);
+    void WakeAll(std::vector<Ref<Component>>& sleepers);
     void QueueStart(Component* c);
     void RunStarts();
     void RunScheduler();
@@ -121,6 +149,11 @@ class Scene {
     uint64_t mNextOrder = 0;
     // Changes whenever the lists do, so that a step knows to find its place again.
     uint64_t mListsVersion = 0;
+    // Asleep until input arrives, or until the layout changes; woken all at once.
+    std::vector<Ref<Component>> mInputSleepers;
+    std::vector<Ref<Component>> mLayoutSleepers;
+    // Swapped with a list being woken, so that waking allocates nothing once the lists have grown.
+    std::vector<Ref<Component>> mWaking;
     std::vector<Component*> mStartQueue;
     std::vector<GameObject*> mDestroyQueue;
     std::vector<Component*> mComponentDestroyQueue;
@@ -129,6 +162,9 @@ class Scene {
     std::string mPendingScene;
     std::string mSceneName;
     int mStructureVersion = 0;
+    // The frame whose Update step ran last, and the place in it being run (past every place once done).
+    int mUpdateFrame = -1;
+    uint64_t mUpdateAt = 0;
 };
 
 template <class Fn>

@@ -1,5 +1,6 @@
 #include "platform/Screen.h"
 
+#include "platform/Scene.h"
 #include "platform/Statics.h"
 
 namespace engine {
@@ -24,8 +25,14 @@ int Screen::height() {
     return State().height;
 }
 void Screen::SetSize(int width, int height) {
-    State().width = width > 0 ? width : 1;
-    State().height = height > 0 ? height : 1;
+    width = width > 0 ? width : 1;
+    height = height > 0 ? height : 1;
+    ScreenState& s = State();
+    if (width == s.width && height == s.height) return;
+    s.width = width;
+    s.height = height;
+    // What fits itself to the screen looks again.
+    Scene::Active().LayoutChanged();
 }
 
 }  // namespace engine

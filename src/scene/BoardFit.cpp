@@ -8,6 +8,8 @@
 #include "platform/Screen.h"
 
 void BoardFit::LateUpdate() {
+    // What it fits to changes only with the screen's size or with rectangles and objects switched on or off.
+    SleepUntilLayoutChanges();
     if (!boardCanvas || !uiCanvas || !map || !map->edge) return;
     boardCanvas->Refresh();
     uiCanvas->Refresh();
@@ -21,7 +23,8 @@ void BoardFit::LateUpdate() {
     const bool padShown = pad && pad->activeInHierarchy();
     // The board stays where it is while nothing it is fitted to changes (and nothing else moved it).
     const Fit fit{w, h, board, ui, cells, padShown, topUnits, bottomUnits, padUnits, maxScale, frame};
-    if (fit == mFit && gameObject().localScale() == mScale && gameObject().localPosition() == mPosition) return;
+    if (fit == mFit && gameObject().localScale() == mScale && gameObject().localPosition() == mPosition)
+        return;
     mFit = fit;
     const float top = topUnits * ui;
     const float bottom = (padShown ? padUnits : bottomUnits) * ui;

@@ -23,12 +23,18 @@ void PressReaction::Start() {
 }
 
 void PressReaction::Update() {
-    if (!button || !tween) return;
+    if (!button || !tween) {
+        SleepUntilInput();
+        return;
+    }
     const bool down = engine::PointerInput::pressed() == button.get();
-    if (down == mDown) return;
-    mDown = down;
-    mPunch = false;
-    tween->Play(down);
+    if (down != mDown) {
+        mDown = down;
+        mPunch = false;
+        tween->Play(down);
+    }
+    // The pressed button changes only with the finger: nothing to follow until it comes, moves or goes.
+    SleepUntilInput();
 }
 
 void PressReaction::OnClick() {

@@ -33,7 +33,11 @@ int Bit(SwipeDirection d) {
 }  // namespace
 
 void SwipeTools::Update() {
-    if (engine::Input::touchCount() == 0) return;
+    if (engine::Input::touchCount() == 0) {
+        // Nothing to follow until a finger comes.
+        SleepUntilInput();
+        return;
+    }
     const engine::Touch& touch = engine::Input::GetTouch(0);
     switch (touch.phase) {
         case engine::TouchPhase::Began:

@@ -114,6 +114,8 @@ void UIPanelManager::_BackCurrentPanel() {
 }
 
 void UIPanelManager::Update() {
+    // Only the back key concerns it, and a key pressed is news.
+    SleepUntilInput();
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
     // A full-screen ad lies over every panel: the back key is the ad's.
     if (AdManager* ads = AdManager::TryInstance(); ads && ads->isShowingFullScreen()) return;

@@ -5,6 +5,9 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Application.h"
 #include "platform/Audio.h"
 #include "platform/Input.h"
@@ -205,6 +208,16 @@ bool SdlBackend::PumpEvents() {
     }
     mInput->Apply(Time::frameCount());
     return open;
+}
+
+bool SdlBackend::WaitEvents(double seconds) {
+    // A null event leaves what came in the queue for PumpEvents. The timeout is rounded up, so that a timer
+    // is due when the wait ends.
+    if (seconds < 0.0)
+        SDL_WaitEvent(nullptr);
+    else
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(std::ceil(seconds * 1000.0), 2.0e9)));
+    return true;
 }
 
 void SdlBackend::Draw(const Scene& scene) {

@@ -43,6 +43,7 @@ class SdlBackend : public Backend {
 
     const char* name() const override { return "sdl"; }
     bool PumpEvents() override;
+    bool WaitEvents(double seconds) override;
     void Render(const Scene& scene) override;
     bool SaveScreenshot(const Scene& scene, const std::string& path) override;
     // A window turns the mouse and touches into presses and drags; on an offscreen screen a scripted finger
