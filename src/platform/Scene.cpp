@@ -234,6 +234,13 @@ std::string Scene::DescribeRunning() const {
     };
     list(mUpdateList, "update");
     list(mLateUpdateList, "late");
+    for (const RunningRoutine& r : mRoutines)
+        if (const Component* c = r.owner.get())
+            out += c->name() + ": a routine of " + Demangled(typeid(*c)) + "\n";
+    if (!mStartQueue.empty()) out += std::to_string(mStartQueue.size()) + " to start\n";
+    if (!mDestroyQueue.empty() || !mComponentDestroyQueue.empty()) out += "destruction pending\n";
+    if (!mPendingScene.empty()) out += "scene to load: " + mPendingScene + "\n";
+    if (!mInputSleepers.empty() && Input::activity()) out += "input to answer\n";
     return out;
 }
 

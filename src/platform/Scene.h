@@ -92,8 +92,8 @@ class Scene {
     // Whether this frame's Update step has passed the place of `c` (so that an Update of `c` would have run
     // in this frame by now): a component asleep can tell which frame its own clock should stand at.
     bool UpdatePassed(const Component& c) const;
-    // The components stepped each frame, by object and kind ("Grid: engine::GridLayoutGroup (late)"), one
-    // a line: what keeps the scene from resting.
+    // What keeps the scene from resting, one thing a line: the components stepped each frame, by object and
+    // kind ("Grid: engine::GridLayoutGroup (late)"), the routines under way and the work queued.
     std::string DescribeRunning() const;
 
   private:

@@ -3,9 +3,20 @@
 #include "platform/GameObject.h"
 #include "ui/UILevelCtrl.h"
 
+void PageDots::Start() {
+    if (UILevelCtrl* ctrl = UILevelCtrl::instance()) {
+        engine::Ref<PageDots> self(this);
+        ctrl->onMove += [self] {
+            if (self) self->Sleep(false);
+        };
+    }
+}
+
 void PageDots::LateUpdate() {
     const UILevelCtrl* ctrl = UILevelCtrl::instance();
     const int index = ctrl ? ctrl->curIndex : 0;
+    // The page in view changes only with a slide.
+    if (ctrl) Sleep(true);
     if (index == mShown) return;
     mShown = index;
     for (size_t i = 0; i < dots.size(); ++i) {

@@ -131,6 +131,7 @@ void UILevelCtrl::OnDisable() {
 }
 
 void UILevelCtrl::Move() {
+    onMove.Raise();
     StartRoutine(Slide());
 }
 

@@ -5,6 +5,7 @@
 #include "flow/E_FlowState.h"
 #include "platform/Component.h"
 #include "platform/DragHandler.h"
+#include "platform/Event.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
 #include "platform/Routine.h"
@@ -26,6 +27,8 @@ class UILevelCtrl : public engine::Component, public engine::IDragHandler {
     int curIndex = 0;
     bool isMoving = false;
     float moveTime = 2.0f;
+    // Raised when a slide to the page of curIndex starts.
+    engine::Event<> onMove;
 
     static UILevelCtrl* instance();
     // The part of the level last started from this layout (1 at first).

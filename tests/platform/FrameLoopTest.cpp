@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/Backend.h"
 #include "platform/FrameLoop.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Scene.h"
 #include "platform/Time.h"
 #include "support/TestWorld.h"
 
@@ -253,4 +259,94 @@ TEST_F(FrameLoopTest, OnAHostsAnimationFramesAStallRunsTheCatchUpOnceAndTheGameE
     screen.open = false;
     EXPECT_FALSE(closed.AnimationFrame());
     EXPECT_EQ(closed.framesRun(), 0);
+}
+
+namespace {
+
+// A screen that can wait for the system's events: the player presses a key at `keyAt` (by the clock); with
+// nothing to wait for any more the player closes the window.
+class WaitingBackend : public FakeBackend {
+  public:
+    explicit WaitingBackend(FakeClock& clock) : FakeBackend(clock), mClock(clock) {}
+    bool PumpEvents() override {
+        if (keyDue) {
+            keyDue = false;
+            engine::Input::PressKey(engine::KeyCode::Space);
+        }
+        return FakeBackend::PumpEvents();
+    }
+    bool WaitEvents(double seconds) override {
+        waits.push_back(seconds);
+        const double until = seconds < 0.0 ? keyAt : std::min(keyAt, mClock.now + seconds);
+        if (!std::isfinite(until)) {
+            open = false;
+            return true;
+        }
+        if (until == keyAt) {
+            keyDue = true;
+            keyAt = std::numeric_limits<double>::infinity();
+        }
+        mClock.now = std::max(mClock.now, until);
+        return true;
+    }
+    double keyAt = std::numeric_limits<double>::infinity();
+    bool keyDue = false;
+    std::vector<double> waits;
+
+  private:
+    FakeClock& mClock;
+};
+
+// A call two real seconds after it starts; a key keeps it busy for 30 frames.
+class RestingGame : public engine::Component {
+  public:
+    int calledOn = 0;
+    int busyFrames = 0;
+
+  protected:
+    void Start() override {
+        Invoke([this] { calledOn = engine::Time::frameCount(); }, 2.0f, true);
+    }
+    void Update() override {
+        if (engine::Input::GetKeyDown(engine::KeyCode::Space)) busyFrames = 30;
+        if (busyFrames > 0 && --busyFrames > 0) return;
+        SleepUntilInput();
+    }
+};
+
+}  // namespace
+
+TEST_F(FrameLoopTest, AtRestTheWindowWaitsForTheNextTimerOrEventAndThenKeepsItsPaceAgain) {
+    FakeClock clock;
+    WaitingBackend screen(clock);
+    screen.keyAt = 105.0;
+    auto* game = scene().Create("game")->AddComponent<RestingGame>();
+    engine::FrameLoop loop(&screen);
+    loop.realTime(true);
+    loop.clock(&clock);
+    std::vector<double> ranAt;
+    std::vector<int> numbers;
+    loop.frameInput([&](int frame) {
+        ranAt.push_back(clock.now);
+        numbers.push_back(frame);
+    });
+    const int frames = loop.Run(-1);
+
+    const double step = 1.0 / 60.0;
+    // Frame 1 sets the call up; the rest waits until its frame; the key ends the next rest, which has no
+    // timer to wait for; after the key's 30 busy frames the last rest waits for ever (the window closes).
+    ASSERT_EQ(screen.waits.size(), 3u);
+    EXPECT_NEAR(screen.waits[0], 2.0 - step, 1e-6) << "until the frame the call comes due on";
+    EXPECT_LT(screen.waits[1], 0.0);
+    EXPECT_LT(screen.waits[2], 0.0);
+    EXPECT_EQ(loop.rests(), 3);
+
+    ASSERT_EQ(ranAt.size(), 32u) << "frame 1, the call's frame, the key's frame and the busy ones";
+    EXPECT_NEAR(ranAt[1], 102.0 - step, 1e-6) << "no frame ran during the wait";
+    EXPECT_EQ(numbers[1], 120) << "the frames skipped count";
+    EXPECT_EQ(game->calledOn, 2) << "the call came on the one frame run when it was due";
+    EXPECT_DOUBLE_EQ(ranAt[2], 105.0) << "the key's frame runs at once";
+    for (size_t i = 3; i < ranAt.size(); ++i)
+        EXPECT_NEAR(ranAt[i] - ranAt[i - 1], step, 1e-9) << "paced frame " << i;
+    EXPECT_EQ(frames, numbers.back());
 }
