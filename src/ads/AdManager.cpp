@@ -91,6 +91,7 @@ void AdManager::Update() {
         OnAdClose();
     }
     if (mProvider) mProvider->Poll();
+    // The close notices come from Poll, here: a flag set is consumed on the next frame, awake.
     if (!callMethodOnCloseAd && (!mProvider || !mProvider->busy())) Sleep(true);
 }
 
@@ -164,13 +165,11 @@ void AdManager::OnAdClose() {
 
 void AdManager::Interstitial_OnAdClosed() {
     callMethodOnCloseAd = true;
-    Sleep(false);
     LoadInter();
 }
 
 void AdManager::RewardBasedVideo_OnAdClosed() {
     callMethodOnCloseAd = true;
-    Sleep(false);
     LoadReward();
 }
 

@@ -26,6 +26,24 @@ TEST_F(ClockTest, TheFrameworkClockRunsWhilePlayIsFrozen) {
     EXPECT_EQ(Errors("time scale < 0"), 1);
 }
 
+TEST_F(ClockTest, TheClockAsleepReadsAsIfItHadAddedEveryFrameAtItsScale) {
+    QxTime::mInst();
+    const float dt = engine::Time::fixedFrameTime();
+    float expected = 0.0f;
+    Frames(30);
+    for (int i = 0; i < 30; ++i)
+        expected += dt;
+    QxTime::timeScale(2.0f);
+    Frames(30);
+    for (int i = 0; i < 30; ++i)
+        expected += dt * 2.0f;
+    QxTime::AddTimeCount(0.1f, [](float, float) {});
+    Frames(10);
+    for (int i = 0; i < 10; ++i)
+        expected += dt * 2.0f;
+    EXPECT_EQ(QxTime::time(), expected) << "the same sums as a clock that ran every frame";
+}
+
 TEST_F(ClockTest, ACountdownCallsBackEveryFrameEndingAtItsLength) {
     std::vector<std::pair<float, float>> calls;
     QxTime::AddTimeCount(1.0f, [&](float cur, float sum) { calls.emplace_back(cur, sum); });

@@ -429,6 +429,20 @@ TEST_F(SoundManagerTest, MusicPlaysOneTrackAtATimeAndPausesAndResumes) {
     EXPECT_EQ(Started("m2"), 2) << "a stopped track starts again";
 }
 
+TEST_F(SoundManagerTest, ALoopedTrackKeepsItsPlaceThroughAPauseAndWrapsAtItsEnd) {
+    SoundManager* m = Make();
+    SoundManager::PlayMusic("m1", true);
+    ASSERT_TRUE(m->music->loop);
+    Frames(FramesFor(1.0f));
+    SoundManager::PauseMusic();
+    Frames(FramesFor(2.0f));
+    EXPECT_NEAR(m->music->time(), 1.0f, 0.02f) << "paused";
+    SoundManager::ContinueMusic();
+    Frames(FramesFor(3.5f));
+    EXPECT_TRUE(m->music->isPlaying());
+    EXPECT_NEAR(m->music->time(), 0.5f, 0.02f) << "4.5 s into a 4 s loop";
+}
+
 TEST_F(SoundManagerTest, OnlyTheLatestExclusiveSoundBringsTheMusicBack) {
     SoundManager* m = Make();
     SoundManager::PlayMusic("m1", true);

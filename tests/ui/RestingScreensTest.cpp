@@ -105,4 +105,19 @@ TEST_F(PagedRestingScreensTest, AtRestADragTurnsThePage) {
     Drag(-120);
     ASSERT_NE(UILevelCtrl::instance(), nullptr);
     EXPECT_EQ(UILevelCtrl::instance()->curIndex, 1);
+    engine::GameObject* dots = scene().Find("PageDots");
+    ASSERT_TRUE(dots && dots->childCount() == 5);
+    EXPECT_EQ(dots->GetChild(1)->localScale().x, 1.3f) << "the dot of the second page is lit";
+    EXPECT_EQ(dots->GetChild(0)->localScale().x, 1.0f);
+}
+
+TEST_F(RestingScreensTest, TheBordersLightsRestOnTheStartScreenAndFollowTheHeadInPlay) {
+    ExpectRest("the start screen");
+    PlayLevel(kOpen, 1);
+    Press('W');
+    Frames(40);
+    engine::GameObject* light = scene().Find("LightLeft");
+    ASSERT_NE(light, nullptr);
+    const engine::Vec3 head = light->parent()->InverseTransformPoint(this->head().centerWorldPos());
+    EXPECT_FLOAT_EQ(light->localPosition().y, head.y) << "the left border's light is level with the head";
 }
