@@ -8,7 +8,6 @@
 #include <typeinfo>
 
 #include "platform/Input.h"
-
 #include "platform/Log.h"
 #include "platform/Statics.h"
 #include "platform/Time.h"
@@ -171,15 +170,11 @@ void Scene::WaitForLayout(Component* c) {
     mLayoutSleepers.emplace_back(c);
 }
 
-void Scene::WakeAll(std::vector<Ref<Component>>& sleepers) {
-    // A woken component may go back to sleep on the same list while this runs.
+void Scene::WakeAll(std::vector<Ref<Component>>& sleepers, bool Component::*waits) {
     mWaking.swap(sleepers);
     for (Ref<Component>& ref : mWaking) {
         if (Component* c = ref.get()) {
-            if (&sleepers == &mInputSleepers)
-                c->mWaitsForInput = false;
-            else
-                c->mWaitsForLayout = false;
+            c->*waits = false;
             c->Sleep(false);
         }
     }
@@ -297,12 +292,12 @@ void Scene::RunStarts() {
 void Scene::RunFrame() {
     // Input came for the frame (the backend or a script filled Input before it): what sleeps until input
     // wakes now and answers it on this frame.
-    if (!mInputSleepers.empty() && Input::activity()) WakeAll(mInputSleepers);
+    if (!mInputSleepers.empty() && Input::activity()) WakeAll(mInputSleepers, &Component::mWaitsForInput);
     RunStarts();
     mUpdateFrame = Time::frameCount();
     mUpdateAt = 0;
     Step<true>(mUpdateList, &Component::Update);
-    mUpdateAt = UINT64_MAX;
+    mUpdateAt = std::numeric_limits<uint64_t>::max();
     RunScheduler();
     Step<false>(mLateUpdateList, &Component::LateUpdate);
     EndOfFrame();

@@ -76,7 +76,7 @@ class Scene {
         LayoutChanged();
     }
     void LayoutChanged() {
-        if (!mLayoutSleepers.empty()) WakeAll(mLayoutSleepers);
+        if (!mLayoutSleepers.empty()) WakeAll(mLayoutSleepers, &Component::mWaitsForLayout);
     }
 
     // At rest, another frame would change nothing but the clocks: nothing runs each frame, nothing waits to
@@ -117,7 +117,8 @@ class Scene {
     void Step(std::vector<Component*>& list, void (Component::*hook)());
     void WaitForInput(Component* c);
     void WaitForLayout(Component* c);
-    void WakeAll(std::vector<Ref<Component>>& sleepers);
+    // Wakes every sleeper of the list (a woken one may go back to sleep on it meanwhile).
+    void WakeAll(std::vector<Ref<Component>>& sleepers, bool Component::*waits);
     void QueueStart(Component* c);
     void RunStarts();
     void RunScheduler();
