@@ -34,6 +34,7 @@ void SceneRenderer::DrawRecorded(int outputWidth, int outputHeight) {
     }
     mDrawer.DrawRecorded(*this, from);
     mSprites.EndFrame();
+    mText.EndFrame();
 }
 
 void SceneRenderer::Piece(SDL_Texture* texture, const SDL_Rect& src, Rect dst, const Placement& at) {

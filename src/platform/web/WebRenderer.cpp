@@ -22,6 +22,7 @@ void WebRenderer::DrawRecorded(int canvasHeight) {
     mHeight = static_cast<float>(canvasHeight);
     web_canvas_begin();
     mDrawer.DrawRecorded(*this);
+    web_texts_trim();
     ForgetIdle();
 }
 
