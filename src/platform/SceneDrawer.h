@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/DrawSurface.h"
-#include "platform/Sprite.h"
 
 namespace engine {
 
@@ -50,7 +49,6 @@ class SceneDrawer {
     bool Covered(DrawSurface& surface, float width, float height, size_t& from) const;
     // Draws what the last Changed wrote down from piece `from` on, without walking the scene again.
     void DrawRecorded(DrawSurface& surface, size_t from = 0) const;
-    const std::vector<Piece>& recorded() const { return mPieces; }
 
   private:
     // How what is drawn now is seen: the world through the camera (moved, turned and zoomed about the
