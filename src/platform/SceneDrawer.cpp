@@ -119,7 +119,7 @@ bool Covers(const SceneDrawer::Piece& p, DrawSurface& surface, float width, floa
 Vec2 SceneDrawer::View::Map(Vec2 point) const {
     Vec2 d = point - centre - shift;
     if (turn != 0.0f) {
-        const float r = turn * 3.14159265358979323846f / 180.0f;
+        const float r = turn * kPi / 180.0f;
         const float c = std::cos(r);
         const float s = std::sin(r);
         d = {d.x * c - d.y * s, d.x * s + d.y * c};
