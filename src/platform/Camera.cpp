@@ -8,7 +8,6 @@
 namespace engine {
 
 namespace {
-constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 
 Ref<Camera>& MainSlot() {
     static Ref<Camera> slot;

@@ -11,7 +11,6 @@
 namespace engine {
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
 uint32_t gNextSeed = 0x85ebca6bu;
 }  // namespace
 

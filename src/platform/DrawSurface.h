@@ -18,11 +18,13 @@ struct Placement {
     bool flipY = false;
     Vec2 pivot;
     float angle = 0.0f;
+    bool operator==(const Placement&) const = default;
 };
 
 // A part of a picture, in its pixels (rows from the top).
 struct PictureRect {
     float x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const PictureRect&) const = default;
 };
 
 // A text a surface has set, ready to draw: its picture's size and the padding around the text's own box.
@@ -32,6 +34,7 @@ struct SetText {
     int pad = 0;
     // The surface's own handle on the set picture.
     const void* picture = nullptr;
+    bool operator==(const SetText&) const = default;
 };
 
 // What a backend draws on, piece by piece, for SceneDrawer. Every piece is a part `dst` of its placement's
@@ -50,6 +53,9 @@ class DrawSurface {
     virtual bool Set(const std::string& text, const TextStyle& style, SetText& out) = 0;
     // Draws a text that Set answered in `color` (outlined text carries its colours and takes only the alpha).
     virtual void DrawText(const SetText& text, Color color, Rect dst, const Placement& at) = 0;
+    // True when the part `src` of the sprite's picture has no see-through pixel (as far as the surface
+    // knows): a piece of it that covers the whole output hides everything drawn before it.
+    virtual bool Opaque(const Sprite&, PictureRect) { return false; }
 };
 
 }  // namespace engine

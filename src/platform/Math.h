@@ -5,6 +5,9 @@
 
 namespace engine {
 
+inline constexpr float kPi = 3.14159265358979323846f;
+inline constexpr float kDegToRad = kPi / 180.0f;
+
 struct Vec2 {
     float x = 0.0f;
     float y = 0.0f;

@@ -8,7 +8,6 @@
 namespace engine {
 
 namespace {
-constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 uint32_t gNextSeed = 0x9e3779b9u;
 }  // namespace
 

@@ -15,7 +15,6 @@
 namespace engine {
 
 namespace {
-constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 
 struct PointerState {
     Ref<Button> pressed;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "platform/Button.h"
@@ -63,67 +62,64 @@ PictureRect Whole(const Sprite& s) {
 }
 
 // A surface that draws nothing and writes down every piece it is asked for, so that two frames can be told
-// apart: the same pieces in the same order make the same picture. Texts are set by the real surface.
+// apart (the same pieces in the same order make the same picture) and the frame drawn from the list. Texts
+// are set by the real surface.
 class PieceLog : public DrawSurface {
   public:
-    PieceLog(DrawSurface& texts, std::vector<uint32_t>& out) : mTexts(texts), mOut(out) {}
+    using Piece = SceneDrawer::Piece;
+    PieceLog(DrawSurface& texts, std::vector<Piece>& out) : mTexts(texts), mOut(out) {}
 
     bool DrawSprite(const Sprite& sprite, PictureRect src, Rect dst, const Placement& at,
                     Color tint) override {
-        Add(1u);
-        Add(&sprite);
-        Add(sprite.serial);
-        Add(static_cast<uint32_t>(sprite.width));
-        Add(static_cast<uint32_t>(sprite.height));
-        Add(src.x, src.y, src.w, src.h);
-        Add(dst, at, tint);
+        Piece& p = mOut.emplace_back();
+        p.kind = Piece::Kind::Sprite;
+        p.sprite = &sprite;
+        p.serial = sprite.serial;
+        p.width = sprite.width;
+        p.height = sprite.height;
+        p.src = src;
+        Place(p, dst, at, tint);
         return true;
     }
     void Fill(Rect dst, const Placement& at, Color color) override {
-        Add(2u);
-        Add(dst, at, color);
+        Place(mOut.emplace_back(), dst, at, color);
     }
     bool Set(const std::string& text, const TextStyle& style, SetText& out) override {
         return mTexts.Set(text, style, out);
     }
     void DrawText(const SetText& text, Color color, Rect dst, const Placement& at) override {
-        Add(3u);
-        Add(text.picture);
-        Add(static_cast<uint32_t>(text.width));
-        Add(static_cast<uint32_t>(text.height));
-        Add(static_cast<uint32_t>(text.pad));
-        Add(dst, at, color);
+        Piece& p = mOut.emplace_back();
+        p.kind = Piece::Kind::Text;
+        p.text = text;
+        Place(p, dst, at, color);
     }
 
   private:
-    void Add(uint32_t v) { mOut.push_back(v); }
-    void Add(uint64_t v) {
-        Add(static_cast<uint32_t>(v));
-        Add(static_cast<uint32_t>(v >> 32));
-    }
-    void Add(const void* p) { Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p))); }
-    template <class... F>
-    void Add(float first, F... rest) {
-        uint32_t bits;
-        std::memcpy(&bits, &first, sizeof bits);
-        Add(bits);
-        if constexpr (sizeof...(rest) > 0) Add(rest...);
-    }
-    void Add(const Rect& dst, const Placement& at, Color c) {
-        Add(dst.x, dst.y, dst.width, dst.height, at.rect.x, at.rect.y, at.rect.width, at.rect.height);
-        Add(static_cast<uint32_t>((at.flipX ? 1u : 0u) | (at.flipY ? 2u : 0u)));
-        Add(at.pivot.x, at.pivot.y, at.angle, c.r, c.g, c.b, c.a);
+    static void Place(Piece& p, Rect dst, const Placement& at, Color color) {
+        p.dst = dst;
+        p.at = at;
+        p.color = color;
     }
 
     DrawSurface& mTexts;
-    std::vector<uint32_t>& mOut;
+    std::vector<Piece>& mOut;
 };
+
+// True when the piece, drawn, leaves no pixel of the output showing what was drawn before it.
+bool Covers(const SceneDrawer::Piece& p, DrawSurface& surface, float width, float height) {
+    using Kind = SceneDrawer::Piece::Kind;
+    if (p.kind == Kind::Text || p.color.a < 1.0f || p.at.angle != 0.0f) return false;
+    if (p.dst.x > 0.0f || p.dst.y > 0.0f || p.dst.xMax() < width || p.dst.yMax() < height) return false;
+    // Mirroring moves the piece inside its placement's rectangle.
+    if ((p.at.flipX || p.at.flipY) && !(p.dst == p.at.rect)) return false;
+    return p.kind == Kind::Fill || (!p.at.flipX && !p.at.flipY && surface.Opaque(*p.sprite, p.src));
+}
 }  // namespace
 
 Vec2 SceneDrawer::View::Map(Vec2 point) const {
     Vec2 d = point - centre - shift;
     if (turn != 0.0f) {
-        const float r = turn * 3.14159265358979323846f / 180.0f;
+        const float r = turn * kPi / 180.0f;
         const float c = std::cos(r);
         const float s = std::sin(r);
         d = {d.x * c - d.y * s, d.x * s + d.y * c};
@@ -172,6 +168,34 @@ bool SceneDrawer::Changed(const Scene& scene, DrawSurface& surface) {
     const bool changed = !mLogged || mPieces != mLastPieces;
     mLogged = true;
     return changed;
+}
+
+bool SceneDrawer::Covered(DrawSurface& surface, float width, float height, size_t& from) const {
+    for (size_t i = mPieces.size(); i-- > 0;) {
+        if (Covers(mPieces[i], surface, width, height)) {
+            from = i;
+            return true;
+        }
+    }
+    from = 0;
+    return false;
+}
+
+void SceneDrawer::DrawRecorded(DrawSurface& surface, size_t from) const {
+    for (size_t i = from; i < mPieces.size(); ++i) {
+        const Piece& p = mPieces[i];
+        switch (p.kind) {
+            case Piece::Kind::Sprite:
+                surface.DrawSprite(*p.sprite, p.src, p.dst, p.at, p.color);
+                break;
+            case Piece::Kind::Fill:
+                surface.Fill(p.dst, p.at, p.color);
+                break;
+            case Piece::Kind::Text:
+                surface.DrawText(p.text, p.color, p.dst, p.at);
+                break;
+        }
+    }
 }
 
 Placement SceneDrawer::PlacementOf(const GameObject& go) {

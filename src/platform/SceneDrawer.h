@@ -21,11 +21,34 @@ class Text;
 // sliced, scrolled, filled and aspect-kept images, texts set at their size on screen, particles.
 class SceneDrawer {
   public:
+    // One piece of a frame, as the drawer asks a surface for it.
+    struct Piece {
+        enum class Kind : uint8_t { Sprite, Fill, Text };
+        Kind kind = Kind::Fill;
+        const Sprite* sprite = nullptr;
+        // The picture as it was when written down: a repainted or resized sprite makes another piece.
+        uint64_t serial = 0;
+        int width = 0;
+        int height = 0;
+        PictureRect src;
+        SetText text;
+        Rect dst;
+        Placement at;
+        Color color;
+        bool operator==(const Piece&) const = default;
+    };
+
+    // Draws the scene at once, every piece in order.
     void Draw(const Scene& scene, DrawSurface& surface);
-    // True when the scene, drawn now, would not look as it did at the last call (true on the first): a
-    // backend draws a still screen once and then leaves it. It draws nothing on `surface` but has it set the
-    // texts, which are needed to know where they go.
+    // Writes down the pieces the scene would be drawn with now (nothing is drawn on `surface`, which only
+    // sets the texts: they are needed to know where they go) and answers whether they differ from the last
+    // call's (true on the first): a backend draws a still screen once and then leaves it.
     bool Changed(const Scene& scene, DrawSurface& surface);
+    // Whether a piece of what the last Changed wrote down covers the whole `width` x `height` output with
+    // opaque pixels; `from` is then the last such piece (what lies under it would not show), else 0.
+    bool Covered(DrawSurface& surface, float width, float height, size_t& from) const;
+    // Draws what the last Changed wrote down from piece `from` on, without walking the scene again.
+    void DrawRecorded(DrawSurface& surface, size_t from = 0) const;
 
   private:
     // How what is drawn now is seen: the world through the camera (moved, turned and zoomed about the
@@ -63,8 +86,8 @@ class SceneDrawer {
     // Target graphics of pressed or switched-off buttons and the tint their button gives them this frame.
     std::vector<std::pair<const Image*, Color>> mTints;
     // What the last two calls of Changed were asked to draw, piece by piece.
-    std::vector<uint32_t> mPieces;
-    std::vector<uint32_t> mLastPieces;
+    std::vector<Piece> mPieces;
+    std::vector<Piece> mLastPieces;
     bool mLogged = false;
 };
 

@@ -12,6 +12,7 @@
 
 using art::Shape;
 using engine::Color;
+using engine::kPi;
 using engine::PixelCanvas;
 using engine::Vec2;
 
@@ -19,7 +20,6 @@ using engine::Vec2;
 // in its two body colours, an egg with its own pattern for while it is locked, and a body segment of its own
 // shape. Faces are drawn upright on 128 x 128 pictures (the front of the snake is the top of the picture).
 namespace {
-constexpr float kPi = 3.14159265f;
 const Color kWhite(1, 1, 1);
 const Color kInk(0.12f, 0.12f, 0.18f);
 const Color kBlush(1.0f, 0.5f, 0.55f, 0.55f);

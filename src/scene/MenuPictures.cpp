@@ -8,6 +8,7 @@
 
 using art::Shape;
 using engine::Color;
+using engine::kPi;
 using engine::PixelCanvas;
 using engine::Vec2;
 
@@ -15,7 +16,6 @@ using engine::Vec2;
 // marks, notification dots and the shine behind a new character. Symbols are white on 128 x 128 pictures,
 // as the panels' are, so that any button colour carries them.
 namespace {
-constexpr float kPi = 3.14159265f;
 const Color kWhite(1, 1, 1);
 
 void Soft(PixelCanvas& c, const Shape& s, float dy = 5, float blur = 5, float alpha = 0.26f) {

@@ -154,7 +154,7 @@ void Drip(PixelCanvas& c) {
 }
 void Windmill(PixelCanvas& c) {
     for (float a : {0.0f, 90.0f, 180.0f, 270.0f}) {
-        float r = a * 3.14159265f / 180.0f;
+        float r = a * engine::kPi / 180.0f;
         Vec2 tip{64 + 40 * std::sin(r), 64 - 40 * std::cos(r)};
         Vec2 side{64 + 30 * std::sin(r + 0.9f), 64 - 30 * std::cos(r + 0.9f)};
         art::Fill(c, art::Polygon({{64, 64}, tip, side}), Color(1, 1, 1));

@@ -33,7 +33,7 @@ T* Aura(GameObject& head, const char* name, Color color) {
         pulse.length = 0.8f;
         pulse.loop = true;
         pulse.sample = [](GameObject& g, float t) {
-            float s = 1.0f + 0.08f * std::sin(t * 2.0f * 3.14159265f / 0.8f);
+            float s = 1.0f + 0.08f * std::sin(t * 2.0f * engine::kPi / 0.8f);
             if (g.childCount() > 0) g.GetChild(0)->localScale({s, s, 1});
         };
         anim->AddState("Pulse", pulse);

@@ -9,6 +9,7 @@
 using art::Box;
 using art::Shape;
 using engine::Color;
+using engine::kPi;
 using engine::PixelCanvas;
 using engine::Vec2;
 
@@ -16,7 +17,6 @@ using engine::Vec2;
 // them), and white symbols that sit on the buttons. Every symbol is drawn on a 128 x 128 picture around its
 // centre so that buttons of any colour share them.
 namespace {
-constexpr float kPi = 3.14159265f;
 const Color kWhite(1, 1, 1);
 
 void Soft(PixelCanvas& c, const Shape& s, float dy = 6, float blur = 6, float alpha = 0.28f) {

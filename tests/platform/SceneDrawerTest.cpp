@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -103,5 +105,91 @@ TEST_F(SceneDrawerTest, AStillSceneIsNotChangedAndEveryVisibleChangeIs) {
         EXPECT_TRUE(drawer.Changed(scene(), surface)) << c.what;
         EXPECT_FALSE(drawer.Changed(scene(), surface)) << c.what << ": and then still again";
         EXPECT_GT(surface.textsSet, 0) << "texts are set to know where they go";
+    }
+}
+
+namespace {
+
+// Writes down the pictures it is asked to draw, by name ("fill" for a flat colour); pictures named "solid*"
+// have no see-through pixel.
+class ListSurface : public NullSurface {
+  public:
+    bool DrawSprite(const engine::Sprite& sprite, engine::PictureRect, engine::Rect, const engine::Placement&,
+                    engine::Color) override {
+        drawn.push_back(sprite.name);
+        return true;
+    }
+    void Fill(engine::Rect, const engine::Placement&, engine::Color) override { drawn.push_back("fill"); }
+    bool Opaque(const engine::Sprite& sprite, engine::PictureRect) override {
+        return sprite.name.rfind("solid", 0) == 0;
+    }
+    std::vector<std::string> drawn;
+};
+
+}  // namespace
+
+// What lies under a piece that covers the whole screen with opaque pixels is not drawn; a piece that leaves
+// any of it showing (faded, turned, see-through, smaller than the screen) hides nothing.
+TEST_F(SceneDrawerTest, DrawingStartsFromTheLastPieceThatHidesTheWholeScreen) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject& cover, engine::Image& image)> shape;
+        bool hides;
+    };
+    engine::Sprite solid;
+    solid.name = "solid back";
+    engine::Sprite clear;
+    clear.name = "clear back";
+    const Case cases[] = {
+        {"an opaque picture over it all", [](GameObject&, engine::Image&) {}, true},
+        {"a flat colour over it all", [](GameObject&, engine::Image& i) { i.sprite(nullptr); }, true},
+        {"larger than the screen",
+         [](GameObject& g, engine::Image&) {
+             g.sizeDelta({20, 20});
+         },
+         true},
+        {"faded",
+         [](GameObject&, engine::Image& i) {
+             i.color({1, 1, 1, 0.9f});
+         },
+         false},
+        {"turned", [](GameObject& g, engine::Image&) { g.localRotation(3); }, false},
+        {"a picture with see-through pixels", [&](GameObject&, engine::Image& i) { i.sprite(&clear); },
+         false},
+        {"a pixel short of the top",
+         [](GameObject& g, engine::Image&) {
+             g.offsetMax({0, -1});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        sprite.name = "under";
+        // The screen is the root's rectangle, 400 x 800 from the origin.
+        root->localPosition({200, 400, 0});
+        GameObject* cover = scene().CreateUI("cover", root);
+        cover->Stretch();
+        auto* image = cover->AddComponent<engine::Image>();
+        image->sprite(&solid);
+        GameObject* above = scene().CreateUI("above", root);
+        engine::Sprite top;
+        top.name = "above";
+        above->AddComponent<engine::Image>()->sprite(&top);
+        c.shape(*cover, *image);
+
+        engine::SceneDrawer drawer;
+        ListSurface surface;
+        drawer.Changed(scene(), surface);
+        size_t from = 99;
+        EXPECT_EQ(drawer.Covered(surface, 400, 800, from), c.hides) << c.what;
+        drawer.DrawRecorded(surface, from);
+        ASSERT_FALSE(surface.drawn.empty()) << c.what;
+        EXPECT_EQ(surface.drawn.back(), "above") << c.what << ": what lies over the cover is drawn";
+        const bool underDrawn =
+            std::find(surface.drawn.begin(), surface.drawn.end(), "under") != surface.drawn.end();
+        EXPECT_EQ(underDrawn, !c.hides) << c.what;
+        if (c.hides) {
+            EXPECT_EQ(surface.drawn.size(), 2u) << c.what << ": the cover and what lies over it";
+        }
     }
 }

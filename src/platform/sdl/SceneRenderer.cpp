@@ -19,10 +19,22 @@ SDL_Rect Pixels(const PictureRect& r) {
 }
 }  // namespace
 
-void SceneRenderer::Draw(const Scene& scene, int outputHeight) {
+void SceneRenderer::Draw(const Scene& scene, int outputWidth, int outputHeight) {
+    mDrawer.Changed(scene, *this);
+    DrawRecorded(outputWidth, outputHeight);
+}
+
+void SceneRenderer::DrawRecorded(int outputWidth, int outputHeight) {
     mHeight = static_cast<float>(outputHeight);
-    mDrawer.Draw(scene, *this);
+    // Under a picture that fills the screen nothing shows: neither what was drawn before it nor the black.
+    size_t from = 0;
+    if (!mDrawer.Covered(*this, static_cast<float>(outputWidth), mHeight, from)) {
+        SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(mRenderer);
+    }
+    mDrawer.DrawRecorded(*this, from);
     mSprites.EndFrame();
+    mText.EndFrame();
 }
 
 void SceneRenderer::Piece(SDL_Texture* texture, const SDL_Rect& src, Rect dst, const Placement& at) {
@@ -43,28 +55,35 @@ void SceneRenderer::Piece(SDL_Texture* texture, const SDL_Rect& src, Rect dst, c
 
 bool SceneRenderer::DrawSprite(const Sprite& sprite, PictureRect src, Rect dst, const Placement& at,
                                Color tint) {
-    bool opaque = false;
-    SDL_Texture* tex = mSprites.Get(sprite, &opaque);
-    if (!tex) return false;
     SDL_Rect from = Pixels(src);
+    bool opaque = false;
+    SDL_Texture* tex = mSprites.Get(sprite, from, opaque);
+    if (!tex) return false;
     const bool upright = at.angle == 0.0f && !at.flipX && !at.flipY;
+    SDL_Color mod{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
     if (upright) {
-        // A large stretched piece is drawn from a copy made at its size, pixel for pixel.
-        const int w = static_cast<int>(std::lround(dst.width));
-        const int h = static_cast<int>(std::lround(dst.height));
-        if (SDL_Texture* stretched = mSprites.Stretched(sprite, tex, from, w, h)) {
-            tex = stretched;
+        // A large stretched or a tinted piece is drawn from a copy made at its size and in its colours,
+        // pixel for pixel and without a tint. The copy covers the very pixels the picture would: SDL's
+        // software renderer cuts a piece's position and size down to whole pixels each on its own.
+        const float top = mHeight - dst.yMax();
+        const int x = static_cast<int>(dst.x);
+        const int y = static_cast<int>(top);
+        const int w = static_cast<int>(dst.width);
+        const int h = static_cast<int>(dst.height);
+        if (SDL_Texture* prepared = mSprites.Prepared(sprite, tex, from, w, h, mod)) {
+            tex = prepared;
             from = {0, 0, w, h};
-            dst.width = static_cast<float>(w);
-            dst.height = static_cast<float>(h);
+            dst = {static_cast<float>(x), mHeight - static_cast<float>(y + h), static_cast<float>(w),
+                   static_cast<float>(h)};
+            mod = {255, 255, 255, 255};
         }
     }
-    // A picture without see-through pixels, not faded and not turned or mirrored (those leave see-through
-    // corners), is copied as it is: in software that is several times faster than blending it.
+    // A part of a picture without see-through pixels, not faded and not turned or mirrored (those leave
+    // see-through corners), is copied as it is: in software that is several times faster than blending it.
     const bool plain = opaque && tint.a >= 1.0f && upright;
     SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-    SDL_SetTextureAlphaMod(tex, Byte(tint.a));
+    SDL_SetTextureColorMod(tex, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(tex, mod.a);
     Piece(tex, from, dst, at);
     return true;
 }
@@ -83,6 +102,12 @@ void SceneRenderer::Fill(Rect dst, const Placement& at, Color color) {
     SDL_SetTextureColorMod(white, Byte(color.r), Byte(color.g), Byte(color.b));
     SDL_SetTextureAlphaMod(white, Byte(color.a));
     Piece(white, {0, 0, 1, 1}, dst, at);
+}
+
+bool SceneRenderer::Opaque(const Sprite& sprite, PictureRect src) {
+    bool opaque = false;
+    mSprites.Get(sprite, Pixels(src), opaque);
+    return opaque;
 }
 
 bool SceneRenderer::Set(const std::string& text, const TextStyle& style, SetText& out) {

@@ -19,10 +19,12 @@ class SceneRenderer : private DrawSurface {
     SceneRenderer(SDL_Renderer* renderer, SpriteTextures& sprites, TextRenderer& text)
         : mRenderer(renderer), mSprites(sprites), mText(text) {}
 
-    // `outputHeight` in pixels turns y the way SDL counts it.
-    void Draw(const Scene& scene, int outputHeight);
+    // Draws the scene now on the whole output (`outputHeight` in pixels turns y the way SDL counts it).
+    void Draw(const Scene& scene, int outputWidth, int outputHeight);
     // True when the scene would not look as it did at the last call (SceneDrawer::Changed).
     bool Changed(const Scene& scene) { return mDrawer.Changed(scene, *this); }
+    // Draws the scene as the last Changed (or Draw) found it, without walking it again.
+    void DrawRecorded(int outputWidth, int outputHeight);
 
   private:
     // DrawSurface
@@ -31,6 +33,7 @@ class SceneRenderer : private DrawSurface {
     void Fill(Rect dst, const Placement& at, Color color) override;
     bool Set(const std::string& text, const TextStyle& style, SetText& out) override;
     void DrawText(const SetText& text, Color color, Rect dst, const Placement& at) override;
+    bool Opaque(const Sprite& sprite, PictureRect src) override;
 
     // Copies `src` of the texture into `dst` (a part of the placement's rectangle, in unmirrored world
     // space).

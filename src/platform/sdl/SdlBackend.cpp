@@ -221,19 +221,18 @@ bool SdlBackend::WaitEvents(double seconds) {
 }
 
 void SdlBackend::Draw(const Scene& scene) {
-    SDL_Renderer* r = mWindow->renderer();
     int w = 0, h = 0;
     mWindow->OutputSize(w, h);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    mScene->Draw(scene, h);
+    mScene->Draw(scene, w, h);
 }
 
 void SdlBackend::Render(const Scene& scene) {
     // A still screen is drawn once; the window keeps showing it until something on it changes.
     if (!mScene->Changed(scene) && !mRedraw) return;
     mRedraw = false;
-    Draw(scene);
+    int w = 0, h = 0;
+    mWindow->OutputSize(w, h);
+    mScene->DrawRecorded(w, h);
     SDL_RenderPresent(mWindow->renderer());
 }
 

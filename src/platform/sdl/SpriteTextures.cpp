@@ -12,26 +12,54 @@ namespace engine {
 namespace {
 // Textures unused for this many frames (about ten seconds) are let go.
 constexpr int64_t kIdleFrames = 600;
-// Pieces smaller than this (in pixels drawn) are stretched as they are drawn: cheap enough.
+// Pieces smaller than these (in pixels drawn) are stretched or tinted as they are drawn: cheap enough.
 constexpr int64_t kStretchedFrom = 128 * 128;
+constexpr int64_t kTintedFrom = 32 * 32;
+
+void NoteOpaqueRuns(const PixelCanvas& canvas, std::vector<std::pair<uint16_t, uint16_t>>& runs) {
+    runs.clear();
+    // Wider than a run can say: the picture counts as see-through throughout (it is only blended).
+    if (canvas.width > 0xffff) return;
+    runs.assign(static_cast<size_t>(canvas.height), {0, 0});
+    bool any = false;
+    for (int y = 0; y < canvas.height; ++y) {
+        const uint32_t* row =
+            canvas.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(canvas.width);
+        int best = 0;
+        for (int x = 0; x < canvas.width;) {
+            if ((row[x] >> 24) != 0xffu) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            while (x < canvas.width && (row[x] >> 24) == 0xffu)
+                ++x;
+            if (x - first > best) {
+                best = x - first;
+                runs[static_cast<size_t>(y)] = {static_cast<uint16_t>(first), static_cast<uint16_t>(x)};
+            }
+        }
+        any = any || best > 0;
+    }
+    if (!any) runs.clear();
+}
 }  // namespace
 
 SpriteTextures::~SpriteTextures() {
     for (auto& [sprite, entry] : mEntries)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
-    for (auto& [key, piece] : mStretched)
+    for (auto& [key, piece] : mPrepared)
         if (piece.texture) SDL_DestroyTexture(piece.texture);
     if (mWhite) SDL_DestroyTexture(mWhite);
 }
 
-SDL_Texture* SpriteTextures::Get(const Sprite& sprite, bool* opaque) {
+SpriteTextures::Entry* SpriteTextures::Find(const Sprite& sprite) {
     auto it = mEntries.find(&sprite);
     if (it != mEntries.end()) {
         Entry& e = it->second;
         if (e.serial == sprite.serial && e.width == sprite.width && e.height == sprite.height) {
             e.lastUsed = mFrame;
-            if (opaque) *opaque = e.opaque;
-            return e.texture;
+            return &e;
         }
         // Another picture now lives where the old one did.
         if (e.texture) SDL_DestroyTexture(e.texture);
@@ -42,13 +70,32 @@ SDL_Texture* SpriteTextures::Get(const Sprite& sprite, bool* opaque) {
     e.width = sprite.width;
     e.height = sprite.height;
     e.lastUsed = mFrame;
-    e.texture = Make(sprite, e.opaque);
-    mEntries.emplace(&sprite, e);
-    if (opaque) *opaque = e.opaque;
-    return e.texture;
+    e.texture = Make(sprite, e);
+    return &mEntries.emplace(&sprite, std::move(e)).first->second;
 }
 
-SDL_Texture* SpriteTextures::Make(const Sprite& sprite, bool& opaque) {
+SDL_Texture* SpriteTextures::Get(const Sprite& sprite) {
+    return Find(sprite)->texture;
+}
+
+SDL_Texture* SpriteTextures::Get(const Sprite& sprite, const SDL_Rect& from, bool& opaque) {
+    const Entry* e = Find(sprite);
+    opaque = e->texture && e->Opaque(from);
+    return e->texture;
+}
+
+bool SpriteTextures::Entry::Opaque(const SDL_Rect& part) const {
+    if (part.w <= 0 || part.h <= 0 || part.x < 0 || part.y < 0 || part.y + part.h > height ||
+        part.x + part.w > width || opaqueRuns.empty())
+        return false;
+    for (int y = part.y; y < part.y + part.h; ++y) {
+        const auto [first, end] = opaqueRuns[static_cast<size_t>(y)];
+        if (part.x < first || part.x + part.w > end) return false;
+    }
+    return true;
+}
+
+SDL_Texture* SpriteTextures::Make(const Sprite& sprite, Entry& entry) {
     if (sprite.width <= 0 || sprite.height <= 0) {
         Log::Error("sprite " + sprite.name + " has no pixels to draw (" + std::to_string(sprite.width) + "x" +
                    std::to_string(sprite.height) + ")");
@@ -62,8 +109,7 @@ SDL_Texture* SpriteTextures::Make(const Sprite& sprite, bool& opaque) {
         return nullptr;
     }
     BleedIntoClear(canvas);
-    opaque = std::all_of(canvas.pixels.begin(), canvas.pixels.end(),
-                         [](uint32_t p) { return (p >> 24) == 0xffu; });
+    NoteOpaqueRuns(canvas, entry.opaqueRuns);
     SDL_Texture* tex = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                          sprite.width, sprite.height);
     if (!tex || SDL_UpdateTexture(tex, nullptr, canvas.pixels.data(), sprite.width * 4) != 0) {
@@ -77,33 +123,39 @@ SDL_Texture* SpriteTextures::Make(const Sprite& sprite, bool& opaque) {
 
 size_t SpriteTextures::PieceHash::operator()(const PieceKey& k) const {
     size_t h = std::hash<const void*>()(k.sprite) ^ std::hash<uint64_t>()(k.serial);
-    for (int v : {k.x, k.y, k.w, k.h, k.width, k.height})
+    for (int v : {k.x, k.y, k.w, k.h, k.width, k.height, static_cast<int>(k.tint)})
         h = h * 1000003u ^ std::hash<int>()(v);
     return h;
 }
 
-SDL_Texture* SpriteTextures::Stretched(const Sprite& sprite, SDL_Texture* texture, const SDL_Rect& from,
-                                       int width, int height) {
-    if (width <= 0 || height <= 0 || (width == from.w && height == from.h)) return nullptr;
-    if (static_cast<int64_t>(width) * height < kStretchedFrom) return nullptr;
-    StretchedPiece& piece =
-        mStretched[PieceKey{&sprite, sprite.serial, from.x, from.y, from.w, from.h, width, height}];
+SDL_Texture* SpriteTextures::Prepared(const Sprite& sprite, SDL_Texture* texture, const SDL_Rect& from,
+                                      int width, int height, const SDL_Color& tint) {
+    if (width <= 0 || height <= 0) return nullptr;
+    const bool stretched = width != from.w || height != from.h;
+    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    const int64_t pixels = static_cast<int64_t>(width) * height;
+    if (!(stretched && pixels >= kStretchedFrom) && !(tinted && pixels >= kTintedFrom)) return nullptr;
+    const uint32_t packed = static_cast<uint32_t>(tint.r) << 24 | static_cast<uint32_t>(tint.g) << 16 |
+                            static_cast<uint32_t>(tint.b) << 8 | tint.a;
+    PreparedPiece& piece =
+        mPrepared[PieceKey{&sprite, sprite.serial, from.x, from.y, from.w, from.h, width, height, packed}];
     if (!piece.texture) {
         piece.streak = piece.lastUsed == mFrame - 1 ? piece.streak + 1
                        : piece.lastUsed == mFrame   ? piece.streak
                                                     : 1;
-        if (piece.streak >= 2) piece.texture = MakeStretched(texture, from, width, height);
+        if (piece.streak >= 2) piece.texture = MakePrepared(texture, from, width, height, tint);
     }
     piece.lastUsed = mFrame;
     return piece.texture;
 }
 
-SDL_Texture* SpriteTextures::MakeStretched(SDL_Texture* texture, const SDL_Rect& from, int width,
-                                           int height) {
+SDL_Texture* SpriteTextures::MakePrepared(SDL_Texture* texture, const SDL_Rect& from, int width, int height,
+                                          const SDL_Color& tint) {
     SDL_Texture* out =
         SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!out) return nullptr;
-    // The picture's own pixels, alpha included, stretched as a drawing would stretch them.
+    // The picture's own pixels, alpha included, stretched and multiplied as a drawing would do it: the copy
+    // drawn without a tint looks as the picture drawn with one.
     SDL_Texture* target = SDL_GetRenderTarget(mRenderer);
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &blend);
@@ -111,8 +163,8 @@ SDL_Texture* SpriteTextures::MakeStretched(SDL_Texture* texture, const SDL_Rect&
     SDL_GetTextureColorMod(texture, &r, &g, &b);
     SDL_GetTextureAlphaMod(texture, &a);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
     bool ok =
         SDL_SetRenderTarget(mRenderer, out) == 0 && SDL_RenderCopy(mRenderer, texture, &from, nullptr) == 0;
     SDL_SetRenderTarget(mRenderer, target);
@@ -148,10 +200,10 @@ void SpriteTextures::EndFrame() {
             ++it;
         }
     }
-    for (auto it = mStretched.begin(); it != mStretched.end();) {
+    for (auto it = mPrepared.begin(); it != mPrepared.end();) {
         if (mFrame - it->second.lastUsed > kIdleFrames) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = mStretched.erase(it);
+            it = mPrepared.erase(it);
         } else {
             ++it;
         }

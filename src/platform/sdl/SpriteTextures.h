@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -18,15 +20,19 @@ class SpriteTextures {
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
 
-    // The sprite's texture, painted on first use; null when it cannot be made (logged once). `opaque`, when
-    // given, tells whether the picture has no see-through pixel at all.
-    SDL_Texture* Get(const Sprite& sprite, bool* opaque = nullptr);
-    // The part `from` of the sprite's texture `texture` stretched to `width` x `height` pixels, for a large
-    // piece drawn at that size frame after frame: SDL's software renderer stretches a picture into a scratch
-    // surface on every copy, so a big background costs milliseconds each time. Made once the same piece has
-    // been asked for on two drawn frames in a row (a piece that grows or shrinks makes none); null otherwise.
-    SDL_Texture* Stretched(const Sprite& sprite, SDL_Texture* texture, const SDL_Rect& from, int width,
-                           int height);
+    // The sprite's texture, painted on first use; null when it cannot be made (logged once).
+    SDL_Texture* Get(const Sprite& sprite);
+    // The same, and whether the part `from` of the picture has no see-through pixel: copied without
+    // blending, such a part costs a fraction of a blended one (the middle of a panel, a tile's inside).
+    SDL_Texture* Get(const Sprite& sprite, const SDL_Rect& from, bool& opaque);
+    // The part `from` of the sprite's texture `texture` stretched to `width` x `height` pixels and multiplied
+    // by `tint` (red, green, blue, alpha bytes), for a piece drawn that way frame after frame. SDL's software
+    // renderer stretches a picture into a scratch surface on every copy, and a tinted or faded copy takes
+    // its slow path, several times slower than a plain blend: a big background costs milliseconds each time.
+    // Made once the same piece has been asked for on two drawn frames in a row (a piece that grows, shrinks
+    // or changes colour makes none); null otherwise, and for pieces cheap enough to draw as they are.
+    SDL_Texture* Prepared(const Sprite& sprite, SDL_Texture* texture, const SDL_Rect& from, int width,
+                          int height, const SDL_Color& tint);
     // One white pixel, stretched and tinted for flat rectangles.
     SDL_Texture* White();
     // Called once per drawn frame: frees textures no frame has used for a while.
@@ -40,23 +46,29 @@ class SpriteTextures {
         int height = 0;
         SDL_Texture* texture = nullptr;
         int64_t lastUsed = 0;
-        bool opaque = false;
+        // Per picture row (from the top), its longest run of opaque pixels as [first, last + 1): a part is
+        // opaque when every row of it lies within its row's run. Empty for a picture with no opaque pixel.
+        std::vector<std::pair<uint16_t, uint16_t>> opaqueRuns;
+        bool Opaque(const SDL_Rect& part) const;
     };
 
-    SDL_Texture* Make(const Sprite& sprite, bool& opaque);
-    SDL_Texture* MakeStretched(SDL_Texture* texture, const SDL_Rect& from, int width, int height);
+    Entry* Find(const Sprite& sprite);
+    SDL_Texture* Make(const Sprite& sprite, Entry& entry);
+    SDL_Texture* MakePrepared(SDL_Texture* texture, const SDL_Rect& from, int width, int height,
+                              const SDL_Color& tint);
 
     struct PieceKey {
         const Sprite* sprite = nullptr;
         uint64_t serial = 0;
         int x = 0, y = 0, w = 0, h = 0;
         int width = 0, height = 0;
+        uint32_t tint = 0;
         bool operator==(const PieceKey&) const = default;
     };
     struct PieceHash {
         size_t operator()(const PieceKey& k) const;
     };
-    struct StretchedPiece {
+    struct PreparedPiece {
         SDL_Texture* texture = nullptr;
         int64_t lastUsed = -1;
         int streak = 0;
@@ -64,7 +76,7 @@ class SpriteTextures {
 
     SDL_Renderer* mRenderer;
     std::unordered_map<const Sprite*, Entry> mEntries;
-    std::unordered_map<PieceKey, StretchedPiece, PieceHash> mStretched;
+    std::unordered_map<PieceKey, PreparedPiece, PieceHash> mPrepared;
     SDL_Texture* mWhite = nullptr;
     int64_t mFrame = 0;
 };

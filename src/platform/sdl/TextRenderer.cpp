@@ -317,12 +317,11 @@ const TextImage* TextRenderer::Get(const std::string& text, const TextStyle& sty
     mBytes += e.bytes;
     mLru.push_front(std::move(e));
     mEntries.emplace(mLru.front().key, mLru.begin());
-    Evict();
     return mLru.front().image.texture ? &mLru.front().image : nullptr;
 }
 
 void TextRenderer::Evict() {
-    // The newest entry always stays: it is about to be drawn.
+    // The newest entry always stays: it is the likeliest to be drawn again.
     while (mLru.size() > 1 && (mLru.size() > kMaxTexts || mBytes > kMaxTextBytes)) {
         Entry& old = mLru.back();
         if (old.image.texture) SDL_DestroyTexture(old.image.texture);

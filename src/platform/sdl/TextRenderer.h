@@ -40,8 +40,11 @@ class TextRenderer {
     bool Open(std::string& error);
     const FontFace& face() const { return mRegular; }
 
-    // The text set in `style`; null for text with nothing to draw or a texture that cannot be made.
+    // The text set in `style`; null for text with nothing to draw or a texture that cannot be made. It stays
+    // at least until the next EndFrame: a frame's texts are all set before any of them is drawn.
     const TextImage* Get(const std::string& text, const TextStyle& style);
+    // After a drawn frame: lets the oldest texts go while there are too many or they take too much room.
+    void EndFrame() { Evict(); }
     // Splits text into lines no wider than `wrapWidth` pixels at `pixelSize`: breaks at spaces, between
     // Chinese characters (never before closing punctuation) and at line feeds.
     void Wrap(const std::string& text, int pixelSize, bool bold, int wrapWidth,

@@ -123,7 +123,7 @@ void WebBackend::Render(const Scene& scene) {
     // A still screen is drawn once; the canvas keeps showing it until something on it changes.
     if (!mImpl->renderer.Changed(scene) && !mImpl->redraw) return;
     mImpl->redraw = false;
-    mImpl->renderer.Draw(scene, mImpl->height);
+    mImpl->renderer.DrawRecorded(mImpl->height);
 }
 
 bool WebBackend::SaveScreenshot(const Scene&, const std::string& path) {

@@ -20,6 +20,8 @@ void web_draw(int id, float sx, float sy, float sw, float sh, float x, float y, 
 // `out` receives the image's width, height and the padding around the text's own box.
 int web_text(const char* text, int size, int bold, int outline, float r, float g, float b, float er, float eg,
              float eb, int wrapWidth, int bestFit, int boxHeight, int align, int32_t* out);
+// After a drawn frame: the page lets old texts go while it keeps too many.
+void web_texts_trim();
 
 int web_audio_clip(const float* samples, int count, int sampleRate);
 void web_audio_clip_free(int clip);

@@ -18,10 +18,11 @@ WebRenderer::~WebRenderer() {
         web_image_free(up.id);
 }
 
-void WebRenderer::Draw(const Scene& scene, int canvasHeight) {
+void WebRenderer::DrawRecorded(int canvasHeight) {
     mHeight = static_cast<float>(canvasHeight);
     web_canvas_begin();
-    mDrawer.Draw(scene, *this);
+    mDrawer.DrawRecorded(*this);
+    web_texts_trim();
     ForgetIdle();
 }
 

@@ -22,9 +22,10 @@ class WebRenderer : private DrawSurface {
     WebRenderer(const WebRenderer&) = delete;
     WebRenderer& operator=(const WebRenderer&) = delete;
 
-    void Draw(const Scene& scene, int canvasHeight);
     // True when the scene would not look as it did at the last call (SceneDrawer::Changed).
     bool Changed(const Scene& scene) { return mDrawer.Changed(scene, *this); }
+    // Draws the scene as the last Changed found it, without walking it again.
+    void DrawRecorded(int canvasHeight);
     size_t sprites() const { return mSprites.size(); }
 
   private:

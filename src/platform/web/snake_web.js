@@ -426,6 +426,21 @@ mergeInto(LibraryManager.library, {
     ctx.drawImage(src, sx, sy, sw, sh, x, y, w, h);
   },
 
+  // After a drawn frame (a frame's texts are all set before any is drawn): old texts go first when there are
+  // many or they are big; the newest stays.
+  web_texts_trim__deps: ['$SnakeWeb'],
+  web_texts_trim: function() {
+    while (SnakeWeb.texts.size > 1 && (SnakeWeb.texts.size > 256 || SnakeWeb.textPixels > (8 << 20))) {
+      var oldKey = SnakeWeb.texts.keys().next().value;
+      var oldId = SnakeWeb.texts.get(oldKey);
+      SnakeWeb.texts.delete(oldKey);
+      if (oldId > 0) {
+        SnakeWeb.textPixels -= SnakeWeb.images[oldId].width * SnakeWeb.images[oldId].height;
+        SnakeWeb.freeId(oldId);
+      }
+    }
+  },
+
   web_text__deps: ['$SnakeWeb'],
   web_text: function(textPtr, size, bold, outline, r, g, b, er, eg, eb, wrap, fit, box, align, out) {
     var text = UTF8ToString(textPtr);
@@ -437,16 +452,6 @@ mergeInto(LibraryManager.library, {
       id = img ? SnakeWeb.newId(img) : 0;
       if (img) SnakeWeb.textPixels += img.width * img.height;
       SnakeWeb.texts.set(key, id);
-      // Old texts go first when there are many or they are big; the newest is about to be drawn and stays.
-      while (SnakeWeb.texts.size > 1 && (SnakeWeb.texts.size > 256 || SnakeWeb.textPixels > (8 << 20))) {
-        var oldKey = SnakeWeb.texts.keys().next().value;
-        var oldId = SnakeWeb.texts.get(oldKey);
-        SnakeWeb.texts.delete(oldKey);
-        if (oldId > 0) {
-          SnakeWeb.textPixels -= SnakeWeb.images[oldId].width * SnakeWeb.images[oldId].height;
-          SnakeWeb.freeId(oldId);
-        }
-      }
     } else {
       SnakeWeb.texts.delete(key);
       SnakeWeb.texts.set(key, id);

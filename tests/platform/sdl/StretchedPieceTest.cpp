@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "platform/CanvasScaler.h"
@@ -42,42 +44,119 @@ class StretchedPieceTest : public testing_support::SdlTestWorld {};
 
 }  // namespace
 
-// A large stretched piece is drawn from a copy made at its size once it stays that size: the picture on the
-// screen is the same as when it was stretched as it was drawn.
-TEST_F(StretchedPieceTest, APictureDrawnFromItsStretchedCopyLooksAsItDidStretchedOnTheFly) {
+// A large stretched piece, or a tinted one, is drawn from a copy made at its size and in its colours once it
+// stays that way: the picture on the screen is the same as when it was stretched and tinted as it was drawn.
+TEST_F(StretchedPieceTest, APictureDrawnFromItsPreparedCopyLooksAsItDidDrawnOnTheFly) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject&, engine::Image&)> shape;
+    };
+    const Case cases[] = {
+        {"stretched over most of the screen, three quarters shown, faded",
+         [](GameObject& g, engine::Image& i) {
+             g.Stretch(10, 20, 30, 40);
+             i.fillAmount = 0.75f;
+             i.color(Color{1, 1, 1, 0.9f});
+         }},
+        {"tinted, a little larger than the picture",
+         [](GameObject& g, engine::Image& i) {
+             g.sizeDelta({192, 96});
+             i.color(Color{0.5f, 1, 0.8f, 1});
+         }},
+        {"tinted and faded, between pixels",
+         [](GameObject& g, engine::Image& i) {
+             g.sizeDelta({301.5f, 150.9f});
+             g.localPosition({7.4f, -3.6f, 0});
+             i.color(Color{1, 0.6f, 0.2f, 0.7f});
+         }},
+    };
     engine::Sprite stripes = Stripes();
+    for (const Case& c : cases) {
+        if (&c != &cases[0]) {
+            TearDown();
+            SetUp();
+        }
+        GameObject* canvas = scene().CreateUI("Canvas");
+        canvas->AddComponent<engine::CanvasScaler>()->referenceResolution({360, 640});
+        GameObject* back = scene().CreateUI("Back", canvas);
+        back->Stretch();
+        back->AddComponent<engine::Image>()->color(Color{0.2f, 0.2f, 0.3f, 1});
+        GameObject* piece = scene().CreateUI("Piece", canvas);
+        auto* image = piece->AddComponent<engine::Image>();
+        image->sprite(&stripes);
+        c.shape(*piece, *image);
+
+        const engine::PixelCanvas onTheFly = Shot("on-the-fly");
+        backend->Render(scene());
+        backend->Render(scene());
+        const engine::PixelCanvas fromCopy = Shot("from-copy");
+        ASSERT_EQ(onTheFly.width, fromCopy.width);
+        ASSERT_EQ(onTheFly.height, fromCopy.height);
+        int differing = 0;
+        std::string first;
+        for (int y = 0; y < onTheFly.height; ++y)
+            for (int x = 0; x < onTheFly.width; ++x) {
+                const Rgb a = At(onTheFly, x, y);
+                const Rgb b = At(fromCopy, x, y);
+                if (std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2) {
+                    if (differing++ == 0)
+                        first = std::to_string(x) + "," + std::to_string(y) + ": " + Describe(a) + " then " +
+                                Describe(b);
+                }
+            }
+        EXPECT_EQ(differing, 0) << c.what << ": first at " << first;
+    }
+}
+
+// The opaque middle of a nine-slice picture is copied as it is; its see-through rim is still blended.
+TEST_F(StretchedPieceTest, OnlyTheOpaquePartsOfAPictureAreCopiedWithoutBlending) {
+    engine::Sprite framed;
+    framed.name = "framed";
+    framed.width = framed.height = 48;
+    for (float& b : framed.border)
+        b = 12;
+    // Red throughout; a quarter opaque on the rim, whole inside.
+    framed.paint = [](engine::PixelCanvas& c) {
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                const bool rim = x < 12 || y < 12 || x >= 36 || y >= 36;
+                c.pixels[static_cast<size_t>(y * c.width + x)] =
+                    (rim ? 0x40000000u : 0xff000000u) | 0xff0000u;
+            }
+    };
     GameObject* canvas = scene().CreateUI("Canvas");
     canvas->AddComponent<engine::CanvasScaler>()->referenceResolution({360, 640});
     GameObject* back = scene().CreateUI("Back", canvas);
     back->Stretch();
-    back->AddComponent<engine::Image>()->color(Color{0.2f, 0.2f, 0.3f, 1});
-    // The left three quarters of the picture over most of the screen, faded a little.
-    GameObject* big = scene().CreateUI("Big", canvas);
-    big->Stretch(10, 20, 30, 40);
-    auto* image = big->AddComponent<engine::Image>();
-    image->sprite(&stripes);
-    image->fillAmount = 0.75f;
-    image->color(Color{1, 1, 1, 0.9f});
-
-    const engine::PixelCanvas onTheFly = Shot("on-the-fly");
+    back->AddComponent<engine::Image>()->color(Color{0, 0, 0, 1});
+    GameObject* box = scene().CreateUI("Box", canvas);
+    box->sizeDelta({600, 600});
+    auto* image = box->AddComponent<engine::Image>();
+    image->sprite(&framed);
+    image->sliced = true;
     backend->Render(scene());
     backend->Render(scene());
-    const engine::PixelCanvas fromCopy = Shot("from-copy");
-    ASSERT_EQ(onTheFly.width, fromCopy.width);
-    ASSERT_EQ(onTheFly.height, fromCopy.height);
-    int differing = 0;
-    std::string first;
-    for (int y = 0; y < onTheFly.height; ++y)
-        for (int x = 0; x < onTheFly.width; ++x) {
-            const Rgb a = At(onTheFly, x, y);
-            const Rgb b = At(fromCopy, x, y);
-            if (std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2) {
-                if (differing++ == 0)
-                    first = std::to_string(x) + "," + std::to_string(y) + ": " + Describe(a) + " then " +
-                            Describe(b);
-            }
-        }
-    EXPECT_EQ(differing, 0) << "first at " << first;
+    const engine::PixelCanvas shot = Shot("framed");
+    // Screen pixels from the box's corners (the screen's rows run down, the world's up).
+    const engine::Rect r = box->worldRect();
+    const int left = static_cast<int>(std::ceil(r.x));
+    const int right = static_cast<int>(r.xMax()) - 1;
+    const int top = shot.height - static_cast<int>(r.yMax());
+    const int bottom = shot.height - static_cast<int>(std::ceil(r.y)) - 1;
+    const int midX = (left + right) / 2;
+    const int midY = (top + bottom) / 2;
+    ASSERT_GT(right - left, 100) << "the box is large on the screen";
+    struct Probe {
+        const char* what;
+        int x, y, red;
+    };
+    const Probe probes[] = {
+        {"the middle", midX, midY, 255},        {"the left rim", left + 1, midY, 64},
+        {"the top rim", midX, top + 1, 64},     {"a corner", left + 1, top + 1, 64},
+        {"the right rim", right - 1, midY, 64}, {"the bottom rim", midX, bottom - 1, 64},
+    };
+    for (const Probe& p : probes)
+        EXPECT_NEAR(At(shot, p.x, p.y).r, p.red, 4) << p.what << ": " << Describe(At(shot, p.x, p.y));
 }
 
 // A picture without see-through pixels is copied as it is, unless it is faded: then the back shows through.

@@ -191,3 +191,37 @@ TEST_F(TextTest, TextsSitInTheirBoxesAsAligned) {
 }
 
 }  // namespace
+
+// The texts of a frame are all set before any is drawn: a frame with more texts than are kept still draws
+// every one of them, the first set as well as the last.
+TEST_F(TextTest, AFrameWithMoreTextsThanAreKeptDrawsThemAll) {
+    GameObject* canvas = scene().CreateUI("Canvas");
+    canvas->AddComponent<engine::CanvasScaler>()->referenceResolution({360, 640});
+    constexpr int kColumns = 12;
+    constexpr int kCount = 300;  // more than the 256 texts kept
+    std::vector<GameObject*> cells;
+    for (int i = 0; i < kCount; ++i) {
+        GameObject* go = scene().CreateUI("T" + std::to_string(i), canvas);
+        go->anchors({0, 1}, {0, 1});
+        go->pivot({0, 1});
+        go->sizeDelta({80, 60});
+        go->anchoredPosition({static_cast<float>(i % kColumns) * 80, -static_cast<float>(i / kColumns) * 60});
+        auto* t = go->AddComponent<engine::Text>();
+        t->text(std::to_string(i));
+        t->color(Color::White());
+        t->fontSize = 36;
+        cells.push_back(go);
+    }
+    const PixelCanvas shot = Shot("many-texts");
+    std::string missing;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        // Screen rows run down, the world's up.
+        const engine::Rect r = cells[i]->worldRect();
+        const int x = static_cast<int>(r.x);
+        const int y = shot.height - static_cast<int>(r.yMax());
+        if (InkIn(shot, x, y, static_cast<int>(r.xMax()), y + static_cast<int>(r.height), 0xff000000u)
+                .count == 0)
+            missing += " " + std::to_string(i);
+    }
+    EXPECT_EQ(missing, "") << "texts not drawn";
+}
