@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/CanvasScaler.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/LayoutGroup.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
@@ -117,6 +119,53 @@ TEST_F(SleepTest, ALayoutSleeperLooksAgainWhenTheScreenOrAnObjectChanges) {
     child->localPosition({3, 4, 0});
     Frames(3);
     EXPECT_EQ(w->looks, 5) << "the same screen size and a move are no change of layout";
+}
+
+TEST_F(SleepTest, AScalerAndALayoutGroupAtRestFitAgainWhenWhatTheyFitChanges) {
+    engine::Screen::SetSize(1080, 1920);
+    GameObject* canvas = scene().CreateUI("canvas");
+    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+    scaler->referenceResolution({1080, 1920});
+    GameObject* row = scene().CreateUI("row", canvas);
+    row->sizeDelta({600, 100});
+    auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
+    GameObject* a = scene().CreateUI("a", row);
+    a->sizeDelta({100, 50});
+    GameObject* b = scene().CreateUI("b", row);
+    b->sizeDelta({100, 50});
+    Frames(2);
+    ASSERT_TRUE(scene().atRest()) << scene().DescribeRunning();
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        std::function<bool()> fitted;
+    };
+    const Case cases[] = {
+        {"a new screen size", [] { engine::Screen::SetSize(540, 960); },
+         [&] { return scaler->scaleFactor() == 0.5f; }},
+        {"a new reference size",
+         [&] {
+             scaler->referenceResolution({540, 960});
+         },
+         [&] { return scaler->scaleFactor() == 1.0f; }},
+        {"a child switched off", [&] { a->SetActive(false); },
+         [&] { return b->anchoredPosition().x == 0.0f; }},
+        {"a child moved away and the row marked for layout",
+         [&] {
+             b->anchoredPosition({300, 0});
+             layout->SetDirty();
+         },
+         [&] { return b->anchoredPosition().x == 0.0f; }},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        EXPECT_FALSE(c.fitted()) << c.change << ": not before the frame";
+        Frames(1);
+        EXPECT_TRUE(c.fitted()) << c.change;
+        Frames(1);
+        EXPECT_TRUE(scene().atRest()) << c.change << ": at rest again";
+    }
 }
 
 TEST_F(SleepTest, DelayedCallsAreTimersThatARestCounts) {
