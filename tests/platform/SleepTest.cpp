@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/LayoutGroup.h"
+#include "platform/Routine.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
@@ -58,6 +59,15 @@ class Timers : public engine::Component {
         Invoke([this] { scaledAt = engine::Time::frameCount(); }, scaledDelay);
         Invoke([this] { realAt = engine::Time::frameCount(); }, realDelay, true);
     }
+};
+
+// Does nothing each frame; what it starts keeps the scene busy.
+class Quiet : public engine::Component {
+  public:
+    void Wait() { StartRoutine(WaitABit()); }
+
+  private:
+    engine::Routine WaitABit() { co_await engine::WaitFrames{5}; }
 };
 
 class SleepTest : public testing_support::TestWorld {};
@@ -165,6 +175,36 @@ TEST_F(SleepTest, AScalerAndALayoutGroupAtRestFitAgainWhenWhatTheyFitChanges) {
         EXPECT_TRUE(c.fitted()) << c.change;
         Frames(1);
         EXPECT_TRUE(scene().atRest()) << c.change << ": at rest again";
+    }
+}
+
+TEST_F(SleepTest, WorkUnderWayOrQueuedKeepsTheSceneFromResting) {
+    engine::Scene::RegisterScene("empty", [](engine::Scene&) {});
+    struct Case {
+        const char* work;
+        std::function<void(GameObject&)> make;
+    };
+    const Case cases[] = {
+        {"a routine", [](GameObject& go) { go.GetComponent<Quiet>()->Wait(); }},
+        {"a component to start", [](GameObject& go) { go.AddComponent<Quiet>(); }},
+        {"an object to destroy", [this](GameObject& go) { scene().Destroy(&go); }},
+        {"a scene to load", [this](GameObject&) { scene().LoadScene("empty"); }},
+        {"input for a sleeper",
+         [this](GameObject& go) {
+             go.AddComponent<KeyWatcher>();
+             Frames(1);
+             EXPECT_TRUE(scene().atRest()) << "the watcher sleeps";
+             engine::Input::PressKey(engine::KeyCode::Space);
+         }},
+    };
+    for (const Case& c : cases) {
+        engine::ResetAll();
+        GameObject* go = scene().Create("go");
+        go->AddComponent<Quiet>();
+        Frames(1);
+        ASSERT_TRUE(scene().atRest());
+        c.make(*go);
+        EXPECT_FALSE(scene().atRest()) << c.work;
     }
 }
 
