@@ -1,6 +1,7 @@
 #include "ads/AdManager.h"
 
 #include "ads/HouseAdsProvider.h"
+#include "framework/EventTools.h"
 #include "framework/SoundManager.h"
 #include "platform/Log.h"
 #include "platform/Statics.h"
@@ -57,13 +58,8 @@ void AdManager::Init() {
                            "\"; the game runs without ads");
         return;
     }
-    {
-        // Asleep while the service has nothing under way; woken as soon as it is given something.
-        engine::Ref<AdManager> self(this);
-        mProvider->onBusy += [self] {
-            if (self) self->Sleep(false);
-        };
-    }
+    // Asleep while the service has nothing under way; woken as soon as it is given something.
+    QxTool::SubscribeWhileAlive(mProvider->onBusy, this, &AdManager::Wake);
     mProvider->Initialize(appId);
 
     // The banner loads now and shows only on demand.

@@ -74,6 +74,9 @@ class AdManager : public Singleton<AdManager> {
   private:
     enum class Showing { None, Inter, Reward };
 
+    // The service was given work: polled again from the next frame on.
+    void Wake() { Sleep(false); }
+
     std::unique_ptr<engine::AdsProvider> mProvider;
     Showing mShowing = Showing::None;
     // The video on screen has not paid yet: it pays once, however often its reward is reported.

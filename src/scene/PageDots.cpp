@@ -1,15 +1,12 @@
 #include "scene/PageDots.h"
 
+#include "framework/EventTools.h"
 #include "platform/GameObject.h"
 #include "ui/UILevelCtrl.h"
 
 void PageDots::Start() {
-    if (UILevelCtrl* ctrl = UILevelCtrl::instance()) {
-        engine::Ref<PageDots> self(this);
-        ctrl->onMove += [self] {
-            if (self) self->Sleep(false);
-        };
-    }
+    if (UILevelCtrl* ctrl = UILevelCtrl::instance())
+        QxTool::SubscribeWhileAlive(ctrl->onMove, this, &PageDots::Wake);
 }
 
 void PageDots::LateUpdate() {

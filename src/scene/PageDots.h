@@ -16,5 +16,6 @@ class PageDots : public engine::Component {
     void LateUpdate() override;
 
   private:
+    void Wake() { Sleep(false); }
     int mShown = -1;
 };
