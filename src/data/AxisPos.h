@@ -66,12 +66,11 @@ struct AxisPos {
     std::string GetLog() const;
 };
 
-// One step in `dir`, (0, 0) for NONE and any value outside -2..2. Inline: every segment takes a step each
-// frame.
 // The steps by the direction's value, EAST (-2) to WEST (2): a look-up, as every segment of the body takes
 // its step every frame.
 inline constexpr AxisPos kAxisSteps[] = {{1, 0}, {0, -1}, {0, 0}, {0, 1}, {-1, 0}};
 
+// One step in `dir`, (0, 0) for NONE and any value outside -2..2.
 constexpr AxisPos StepOf(AxisDir dir) {
     const auto i = static_cast<unsigned>(static_cast<int>(dir) + 2);
     return i < 5 ? kAxisSteps[i] : AxisPos{0, 0};

@@ -38,8 +38,6 @@ class SceneDrawer {
         bool operator==(const Piece&) const = default;
     };
 
-    // Draws the scene at once, every piece in order.
-    void Draw(const Scene& scene, DrawSurface& surface);
     // Writes down the pieces the scene would be drawn with now (nothing is drawn on `surface`, which only
     // sets the texts: they are needed to know where they go) and answers whether they differ from the last
     // call's (true on the first): a backend draws a still screen once and then leaves it.
@@ -51,6 +49,8 @@ class SceneDrawer {
     void DrawRecorded(DrawSurface& surface, size_t from = 0) const;
 
   private:
+    // Walks the scene and asks `surface` for every piece in order.
+    void Draw(const Scene& scene, DrawSurface& surface);
     // How what is drawn now is seen: the world through the camera (moved, turned and zoomed about the
     // camera's point), the user interface moved and turned by its share of a shake. Identity when nothing
     // moves.

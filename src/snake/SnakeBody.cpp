@@ -40,6 +40,12 @@ engine::Vec3 InParentSpace(const engine::GameObject& segment, const engine::Game
     return parent ? parent->InverseTransformPoint(part.position()) : part.position();
 }
 
+// The picture that shows the segment's own square (the segment itself when it has none).
+const engine::GameObject& SquareOf(const SnakeBody& body) {
+    const engine::Image* square = body.img.get();
+    return square ? square->gameObject() : body.gameObject();
+}
+
 // A point of one segment's parent space in another's: the same point when they share a parent.
 engine::Vec3 Reparent(engine::Vec3 p, const engine::GameObject* from, const engine::GameObject* to) {
     if (from == to) return p;
@@ -64,15 +70,11 @@ void SnakeBody::PosUpdate(float speed, engine::Vec3 toPos, int curFrame, int max
         engine::GameObject& go = b->gameObject();
         engine::Image* jointImg = b->imgBetween.get();
         engine::GameObject* joint = jointImg ? &jointImg->gameObject() : nullptr;
-        auto squareOf = [](const SnakeBody& body) -> const engine::GameObject& {
-            const engine::Image* square = body.img.get();
-            return square ? square->gameObject() : body.gameObject();
-        };
         auto ahead = [&]() -> engine::Vec3 {
             const engine::GameObject* parent = go.parent();
             if (!aheadBody) return parent ? parent->InverseTransformPoint(toPos) : toPos;
             const engine::GameObject& aheadGo = aheadBody->gameObject();
-            return Reparent(InParentSpace(aheadGo, squareOf(*aheadBody)), aheadGo.parent(), parent);
+            return Reparent(InParentSpace(aheadGo, SquareOf(*aheadBody)), aheadGo.parent(), parent);
         };
         auto placeJoint = [&](engine::Vec3 inParent) {
             if (!joint) return;
@@ -80,10 +82,11 @@ void SnakeBody::PosUpdate(float speed, engine::Vec3 toPos, int curFrame, int max
                                                         : Reparent(inParent, go.parent(), joint->parent()));
         };
         if (b->dir == AxisDir::NONE) {
-            placeJoint((ahead() + InParentSpace(go, squareOf(*b))) * 0.5f);
+            placeJoint((ahead() + InParentSpace(go, SquareOf(*b))) * 0.5f);
             return;
         }
-        const engine::Vec3 before = !joint && curFrame == 0 ? InParentSpace(go, squareOf(*b)) : engine::Vec3{};
+        const engine::Vec3 before =
+            !joint && curFrame == 0 ? InParentSpace(go, SquareOf(*b)) : engine::Vec3{};
         b->MoveToDir(speed);
         if (firstHalf) {
             if (curFrame == 0) {

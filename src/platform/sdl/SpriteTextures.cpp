@@ -74,10 +74,6 @@ SpriteTextures::Entry* SpriteTextures::Find(const Sprite& sprite) {
     return &mEntries.emplace(&sprite, std::move(e)).first->second;
 }
 
-SDL_Texture* SpriteTextures::Get(const Sprite& sprite) {
-    return Find(sprite)->texture;
-}
-
 SDL_Texture* SpriteTextures::Get(const Sprite& sprite, const SDL_Rect& from, bool& opaque) {
     const Entry* e = Find(sprite);
     opaque = e->texture && e->Opaque(from);
@@ -192,22 +188,13 @@ SDL_Texture* SpriteTextures::White() {
 void SpriteTextures::EndFrame() {
     ++mFrame;
     if (mFrame % kIdleFrames != 0) return;
-    for (auto it = mEntries.begin(); it != mEntries.end();) {
-        if (mFrame - it->second.lastUsed > kIdleFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = mEntries.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = mPrepared.begin(); it != mPrepared.end();) {
-        if (mFrame - it->second.lastUsed > kIdleFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = mPrepared.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    auto idle = [this](auto& entry) {
+        if (mFrame - entry.second.lastUsed <= kIdleFrames) return false;
+        if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+        return true;
+    };
+    std::erase_if(mEntries, idle);
+    std::erase_if(mPrepared, idle);
 }
 
 }  // namespace engine

@@ -20,10 +20,9 @@ class SpriteTextures {
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
 
-    // The sprite's texture, painted on first use; null when it cannot be made (logged once).
-    SDL_Texture* Get(const Sprite& sprite);
-    // The same, and whether the part `from` of the picture has no see-through pixel: copied without
-    // blending, such a part costs a fraction of a blended one (the middle of a panel, a tile's inside).
+    // The sprite's texture, painted on first use; null when it cannot be made (logged once). `opaque` tells
+    // whether the part `from` of the picture has no see-through pixel: copied without blending, such a part
+    // costs a fraction of a blended one (the middle of a panel, a tile's inside).
     SDL_Texture* Get(const Sprite& sprite, const SDL_Rect& from, bool& opaque);
     // The part `from` of the sprite's texture `texture` stretched to `width` x `height` pixels and multiplied
     // by `tint` (red, green, blue, alpha bytes), for a piece drawn that way frame after frame. SDL's software
