@@ -6,12 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include "CountAllocations.h"
+#include "game/player/PlayerData.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ScrollRect.h"
-#include "player/PlayerData.h"
 #include "scene/GameScene.h"
 #include "ui/UILevelCtrl.h"
 #include "ui/UISnakeCtrl.h"

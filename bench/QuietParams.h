@@ -7,7 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "data/GlobalParms.h"
+#include "game/data/GlobalParms.h"
 #include "platform/Assets.h"
 
 inline void WriteQuietParams(const std::filesystem::path& file) {

@@ -20,11 +20,14 @@
 #include <vector>
 
 #include "QuietParams.h"
-#include "data/AxisPos.h"
-#include "data/GlobalParms.h"
-#include "data/StaticResLevel.h"
-#include "flow/FlowManager.h"
-#include "flow/FxManager.h"
+#include "game/board/AxisPos.h"
+#include "game/data/GlobalParms.h"
+#include "game/data/StaticResLevel.h"
+#include "game/flow/FlowManager.h"
+#include "game/flow/FxManager.h"
+#include "game/player/PlayerData.h"
+#include "game/snake/SnakeCtrl.h"
+#include "game/snake/SnakeHead.h"
 #include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
@@ -32,10 +35,7 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/sdl/SdlBackend.h"
-#include "player/PlayerData.h"
 #include "scene/GameScene.h"
-#include "snake/SnakeCtrl.h"
-#include "snake/SnakeHead.h"
 
 namespace {
 std::atomic<long long> gUploads{0};

@@ -12,19 +12,19 @@
 
 #include "CountAllocations.h"
 #include "QuietParams.h"
-#include "board/MapManager.h"
-#include "data/AxisPos.h"
-#include "data/GlobalParms.h"
-#include "data/StaticResLevel.h"
-#include "flow/FlowManager.h"
+#include "game/board/AxisPos.h"
+#include "game/board/MapManager.h"
+#include "game/data/GlobalParms.h"
+#include "game/data/StaticResLevel.h"
+#include "game/flow/FlowManager.h"
+#include "game/snake/SnakeCtrl.h"
+#include "game/snake/SnakeHead.h"
 #include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "scene/GameScene.h"
-#include "snake/SnakeCtrl.h"
-#include "snake/SnakeHead.h"
 
 namespace {
 

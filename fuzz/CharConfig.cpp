@@ -5,7 +5,7 @@
 #include <set>
 
 #include "FuzzSupport.h"
-#include "data/SObj_Char.h"
+#include "game/snake/SObj_Char.h"
 
 namespace {
 std::string Hex(engine::Color c) {

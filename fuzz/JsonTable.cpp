@@ -2,8 +2,8 @@
 // record id and whose rows carry their ids; a table filled from it answers every lookup without failing.
 
 #include "FuzzSupport.h"
-#include "data/JsonGrid.h"
-#include "data/StaticJson.h"
+#include "game/data/JsonGrid.h"
+#include "game/data/StaticJson.h"
 #include "platform/Engine.h"
 
 namespace {

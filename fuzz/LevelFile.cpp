@@ -6,7 +6,7 @@
 #include <set>
 
 #include "FuzzSupport.h"
-#include "data/LevelInfo.h"
+#include "game/board/LevelInfo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzSupport.h"
-#include "data/GlobalParms.h"
+#include "game/data/GlobalParms.h"
 #include "platform/Engine.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "FuzzSupport.h"
-#include "data/ResManager.h"
+#include "game/board/ResManager.h"
 #include "platform/Log.h"
 #include "scene/Pictures.h"
 

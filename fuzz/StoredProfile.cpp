@@ -4,8 +4,8 @@
 #include <climits>
 
 #include "FuzzSupport.h"
+#include "game/player/PlayerData.h"
 #include "platform/Engine.h"
-#include "player/PlayerData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::ResetAll();

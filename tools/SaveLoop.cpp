@@ -14,10 +14,10 @@
 #include <filesystem>
 #include <string>
 
+#include "game/player/PlayerData.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Statics.h"
-#include "player/PlayerData.h"
 
 namespace fs = std::filesystem;
 

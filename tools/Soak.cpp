@@ -18,16 +18,19 @@
 #include <string>
 #include <vector>
 
-#include "board/Brick.h"
-#include "board/Coin.h"
-#include "board/Food.h"
-#include "board/FoodRandom.h"
-#include "board/MapManager.h"
-#include "data/GlobalParms.h"
-#include "data/LevelInfo.h"
-#include "data/SObj_Char.h"
-#include "data/StaticResLevel.h"
-#include "flow/FlowManager.h"
+#include "game/board/Brick.h"
+#include "game/board/Coin.h"
+#include "game/board/Food.h"
+#include "game/board/FoodRandom.h"
+#include "game/board/LevelInfo.h"
+#include "game/board/MapManager.h"
+#include "game/data/GlobalParms.h"
+#include "game/data/StaticResLevel.h"
+#include "game/flow/FlowManager.h"
+#include "game/player/PlayerData.h"
+#include "game/snake/SObj_Char.h"
+#include "game/snake/SnakeCtrl.h"
+#include "game/snake/SnakeHead.h"
 #include "platform/Assets.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -37,10 +40,7 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/headless/ScriptedInput.h"
-#include "player/PlayerData.h"
 #include "scene/GameScene.h"
-#include "snake/SnakeCtrl.h"
-#include "snake/SnakeHead.h"
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,7 @@
 #include "ads/AdListener.h"
 
 #include "ads/AdManager.h"
-#include "flow/FlowManager.h"
+#include "game/flow/FlowManager.h"
 
 void AdListener::Start() {
     FlowManager::Subscribe(&FlowManager::eventOnState, this, &AdListener::OnState);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/E_FlowState.h"
+#include "game/flow/E_FlowState.h"
 #include "platform/Component.h"
 
 // Links the ads to the flow of play: the banner shows on pause and hides when a level starts, restarts or the

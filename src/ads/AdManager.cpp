@@ -3,10 +3,10 @@
 #include "ads/HouseAdsProvider.h"
 #include "framework/EventTools.h"
 #include "framework/SoundManager.h"
+#include "game/player/PlayerData.h"
 #include "platform/Log.h"
 #include "platform/Statics.h"
 #include "platform/Time.h"
-#include "player/PlayerData.h"
 
 using engine::AdFormat;
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "data/StaticLanguage.h"
+#include "game/data/StaticLanguage.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
 

@@ -8,12 +8,12 @@
 
 #include "ads/AdSettings.h"
 #include "app/Report.h"
-#include "data/GlobalParms.h"
-#include "data/LevelInfo.h"
-#include "data/SObj_Char.h"
-#include "data/StaticLanguage.h"
-#include "data/StaticResLevel.h"
-#include "flow/FlowManager.h"
+#include "game/board/LevelInfo.h"
+#include "game/data/GlobalParms.h"
+#include "game/data/StaticLanguage.h"
+#include "game/data/StaticResLevel.h"
+#include "game/flow/FlowManager.h"
+#include "game/snake/SObj_Char.h"
 #include "platform/Application.h"
 #include "platform/Assets.h"
 #include "platform/Engine.h"
@@ -28,7 +28,7 @@
 #ifdef SNAKE_HAVE_SDL
 #include "platform/sdl/SdlBackend.h"
 #endif
-#include "player/PlayerData.h"
+#include "game/player/PlayerData.h"
 #include "scene/GameScene.h"
 #include "scene/audio/GameSounds.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ads/HouseAdView.h"
-#include "data/SObj_Char.h"
+#include "game/snake/SObj_Char.h"
 #include "platform/CanvasScaler.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"

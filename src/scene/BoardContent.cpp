@@ -2,20 +2,21 @@
 
 #include <cmath>
 
-#include "board/Brick.h"
-#include "board/Coin.h"
-#include "board/Door.h"
-#include "board/Edge.h"
-#include "board/Edge_Light.h"
-#include "board/Food.h"
-#include "board/FoodRandom.h"
-#include "board/MapManager.h"
-#include "board/Star.h"
-#include "data/ResManager.h"
 #include "framework/QxFindObj.h"
 #include "framework/ResourcesManager.h"
-#include "items/Item.h"
-#include "items/ItemCreater.h"
+#include "game/board/Brick.h"
+#include "game/board/Coin.h"
+#include "game/board/Door.h"
+#include "game/board/Edge.h"
+#include "game/board/Edge_Light.h"
+#include "game/board/Food.h"
+#include "game/board/FoodRandom.h"
+#include "game/board/MapManager.h"
+#include "game/board/ResManager.h"
+#include "game/board/Star.h"
+#include "game/items/Item.h"
+#include "game/items/ItemCreater.h"
+#include "game/snake/SnakeCtrl.h"
 #include "platform/Animator.h"
 #include "platform/Assets.h"
 #include "platform/Image.h"
@@ -30,7 +31,6 @@
 #include "scene/PlayOnEnable.h"
 #include "scene/SceneKit.h"
 #include "scene/SnakeContent.h"
-#include "snake/SnakeCtrl.h"
 
 using engine::Color;
 using engine::GameObject;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "board/Edge.h"
-#include "board/MapManager.h"
+#include "game/board/Edge.h"
+#include "game/board/MapManager.h"
 #include "platform/CanvasScaler.h"
 #include "platform/Screen.h"
 

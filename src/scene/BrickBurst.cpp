@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "board/Brick.h"
-#include "board/MapManager.h"
-#include "flow/CameraCtrl.h"
-#include "flow/Ef_Bomb.h"
+#include "game/board/Brick.h"
+#include "game/board/MapManager.h"
+#include "game/flow/CameraCtrl.h"
+#include "game/flow/Ef_Bomb.h"
 #include "platform/CameraShake.h"
 #include "platform/GameObject.h"
 #include "platform/Rigidbody.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/UILanguageText.h"
+#include "game/data/UILanguageText.h"
 #include "platform/Animator.h"
 #include "platform/Image.h"
 #include "platform/LayoutGroup.h"

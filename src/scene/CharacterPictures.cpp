@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/CharInfo.h"
+#include "game/snake/CharInfo.h"
 #include "platform/Sprite.h"
 #include "scene/Pictures.h"
 #include "scene/art/Draw.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "framework/ActivePool.h"
-#include "items/CrossHair.h"
+#include "game/items/CrossHair.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"

@@ -1,6 +1,6 @@
 #include "scene/CurrentCharHead.h"
 
-#include "data/SObj_Char.h"
+#include "game/snake/SObj_Char.h"
 #include "platform/Sprite.h"
 
 void CurrentCharHead::OnEnable() {

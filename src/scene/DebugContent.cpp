@@ -1,9 +1,9 @@
 #include "scene/DebugContent.h"
 
-#include "flow/GM.h"
-#include "flow/GM_Button.h"
-#include "flow/GM_Level.h"
-#include "flow/GM_LevelCtrl.h"
+#include "game/flow/GM.h"
+#include "game/flow/GM_Button.h"
+#include "game/flow/GM_Level.h"
+#include "game/flow/GM_LevelCtrl.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/LayoutGroup.h"

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/Door.h"
-#include "board/MapManager.h"
-#include "flow/FlowManager.h"
+#include "game/board/Door.h"
+#include "game/board/MapManager.h"
+#include "game/flow/FlowManager.h"
+#include "game/snake/ISnakeScaleToDoor.h"
+#include "game/snake/SnakeBody.h"
+#include "game/snake/SnakeCtrl.h"
+#include "game/snake/SnakeHead.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
-#include "snake/ISnakeScaleToDoor.h"
-#include "snake/SnakeBody.h"
-#include "snake/SnakeCtrl.h"
-#include "snake/SnakeHead.h"
 
 namespace {
 // How near the door (in places) a part begins to shrink: it slides in at full size first.

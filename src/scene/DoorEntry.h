@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "flow/E_FlowState.h"
 #include "framework/QxTweener.h"
+#include "game/flow/E_FlowState.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 

@@ -1,9 +1,9 @@
 #include "scene/EffectPools.h"
 
-#include "flow/Ef_Bomb.h"
-#include "flow/Ef_Particle.h"
 #include "framework/ActivePool.h"
 #include "framework/DeactiveCountTime.h"
+#include "game/flow/Ef_Bomb.h"
+#include "game/flow/Ef_Particle.h"
 #include "platform/Animator.h"
 #include "platform/Image.h"
 #include "platform/ParticleEmitter.h"

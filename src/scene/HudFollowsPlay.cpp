@@ -1,6 +1,6 @@
 #include "scene/HudFollowsPlay.h"
 
-#include "flow/FlowManager.h"
+#include "game/flow/FlowManager.h"
 #include "ui/UIPanelManager.h"
 
 void HudFollowsPlay::Start() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/E_FlowState.h"
+#include "game/flow/E_FlowState.h"
 #include "platform/Component.h"
 
 // Sits on the HUD's panel: whenever a level starts, however it was started (a tile, the next button, the

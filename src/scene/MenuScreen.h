@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/E_FlowState.h"
+#include "game/flow/E_FlowState.h"
 #include "platform/Component.h"
 
 // Keeps the start screen's panel ("UILevelCtrl") in step with the flow: whenever the flow enters the menu,

@@ -1,6 +1,6 @@
 #include "scene/MenuText.h"
 
-#include "data/StaticLanguage.h"
+#include "game/data/StaticLanguage.h"
 
 std::string MenuText::TextNow() const {
     return StaticLanguage::IsCn() ? cn : en;

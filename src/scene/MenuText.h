@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/UILanguageText.h"
+#include "game/data/UILanguageText.h"
 
 // A label of the menus in both languages (screen titles and button captions that the game's text table does
 // not hold): it shows the one of the current language and follows every switch, as a keyed text does.

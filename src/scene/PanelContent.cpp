@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "data/UILanguageText.h"
 #include "framework/UISoundSwitch.h"
+#include "game/data/UILanguageText.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"

@@ -3,9 +3,13 @@
 #include <cmath>
 
 #include "framework/DeactiveCountTime.h"
-#include "items/SI_Lightning.h"
-#include "items/SI_Magnet.h"
-#include "items/SI_Shield.h"
+#include "game/items/SI_Lightning.h"
+#include "game/items/SI_Magnet.h"
+#include "game/items/SI_Shield.h"
+#include "game/snake/SnakeBody.h"
+#include "game/snake/SnakeCtrl.h"
+#include "game/snake/SnakeHead.h"
+#include "game/snake/SnakePath.h"
 #include "platform/Animator.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
@@ -14,10 +18,6 @@
 #include "scene/DoorEntry.h"
 #include "scene/PlayOnEnable.h"
 #include "scene/SceneKit.h"
-#include "snake/SnakeBody.h"
-#include "snake/SnakeCtrl.h"
-#include "snake/SnakeHead.h"
-#include "snake/SnakePath.h"
 
 using engine::Color;
 using engine::GameObject;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "data/UIBtnLanguage.h"
 #include "framework/UISoundSwitch.h"
+#include "game/data/UIBtnLanguage.h"
 #include "platform/Animator.h"
 #include "platform/Image.h"
 #include "platform/LayoutGroup.h"

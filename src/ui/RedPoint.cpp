@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "player/PlayerData.h"
+#include "game/player/PlayerData.h"
 
 void RedPoint::OnEnable() {
     // The animator starts from rest when shown again: the dot takes up the state it last played.

@@ -1,6 +1,6 @@
 #include "ui/RedPointItem.h"
 
-#include "data/StaticResItem.h"
+#include "game/data/StaticResItem.h"
 
 bool RedPointItem::CanAfford(int coin) const {
     for (const ModelResItem& item : StaticResItem::instance()->dictModel)

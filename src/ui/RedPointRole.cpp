@@ -1,6 +1,6 @@
 #include "ui/RedPointRole.h"
 
-#include "data/SObj_Char.h"
+#include "game/snake/SObj_Char.h"
 
 bool RedPointRole::CanAfford(int coin) const {
     const SObj_Char* chars = SObj_Char::instance();

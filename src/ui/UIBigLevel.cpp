@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "data/ResManager.h"
-#include "data/StaticResScene.h"
 #include "framework/QxExtension.h"
-#include "player/PlayerData.h"
+#include "game/board/ResManager.h"
+#include "game/data/StaticResScene.h"
+#include "game/player/PlayerData.h"
 #include "ui/UILevelCtrl_SmallScorll.h"
 
 void UIBigLevel::Refresh(int bigNum) {

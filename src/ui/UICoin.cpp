@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "game/player/PlayerData.h"
 #include "platform/GameObject.h"
-#include "player/PlayerData.h"
 
 void UICoin::OnEnable() {
     if (txtCoin) txtCoin->text(std::to_string(PlayerData::instance()->Coin()));

@@ -1,6 +1,6 @@
 #include "ui/UIGameBG.h"
 
-#include "flow/FlowManager.h"
+#include "game/flow/FlowManager.h"
 
 void UIGameBG::Start() {
     FlowManager::Subscribe(&FlowManager::eventOnState, this, &UIGameBG::Instance_EventOnState);

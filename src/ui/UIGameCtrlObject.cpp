@@ -1,6 +1,6 @@
 #include "ui/UIGameCtrlObject.h"
 
-#include "player/PlayerData.h"
+#include "game/player/PlayerData.h"
 
 void UIGameCtrlObject::Start() {
     engine::Ref<UIGameCtrlObject> self(this);

@@ -1,6 +1,6 @@
 #include "ui/UIGameCtrlSwitch.h"
 
-#include "player/PlayerData.h"
+#include "game/player/PlayerData.h"
 
 void UIGameCtrlSwitch::OnEnable() {
     Refresh(PlayerData::instance()->IsShowUICtrl());

@@ -1,8 +1,8 @@
 #include "ui/UIGameFailedPanel.h"
 
-#include "data/GlobalParms.h"
-#include "flow/FlowManager.h"
 #include "framework/QxExtension.h"
+#include "game/data/GlobalParms.h"
+#include "game/flow/FlowManager.h"
 #include "ui/UIPanelManager.h"
 
 void UIGameFailedPanel::Start() {

@@ -1,7 +1,7 @@
 #include "ui/UIGamePausePanel.h"
 
-#include "flow/FlowManager.h"
 #include "framework/QxExtension.h"
+#include "game/flow/FlowManager.h"
 #include "ui/UIPanelManager.h"
 
 void UIGamePausePanel::Start() {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "flow/FlowManager.h"
-#include "flow/FxManager.h"
-#include "flow/GamePlayManager.h"
+#include "game/flow/FlowManager.h"
+#include "game/flow/FxManager.h"
+#include "game/flow/GamePlayManager.h"
 #include "platform/GameObject.h"
 
 void UIGamePlayPanel::Start() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/E_FlowState.h"
+#include "game/flow/E_FlowState.h"
 #include "platform/Component.h"
 #include "platform/Image.h"
 #include "platform/Object.h"

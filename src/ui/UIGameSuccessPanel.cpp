@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "ads/AdManager.h"
-#include "board/MapManager.h"
-#include "data/StaticResLevel.h"
-#include "flow/FlowManager.h"
-#include "flow/GamePlayManager.h"
 #include "framework/QxExtension.h"
 #include "framework/SoundManager.h"
+#include "game/board/MapManager.h"
+#include "game/data/StaticResLevel.h"
+#include "game/flow/FlowManager.h"
+#include "game/flow/GamePlayManager.h"
 #include "ui/UILevelLoad.h"
 #include "ui/UIPanelManager.h"
 #include "ui/UIPopupCtrl.h"

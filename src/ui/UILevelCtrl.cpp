@@ -3,9 +3,9 @@
 #include <cmath>
 #include <utility>
 
-#include "flow/FlowManager.h"
 #include "framework/LastInstance.h"
 #include "framework/QxExtension.h"
+#include "game/flow/FlowManager.h"
 #include "platform/Math.h"
 #include "platform/Statics.h"
 #include "platform/Time.h"

@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "data/ResManager.h"
-#include "flow/FlowManager.h"
 #include "framework/LastInstance.h"
 #include "framework/QxExtension.h"
 #include "framework/QxTools.h"
-#include "player/PlayerData.h"
+#include "game/board/ResManager.h"
+#include "game/flow/FlowManager.h"
+#include "game/player/PlayerData.h"
 #include "ui/UIBigLevel.h"
 #include "ui/UILevelLoad.h"
 #include "ui/UIPanelManager.h"

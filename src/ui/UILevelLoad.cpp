@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "data/LevelInfo.h"
-#include "data/StaticResLevel.h"
-#include "flow/FlowManager.h"
+#include "game/board/LevelInfo.h"
+#include "game/data/StaticResLevel.h"
+#include "game/flow/FlowManager.h"
 #include "platform/Log.h"
 #include "ui/UIMessages.h"
 #include "ui/UIPopupCtrl.h"

@@ -1,6 +1,6 @@
 #include "ui/UIMessages.h"
 
-#include "data/StaticLanguage.h"
+#include "game/data/StaticLanguage.h"
 
 std::string UIMessageText(UIMessage message) {
     const bool cn = StaticLanguage::IsCn();

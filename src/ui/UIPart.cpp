@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "data/ResManager.h"
 #include "framework/QxTools.h"
+#include "game/board/ResManager.h"
 #include "ui/UIBigLevel.h"
 #include "ui/UILevelCtrl.h"
 #include "ui/UISmallLevel.h"

@@ -1,6 +1,6 @@
 #include "ui/UIPopupCtrl.h"
 
-#include "data/StaticLanguage.h"
+#include "game/data/StaticLanguage.h"
 #include "platform/Log.h"
 #include "platform/Statics.h"
 #include "ui/UIPopupItem.h"

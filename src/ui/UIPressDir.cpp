@@ -1,8 +1,8 @@
 #include "ui/UIPressDir.h"
 
-#include "flow/FlowManager.h"
-#include "snake/SnakeCtrl.h"
-#include "snake/SnakeHead.h"
+#include "game/flow/FlowManager.h"
+#include "game/snake/SnakeCtrl.h"
+#include "game/snake/SnakeHead.h"
 
 void UIPressDir::OnDir() {
     FlowManager* flow = FlowManager::TryInstance();

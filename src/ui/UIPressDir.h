@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/AxisDir.h"
+#include "game/board/AxisDir.h"
 #include "platform/Component.h"
 
 // An on-screen direction button: steers the snake as a swipe or a key in that direction does.

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "data/ColorTools.h"
-#include "data/ResManager.h"
 #include "framework/QxExtension.h"
-#include "player/PlayerData.h"
+#include "game/board/ColorTools.h"
+#include "game/board/ResManager.h"
+#include "game/player/PlayerData.h"
 #include "ui/UILevelCtrl.h"
 #include "ui/UILevelCtrl_SmallScorll.h"
 #include "ui/UIPopupCtrl.h"

@@ -1,10 +1,10 @@
 #include "ui/UISnakeCtrl.h"
 
-#include "data/SObj_Char.h"
-#include "data/StaticResChar.h"
 #include "framework/QxExtension.h"
 #include "framework/QxUITools.h"
-#include "player/PlayerData.h"
+#include "game/data/StaticResChar.h"
+#include "game/player/PlayerData.h"
+#include "game/snake/SObj_Char.h"
 #include "ui/UIPopupCtrl.h"
 #include "ui/UISnakeItem.h"
 #include "ui/UISnakeItemInfo.h"

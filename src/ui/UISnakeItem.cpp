@@ -1,11 +1,11 @@
 #include "ui/UISnakeItem.h"
 
-#include "data/StaticResChar.h"
 #include "framework/QxExtension.h"
 #include "framework/SoundManager.h"
+#include "game/data/StaticResChar.h"
+#include "game/snake/SnakeCtrl.h"
 #include "platform/Sprite.h"
 #include "platform/Time.h"
-#include "snake/SnakeCtrl.h"
 #include "ui/UISnakeCtrl.h"
 
 void UISnakeItem::Init(ModelResChar* m) {

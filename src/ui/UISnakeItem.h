@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/CharInfo.h"
+#include "game/snake/CharInfo.h"
 #include "platform/Animator.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"

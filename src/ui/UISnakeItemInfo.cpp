@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "data/StaticLanguage.h"
-#include "data/StaticResChar.h"
 #include "framework/QxExtension.h"
 #include "framework/SoundManager.h"
+#include "game/data/StaticLanguage.h"
+#include "game/data/StaticResChar.h"
+#include "game/player/PlayerData.h"
 #include "platform/Log.h"
 #include "platform/Sprite.h"
-#include "player/PlayerData.h"
 
 void UISnakeItemInfo::Refresh(ModelResChar* m) {
     if (!m) return;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "player/PlayerData.h"
+#include "game/player/PlayerData.h"
 
 void UIStarCount::OnEnable() {
     if (txtStar) txtStar->text(std::to_string(PlayerData::instance()->sumStarCount()));

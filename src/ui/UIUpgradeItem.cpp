@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "data/ResManager.h"
-#include "data/StaticLanguage.h"
-#include "data/StaticResItem.h"
 #include "framework/QxExtension.h"
 #include "framework/SoundManager.h"
-#include "player/PlayerData.h"
+#include "game/board/ResManager.h"
+#include "game/data/StaticLanguage.h"
+#include "game/data/StaticResItem.h"
+#include "game/player/PlayerData.h"
 #include "ui/UIPopupCtrl.h"
 
 void UIUpgradeItem::Refresh(const ModelResItem* m) {

@@ -1,7 +1,7 @@
 #include "ui/UIUpgradePanel.h"
 
-#include "data/StaticResItem.h"
 #include "framework/QxExtension.h"
+#include "game/data/StaticResItem.h"
 #include "ui/UIUpgradeItem.h"
 
 void UIUpgradePanel::Start() {

@@ -10,13 +10,13 @@
 #include "ads/AdSettings.h"
 #include "ads/AdSettingsText.h"
 #include "ads/FakeAdsProvider.h"
-#include "flow/FlowManager.h"
 #include "framework/SoundManager.h"
+#include "game/flow/FlowManager.h"
+#include "game/player/PlayerData.h"
 #include "platform/Assets.h"
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
-#include "player/PlayerData.h"
 #include "support/TestWorld.h"
 
 using engine::AdFormat;

@@ -11,11 +11,11 @@
 
 #include "ads/AdManager.h"
 #include "ads/AdSettings.h"
+#include "game/player/PlayerData.h"
 #include "platform/AdsProvider.h"
 #include "platform/GameObject.h"
 #include "platform/ThreadQueue.h"
 #include "platform/Time.h"
-#include "player/PlayerData.h"
 #include "support/TestWorld.h"
 
 using engine::AdFormat;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/GameRun.h"
-#include "data/LevelInfo.h"
-#include "data/StaticResLevel.h"
+#include "game/board/LevelInfo.h"
+#include "game/data/StaticResLevel.h"
 #include "support/TestWorld.h"
 
 using testing_support::GameRun;

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "app/GameApp.h"
-#include "flow/FlowManager.h"
+#include "game/flow/FlowManager.h"
+#include "game/player/PlayerData.h"
 #include "platform/Application.h"
 #include "platform/Assets.h"
 #include "platform/Preferences.h"
-#include "player/PlayerData.h"
 #include "support/GameWorld.h"
 
 using testing_support::LevelFromRows;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/GameRun.h"
+#include "game/player/PlayerData.h"
 #include "platform/Preferences.h"
-#include "player/PlayerData.h"
 #include "support/TestWorld.h"
 
 using testing_support::Fixture;

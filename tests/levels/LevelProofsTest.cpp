@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/GameRun.h"
-#include "data/StaticResLevel.h"
+#include "game/data/StaticResLevel.h"
 #include "support/TestWorld.h"
 
 using testing_support::GameRun;

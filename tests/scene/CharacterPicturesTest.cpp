@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/SObj_Char.h"
+#include "game/snake/SObj_Char.h"
 #include "platform/Sprite.h"
 #include "scene/Pictures.h"
 #include "scene/art/SpriteArt.h"

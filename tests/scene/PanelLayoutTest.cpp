@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "board/Edge.h"
-#include "board/MapManager.h"
-#include "board/ParamsText.h"
-#include "flow/FlowManager.h"
+#include "game/board/Edge.h"
+#include "game/board/MapManager.h"
+#include "game/board/ParamsText.h"
+#include "game/flow/FlowManager.h"
+#include "game/player/PlayerData.h"
 #include "platform/GameObject.h"
 #include "platform/Screen.h"
-#include "player/PlayerData.h"
 #include "support/GameWorld.h"
 
 using engine::GameObject;

@@ -3,22 +3,22 @@
 #include <algorithm>
 #include <vector>
 
-#include "board/Brick.h"
-#include "board/Door.h"
-#include "board/Effects.h"
-#include "board/MapManager.h"
-#include "flow/E_FlowState.h"
-#include "flow/Ef_Bomb.h"
-#include "flow/FlowManager.h"
-#include "flow/FxManager.h"
+#include "game/board/Brick.h"
+#include "game/board/Door.h"
+#include "game/board/Effects.h"
+#include "game/board/MapManager.h"
+#include "game/flow/E_FlowState.h"
+#include "game/flow/Ef_Bomb.h"
+#include "game/flow/FlowManager.h"
+#include "game/flow/FxManager.h"
+#include "game/snake/SnakeBody.h"
+#include "game/snake/SnakeCtrl.h"
+#include "game/snake/SnakeHead.h"
 #include "platform/Camera.h"
 #include "platform/CameraShake.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Rigidbody.h"
-#include "snake/SnakeBody.h"
-#include "snake/SnakeCtrl.h"
-#include "snake/SnakeHead.h"
 #include "support/GameWorld.h"
 
 using engine::Vec3;

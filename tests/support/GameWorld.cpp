@@ -3,17 +3,17 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/AdSettings.h"
-#include "board/MapManager.h"
-#include "data/GlobalParms.h"
-#include "data/StaticResLevel.h"
-#include "flow/FlowManager.h"
+#include "game/board/MapManager.h"
+#include "game/data/GlobalParms.h"
+#include "game/data/StaticResLevel.h"
+#include "game/flow/FlowManager.h"
+#include "game/snake/SnakeCtrl.h"
+#include "game/snake/SnakeHead.h"
 #include "platform/Assets.h"
 #include "platform/Button.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "scene/GameScene.h"
-#include "snake/SnakeCtrl.h"
-#include "snake/SnakeHead.h"
 
 namespace testing_support {
 

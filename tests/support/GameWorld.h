@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/AxisPos.h"
+#include "game/board/AxisPos.h"
 #include "support/TestWorld.h"
 
 class Element;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/E_FlowState.h"
+#include "game/flow/E_FlowState.h"
 #include "support/GameWorld.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <fstream>
 
-#include "data/StaticLanguage.h"
+#include "game/data/StaticLanguage.h"
 
 namespace testing_support {
 

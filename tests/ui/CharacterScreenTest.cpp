@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "data/SObj_Char.h"
+#include "game/player/PlayerData.h"
+#include "game/snake/SObj_Char.h"
 #include "platform/Animator.h"
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Preferences.h"
 #include "platform/Sprite.h"
-#include "player/PlayerData.h"
 #include "scene/GameScene.h"
 #include "support/MenuWorld.h"
 #include "ui/RedPointItem.h"

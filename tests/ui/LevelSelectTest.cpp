@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "data/ColorTools.h"
-#include "data/ResManager.h"
-#include "data/StaticResLevel.h"
-#include "flow/FlowManager.h"
+#include "game/board/ColorTools.h"
+#include "game/board/ResManager.h"
+#include "game/data/StaticResLevel.h"
+#include "game/flow/FlowManager.h"
+#include "game/player/PlayerData.h"
 #include "platform/Assets.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Time.h"
-#include "player/PlayerData.h"
 #include "scene/GameScene.h"
 #include "support/MenuWorld.h"
 #include "ui/UIBigLevel.h"

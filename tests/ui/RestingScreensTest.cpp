@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "flow/E_FlowState.h"
 #include "framework/TweenScale.h"
+#include "game/flow/E_FlowState.h"
+#include "game/snake/SnakeHead.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/PointerInput.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "scene/PressReaction.h"
-#include "snake/SnakeHead.h"
 #include "support/MenuWorld.h"
 #include "ui/UIDialogCtrl.h"
 #include "ui/UILevelCtrl.h"

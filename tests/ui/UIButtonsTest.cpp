@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/StaticLanguage.h"
+#include "game/data/StaticLanguage.h"
 #include "platform/Animator.h"
 #include "platform/Application.h"
 #include "platform/Button.h"

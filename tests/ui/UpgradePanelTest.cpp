@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "data/ResManager.h"
-#include "data/StaticLanguage.h"
-#include "data/StaticResItem.h"
+#include "game/board/ResManager.h"
+#include "game/data/StaticLanguage.h"
+#include "game/data/StaticResItem.h"
+#include "game/player/PlayerData.h"
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Preferences.h"
-#include "player/PlayerData.h"
 #include "support/MenuWorld.h"
 #include "ui/UIUpgradeItem.h"
 #include "ui/UIUpgradePanel.h"

@@ -9,7 +9,7 @@ from dataclasses import dataclass
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 LEVELS_DIR = os.path.join(ROOT, "assets", "Levels")
-TABLE_SOURCE = os.path.join(ROOT, "src", "data", "StaticResLevel.cpp")
+TABLE_SOURCE = os.path.join(ROOT, "src", "game", "data", "StaticResLevel.cpp")
 PARAMS = os.path.join(ROOT, "assets", "GlobalParms", "GlobalParms.json")
 
 

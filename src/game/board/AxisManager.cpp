@@ -1,4 +1,4 @@
-#include "data/AxisManager.h"
+#include "game/board/AxisManager.h"
 
 engine::Vec3 AxisManager::GetBackPos(engine::Vec3 p, AxisDir dir) {
     const float u = static_cast<float>(Unit);

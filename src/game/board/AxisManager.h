@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/AxisDir.h"
+#include "game/board/AxisDir.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 

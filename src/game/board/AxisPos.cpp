@@ -1,8 +1,8 @@
-#include "data/AxisPos.h"
+#include "game/board/AxisPos.h"
 
 #include <charconv>
 
-#include "data/AxisManager.h"
+#include "game/board/AxisManager.h"
 #include "platform/GameObject.h"
 
 const char* ToString(AxisDir d) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/AxisDir.h"
+#include "game/board/AxisDir.h"
 #include "platform/Math.h"
 
 namespace engine {

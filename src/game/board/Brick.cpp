@@ -1,12 +1,12 @@
-#include "board/Brick.h"
+#include "game/board/Brick.h"
 
 #include <string>
 
-#include "board/FlowLinks.h"
-#include "board/MapManager.h"
-#include "board/SnakeLinks.h"
-#include "data/SObj_Char.h"
 #include "framework/SoundManager.h"
+#include "game/board/FlowLinks.h"
+#include "game/board/MapManager.h"
+#include "game/board/SnakeLinks.h"
+#include "game/snake/SObj_Char.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Random.h"

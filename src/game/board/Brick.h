@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/Element.h"
+#include "game/board/Element.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 

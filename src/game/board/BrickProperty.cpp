@@ -1,7 +1,7 @@
-#include "board/BrickProperty.h"
+#include "game/board/BrickProperty.h"
 
-#include "board/Brick.h"
-#include "board/FlowLinks.h"
+#include "game/board/Brick.h"
+#include "game/board/FlowLinks.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"

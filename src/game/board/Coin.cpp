@@ -1,7 +1,7 @@
-#include "board/Coin.h"
+#include "game/board/Coin.h"
 
-#include "board/FlowLinks.h"
-#include "board/MapManager.h"
+#include "game/board/FlowLinks.h"
+#include "game/board/MapManager.h"
 #include "platform/GameObject.h"
 
 void Coin::Init(const std::string& keyPos, int n) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "board/Element.h"
-#include "board/TimedLife.h"
+#include "game/board/Element.h"
+#include "game/board/TimedLife.h"
 #include "platform/Animator.h"
 
 // A coin: pays when taken, lives for a limited time once visible. A coin hidden under a brick waits,

@@ -1,4 +1,4 @@
-#include "data/ColorTools.h"
+#include "game/board/ColorTools.h"
 
 engine::Color ColorTools::AddSaturation(engine::Color col, float add) {
     float h, s, v;

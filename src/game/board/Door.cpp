@@ -1,7 +1,7 @@
-#include "board/Door.h"
+#include "game/board/Door.h"
 
-#include "board/SnakeLinks.h"
 #include "framework/Port.h"
+#include "game/board/SnakeLinks.h"
 #include "platform/GameObject.h"
 
 void Door::Init(AxisPos pos) {

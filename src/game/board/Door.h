@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/Element.h"
+#include "game/board/Element.h"
 
 // The level's exit: entering it wins the level.
 class Door : public Element {

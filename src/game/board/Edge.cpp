@@ -1,8 +1,8 @@
-#include "board/Edge.h"
+#include "game/board/Edge.h"
 
-#include "board/FlowLinks.h"
-#include "board/SnakeLinks.h"
-#include "data/AxisManager.h"
+#include "game/board/AxisManager.h"
+#include "game/board/FlowLinks.h"
+#include "game/board/SnakeLinks.h"
 
 void Edge::Init(int w, int h) {
     gameObject().MakeUI();

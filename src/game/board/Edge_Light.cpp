@@ -1,10 +1,10 @@
-#include "board/Edge_Light.h"
+#include "game/board/Edge_Light.h"
 
 #include <cmath>
 
-#include "board/FlowLinks.h"
 #include "framework/EventTools.h"
 #include "framework/Port.h"
+#include "game/board/FlowLinks.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/SnakeLinks.h"
+#include "game/board/SnakeLinks.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 

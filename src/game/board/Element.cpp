@@ -1,7 +1,7 @@
-#include "board/Element.h"
+#include "game/board/Element.h"
 
-#include "data/ResManager.h"
 #include "framework/SoundManager.h"
+#include "game/board/ResManager.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 

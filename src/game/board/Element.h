@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "data/AxisPos.h"
-#include "data/ElementInfo.h"
-#include "data/ResType.h"
+#include "game/board/AxisPos.h"
+#include "game/board/ElementInfo.h"
+#include "game/board/ResType.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Object.h"

@@ -1,6 +1,6 @@
-#include "data/ElementInfo.h"
+#include "game/board/ElementInfo.h"
 
-#include "data/ResManager.h"
+#include "game/board/ResManager.h"
 
 const engine::Sprite* ElementInfo::sprite() const {
     return ResManager::GetSprite(resType);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/AxisPos.h"
-#include "data/ResType.h"
+#include "game/board/AxisPos.h"
+#include "game/board/ResType.h"
 
 namespace engine {
 struct Sprite;

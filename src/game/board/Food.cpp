@@ -1,7 +1,7 @@
-#include "board/Food.h"
+#include "game/board/Food.h"
 
-#include "board/FlowLinks.h"
-#include "board/MapManager.h"
+#include "game/board/FlowLinks.h"
+#include "game/board/MapManager.h"
 #include "platform/GameObject.h"
 
 void Food::Init(const ElementInfo& value) {

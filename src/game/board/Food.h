@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/Element.h"
+#include "game/board/Element.h"
 
 // A food placed by the level: shows its number when eaten; the snake does not grow from it.
 class Food : public Element {

@@ -1,8 +1,8 @@
-#include "board/FoodRandom.h"
+#include "game/board/FoodRandom.h"
 
-#include "board/FlowLinks.h"
-#include "board/MapManager.h"
-#include "board/SnakeLinks.h"
+#include "game/board/FlowLinks.h"
+#include "game/board/MapManager.h"
+#include "game/board/SnakeLinks.h"
 #include "platform/GameObject.h"
 
 void FoodRandom::Init(AxisPos pos) {

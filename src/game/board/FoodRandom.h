@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board/Element.h"
-#include "board/TimedLife.h"
+#include "game/board/Element.h"
+#include "game/board/TimedLife.h"
 #include "platform/Animator.h"
 
 // A food placed at random on a free cell for a limited time; the snake grows when it eats one.

@@ -1,4 +1,4 @@
-#include "data/LevelInfo.h"
+#include "game/board/LevelInfo.h"
 
 #include <nlohmann/json.hpp>
 #include <unordered_map>

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/AxisPos.h"
-#include "data/ElementInfo.h"
+#include "game/board/AxisPos.h"
+#include "game/board/ElementInfo.h"
 
 // A level as the content gives it: board size, the snake's start, the door, three stars, and the placed
 // bricks and other pieces (food and items), each list in drawing order. Read-only at run time.

@@ -5,9 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "board/SnakeLinks.h"
-#include "data/AxisPos.h"
-#include "data/ColorTools.h"
+#include "game/board/AxisPos.h"
+#include "game/board/ColorTools.h"
+#include "game/board/SnakeLinks.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"

@@ -1,6 +1,6 @@
-#include "data/ResManager.h"
+#include "game/board/ResManager.h"
 
-#include "data/GlobalParms.h"
+#include "game/data/GlobalParms.h"
 #include "platform/JsonReader.h"
 #include "platform/Log.h"
 #include "platform/Random.h"

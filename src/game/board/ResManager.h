@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "data/ColorTools.h"
-#include "data/ResType.h"
 #include "framework/ResourcesInstance.h"
+#include "game/board/ColorTools.h"
+#include "game/board/ResType.h"
 #include "platform/Math.h"
 
 namespace engine {

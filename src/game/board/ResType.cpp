@@ -1,4 +1,4 @@
-#include "data/ResType.h"
+#include "game/board/ResType.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/AxisPos.h"
+#include "game/board/AxisPos.h"
 #include "platform/Math.h"
 
 // The snake as the board sees it. The snake folder implements these and links the head's port

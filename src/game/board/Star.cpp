@@ -1,7 +1,7 @@
-#include "board/Star.h"
+#include "game/board/Star.h"
 
-#include "board/FlowLinks.h"
-#include "board/MapManager.h"
+#include "game/board/FlowLinks.h"
+#include "game/board/MapManager.h"
 #include "platform/GameObject.h"
 
 void Star::Init(AxisPos pos) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/Element.h"
+#include "game/board/Element.h"
 
 // One of the level's three stars.
 class Star : public Element {

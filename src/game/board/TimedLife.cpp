@@ -1,6 +1,6 @@
-#include "board/TimedLife.h"
+#include "game/board/TimedLife.h"
 
-#include "data/GlobalParms.h"
+#include "game/data/GlobalParms.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 

@@ -1,4 +1,4 @@
-#include "data/GlobalParms.h"
+#include "game/data/GlobalParms.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/ParmTables.h"
+#include "game/data/ParmTables.h"
 
 // The registry of tuning numbers, read by name at the moment of use. It is the content asset
 // "GlobalParms/GlobalParms": three lists of parameter tables in priority order (the first table in a list and

@@ -1,4 +1,4 @@
-#include "data/JsonGrid.h"
+#include "game/data/JsonGrid.h"
 
 #include <nlohmann/json.hpp>
 

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/StaticJson.h"
+#include "game/data/StaticJson.h"
 #include "platform/Log.h"
 
 // The models of a table, one per record id, in row order. The table owns them; their addresses stay valid for

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "data/JsonGrid.h"
-#include "data/TableIndex.h"
-#include "data/TextNumber.h"
 #include "framework/TypeName.h"
+#include "game/data/JsonGrid.h"
+#include "game/data/TableIndex.h"
+#include "game/data/TextNumber.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/Statics.h"

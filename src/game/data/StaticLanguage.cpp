@@ -1,4 +1,4 @@
-#include "data/StaticLanguage.h"
+#include "game/data/StaticLanguage.h"
 
 #include <cctype>
 

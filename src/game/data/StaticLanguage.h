@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "data/ModelBase.h"
-#include "data/StaticCodeTable.h"
+#include "game/data/ModelBase.h"
+#include "game/data/StaticCodeTable.h"
 #include "platform/Event.h"
 
 class StaticLanguage;

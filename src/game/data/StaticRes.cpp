@@ -1,6 +1,6 @@
-#include "data/StaticRes.h"
+#include "game/data/StaticRes.h"
 
-#include "data/ResManager.h"
+#include "game/board/ResManager.h"
 #include "platform/Log.h"
 
 void StaticRes::Init() {

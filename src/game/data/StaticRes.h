@@ -3,9 +3,9 @@
 #include <deque>
 #include <string>
 
-#include "data/ModelBase.h"
-#include "data/ResType.h"
-#include "data/StaticJson.h"
+#include "game/board/ResType.h"
+#include "game/data/ModelBase.h"
+#include "game/data/StaticJson.h"
 
 class StaticRes;
 namespace engine {

@@ -1,9 +1,9 @@
-#include "data/StaticResChar.h"
+#include "game/data/StaticResChar.h"
 
-#include "data/IPlayerProgress.h"
-#include "data/SObj_Char.h"
-#include "data/StaticLanguage.h"
 #include "framework/Port.h"
+#include "game/data/IPlayerProgress.h"
+#include "game/data/StaticLanguage.h"
+#include "game/snake/SObj_Char.h"
 
 const std::string& ModelResChar::Name() const {
     return StaticLanguage::IsCn() ? NameCn() : NameEn();

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "data/CharInfo.h"
-#include "data/ModelBase.h"
-#include "data/StaticCodeTable.h"
+#include "game/data/ModelBase.h"
+#include "game/data/StaticCodeTable.h"
+#include "game/snake/CharInfo.h"
 
 class StaticResChar;
 

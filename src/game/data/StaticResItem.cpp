@@ -1,8 +1,8 @@
-#include "data/StaticResItem.h"
+#include "game/data/StaticResItem.h"
 
-#include "data/IPlayerProgress.h"
-#include "data/StaticLanguage.h"
 #include "framework/Port.h"
+#include "game/data/IPlayerProgress.h"
+#include "game/data/StaticLanguage.h"
 
 namespace {
 std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {

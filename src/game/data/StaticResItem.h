@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "data/ModelBase.h"
-#include "data/StaticCodeTable.h"
+#include "game/data/ModelBase.h"
+#include "game/data/StaticCodeTable.h"
 
 class StaticResItem;
 

@@ -1,6 +1,6 @@
-#include "data/StaticResLevel.h"
+#include "game/data/StaticResLevel.h"
 
-#include "data/TextNumber.h"
+#include "game/data/TextNumber.h"
 #include "platform/Log.h"
 
 bool ModelResLevel::IsLastLevel() const {

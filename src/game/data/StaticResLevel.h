@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "data/LevelInfo.h"
-#include "data/ModelBase.h"
-#include "data/StaticCodeTable.h"
+#include "game/board/LevelInfo.h"
+#include "game/data/ModelBase.h"
+#include "game/data/StaticCodeTable.h"
 
 class StaticResLevel;
 

@@ -1,4 +1,4 @@
-#include "data/StaticResMain.h"
+#include "game/data/StaticResMain.h"
 
 void StaticResMain::ReadData() {
     BuildRows({"type", "res"}, {

@@ -1,7 +1,7 @@
-#include "data/StaticResScene.h"
+#include "game/data/StaticResScene.h"
 
-#include "data/IPlayerProgress.h"
 #include "framework/Port.h"
+#include "game/data/IPlayerProgress.h"
 
 bool ModelResScene::IsUnlock() const {
     IPlayerProgress* player = QxTool::Port<IPlayerProgress>::Get();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/ModelBase.h"
-#include "data/StaticCodeTable.h"
+#include "game/data/ModelBase.h"
+#include "game/data/StaticCodeTable.h"
 
 class StaticResScene;
 

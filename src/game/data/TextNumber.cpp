@@ -1,4 +1,4 @@
-#include "data/TextNumber.h"
+#include "game/data/TextNumber.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "data/UIBtnLanguage.h"
+#include "game/data/UIBtnLanguage.h"
 
-#include "data/StaticLanguage.h"
+#include "game/data/StaticLanguage.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"

@@ -1,6 +1,6 @@
-#include "data/UILanguageText.h"
+#include "game/data/UILanguageText.h"
 
-#include "data/StaticLanguage.h"
+#include "game/data/StaticLanguage.h"
 #include "platform/GameObject.h"
 
 void UILanguageText::Start() {

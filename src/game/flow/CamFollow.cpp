@@ -1,11 +1,11 @@
-#include "flow/CamFollow.h"
+#include "game/flow/CamFollow.h"
 
 #include <algorithm>
 
-#include "flow/FlowManager.h"
 #include "framework/QxFindObj.h"
+#include "game/flow/FlowManager.h"
+#include "game/snake/SnakeCtrl.h"
 #include "platform/GameObject.h"
-#include "snake/SnakeCtrl.h"
 
 QXTOOL_LINK_PORT(IBoardCamera, [](bool quiet) -> IBoardCamera* {
     return quiet ? CamFollow::TryInstance() : CamFollow::instance();

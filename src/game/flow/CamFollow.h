@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board/FlowLinks.h"
 #include "framework/Singleton.h"
+#include "game/board/FlowLinks.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 

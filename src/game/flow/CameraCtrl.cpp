@@ -1,4 +1,4 @@
-#include "flow/CameraCtrl.h"
+#include "game/flow/CameraCtrl.h"
 
 #include "platform/CameraShake.h"
 #include "platform/GameObject.h"

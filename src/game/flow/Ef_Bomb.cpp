@@ -1,4 +1,4 @@
-#include "flow/Ef_Bomb.h"
+#include "game/flow/Ef_Bomb.h"
 
 #include <algorithm>
 #include <cmath>

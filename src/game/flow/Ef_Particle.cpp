@@ -1,4 +1,4 @@
-#include "flow/Ef_Particle.h"
+#include "game/flow/Ef_Particle.h"
 
 #include "framework/QxTime.h"
 #include "platform/GameObject.h"

@@ -1,16 +1,16 @@
-#include "flow/FeverManager.h"
+#include "game/flow/FeverManager.h"
 
 #include <algorithm>
 
-#include "board/Coin.h"
-#include "board/MapManager.h"
-#include "data/GlobalParms.h"
-#include "data/LevelInfo.h"
-#include "flow/GamePlayManager.h"
 #include "framework/SoundManager.h"
+#include "game/board/Coin.h"
+#include "game/board/LevelInfo.h"
+#include "game/board/MapManager.h"
+#include "game/data/GlobalParms.h"
+#include "game/flow/GamePlayManager.h"
+#include "game/player/PlayerData.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
-#include "player/PlayerData.h"
 
 std::vector<int> FeverPiles(int total, int section) {
     std::vector<int> piles;

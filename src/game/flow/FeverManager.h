@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "board/FlowLinks.h"
 #include "framework/Singleton.h"
+#include "game/board/FlowLinks.h"
 
 // Fever mode: clearing every brick of a level showers the board with coins, once per level and profile.
 class FeverManager : public Singleton<FeverManager>, public IBoardFever {

@@ -1,15 +1,15 @@
-#include "flow/FlowManager.h"
+#include "game/flow/FlowManager.h"
 
 #include <utility>
 
-#include "board/MapManager.h"
-#include "data/LevelInfo.h"
-#include "data/StaticResLevel.h"
 #include "framework/QxExtension.h"
+#include "game/board/LevelInfo.h"
+#include "game/board/MapManager.h"
+#include "game/data/StaticResLevel.h"
+#include "game/player/PlayerData.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
-#include "player/PlayerData.h"
 
 QXTOOL_LINK_PORT(IPlayFlow, [](bool quiet) -> IPlayFlow* {
     return quiet ? FlowManager::TryInstance() : FlowManager::instance();

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "board/FlowLinks.h"
-#include "flow/E_FlowState.h"
 #include "framework/EventTools.h"
 #include "framework/Singleton.h"
+#include "game/board/FlowLinks.h"
+#include "game/flow/E_FlowState.h"
 #include "platform/Event.h"
 
 struct LevelInfo;

@@ -1,4 +1,4 @@
-#include "flow/FollowX.h"
+#include "game/flow/FollowX.h"
 
 #include "platform/GameObject.h"
 

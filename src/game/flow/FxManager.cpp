@@ -1,4 +1,4 @@
-#include "flow/FxManager.h"
+#include "game/flow/FxManager.h"
 
 #include "framework/ActivePoolManager.h"
 #include "platform/Text.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "board/FlowLinks.h"
 #include "framework/Singleton.h"
+#include "game/board/FlowLinks.h"
 #include "platform/Math.h"
 
 // Short effects that mark what happens on the board, each spawned from a named object pool at a world

@@ -1,7 +1,7 @@
-#include "flow/GM_Button.h"
+#include "game/flow/GM_Button.h"
 
-#include "flow/FlowManager.h"
-#include "player/PlayerData.h"
+#include "game/flow/FlowManager.h"
+#include "game/player/PlayerData.h"
 
 void GM_Button::OnClick() {
     switch (tp) {

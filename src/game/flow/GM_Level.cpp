@@ -1,12 +1,12 @@
-#include "flow/GM_Level.h"
+#include "game/flow/GM_Level.h"
 
 #include <string>
 
-#include "data/StaticResLevel.h"
-#include "flow/FlowManager.h"
-#include "player/PlayerData.h"
-#include "snake/SnakeCtrl.h"
-#include "snake/SnakeHead.h"
+#include "game/data/StaticResLevel.h"
+#include "game/flow/FlowManager.h"
+#include "game/player/PlayerData.h"
+#include "game/snake/SnakeCtrl.h"
+#include "game/snake/SnakeHead.h"
 
 void GM_Level::Refresh(ModelResLevel* m) {
     model = m;

@@ -1,9 +1,9 @@
-#include "flow/GM_LevelCtrl.h"
+#include "game/flow/GM_LevelCtrl.h"
 
-#include "data/StaticResLevel.h"
-#include "flow/FlowManager.h"
-#include "flow/GM_Level.h"
 #include "framework/QxExtension.h"
+#include "game/data/StaticResLevel.h"
+#include "game/flow/FlowManager.h"
+#include "game/flow/GM_Level.h"
 
 void GM_LevelCtrl::Start() {
     if (prbLevel && parent) {

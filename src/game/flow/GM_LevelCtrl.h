@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "flow/E_FlowState.h"
+#include "game/flow/E_FlowState.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"

@@ -1,11 +1,11 @@
-#include "flow/GamePlayManager.h"
+#include "game/flow/GamePlayManager.h"
 
-#include "data/GlobalParms.h"
+#include "game/data/GlobalParms.h"
+#include "game/player/PlayerData.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Statics.h"
 #include "platform/Time.h"
-#include "player/PlayerData.h"
 
 bool GamePlayManager::enterFever = false;
 

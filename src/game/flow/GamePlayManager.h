@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "board/FlowLinks.h"
+#include "game/board/FlowLinks.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 

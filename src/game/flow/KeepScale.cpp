@@ -1,4 +1,4 @@
-#include "flow/KeepScale.h"
+#include "game/flow/KeepScale.h"
 
 #include "platform/GameObject.h"
 

@@ -1,7 +1,7 @@
-#include "flow/MusicCtrl.h"
+#include "game/flow/MusicCtrl.h"
 
-#include "flow/FlowManager.h"
 #include "framework/SoundManager.h"
+#include "game/flow/FlowManager.h"
 #include "platform/Random.h"
 
 void MusicCtrl::Start() {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/E_FlowState.h"
+#include "game/flow/E_FlowState.h"
 #include "platform/Component.h"
 
 // The music cue: menu music in the menu, a play track chosen at random when play first starts after the menu,

@@ -1,8 +1,8 @@
-#include "items/CrossHair.h"
+#include "game/items/CrossHair.h"
 
-#include "board/Brick.h"
-#include "board/MapManager.h"
 #include "framework/ActivePoolManager.h"
+#include "game/board/Brick.h"
+#include "game/board/MapManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"

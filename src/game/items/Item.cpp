@@ -1,16 +1,16 @@
-#include "items/Item.h"
+#include "game/items/Item.h"
 
 #include <string>
 
-#include "board/FlowLinks.h"
-#include "board/MapManager.h"
-#include "data/StaticResItem.h"
-#include "items/ItemCreater.h"
-#include "items/ItemEffects.h"
+#include "game/board/FlowLinks.h"
+#include "game/board/MapManager.h"
+#include "game/data/StaticResItem.h"
+#include "game/items/ItemCreater.h"
+#include "game/items/ItemEffects.h"
+#include "game/snake/SnakeCtrl.h"
+#include "game/snake/SnakeHead.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "snake/SnakeCtrl.h"
-#include "snake/SnakeHead.h"
 
 namespace {
 SnakeHead* Head() {

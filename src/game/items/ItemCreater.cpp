@@ -1,13 +1,13 @@
-#include "items/ItemCreater.h"
+#include "game/items/ItemCreater.h"
 
 #include <algorithm>
 
-#include "board/FlowLinks.h"
-#include "board/MapManager.h"
-#include "data/ElementInfo.h"
-#include "data/GlobalParms.h"
-#include "items/CrossHair.h"
-#include "items/Item.h"
+#include "game/board/ElementInfo.h"
+#include "game/board/FlowLinks.h"
+#include "game/board/MapManager.h"
+#include "game/data/GlobalParms.h"
+#include "game/items/CrossHair.h"
+#include "game/items/Item.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"

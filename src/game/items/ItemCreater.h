@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "board/ItemLinks.h"
+#include "game/board/ItemLinks.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 

@@ -1,16 +1,16 @@
-#include "items/ItemEffects.h"
+#include "game/items/ItemEffects.h"
 
 #include <vector>
 
-#include "board/Brick.h"
-#include "board/Element.h"
-#include "board/FlowLinks.h"
-#include "board/MapManager.h"
 #include "framework/QxFindObj.h"
-#include "items/CrossHair.h"
+#include "game/board/Brick.h"
+#include "game/board/Element.h"
+#include "game/board/FlowLinks.h"
+#include "game/board/MapManager.h"
+#include "game/items/CrossHair.h"
+#include "game/snake/SnakeCtrl.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
-#include "snake/SnakeCtrl.h"
 
 namespace ItemEffects {
 

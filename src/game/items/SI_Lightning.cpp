@@ -1,8 +1,8 @@
-#include "items/SI_Lightning.h"
+#include "game/items/SI_Lightning.h"
 
-#include "board/Brick.h"
-#include "board/MapManager.h"
-#include "snake/SnakeCtrl.h"
+#include "game/board/Brick.h"
+#include "game/board/MapManager.h"
+#include "game/snake/SnakeCtrl.h"
 
 int SI_Lightning::AbilitySeconds() const {
     return SnakeCtrl::GetCurCharInfo().GetLightningTime();

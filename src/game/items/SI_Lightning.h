@@ -1,6 +1,6 @@
 #pragma once
 
-#include "snake/TimedAura.h"
+#include "game/snake/TimedAura.h"
 
 // Lightning: at every cell boundary it strikes the bricks around the head.
 class SI_Lightning : public TimedAura {

@@ -1,9 +1,9 @@
-#include "items/SI_Magnet.h"
+#include "game/items/SI_Magnet.h"
 
-#include "board/Element.h"
-#include "board/MapManager.h"
+#include "game/board/Element.h"
+#include "game/board/MapManager.h"
+#include "game/snake/SnakeCtrl.h"
 #include "platform/GameObject.h"
-#include "snake/SnakeCtrl.h"
 
 int SI_Magnet::AbilitySeconds() const {
     return SnakeCtrl::GetCurCharInfo().GetMagnetTime();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "snake/TimedAura.h"
+#include "game/snake/TimedAura.h"
 
 // Magnet: at every cell boundary it pulls in the food, coins and items around the head.
 class SI_Magnet : public TimedAura {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "player/LocalRecord.h"
+#include "game/player/LocalRecord.h"
 
 namespace QxTool {
 

@@ -8,14 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "data/TextNumber.h"
 #include "framework/EnumTools.h"
 #include "framework/TypeName.h"
+#include "game/data/TextNumber.h"
+#include "game/player/LocalTools.h"
+#include "game/player/RecordText.h"
 #include "platform/Event.h"
 #include "platform/Log.h"
 #include "platform/Statics.h"
-#include "player/LocalTools.h"
-#include "player/RecordText.h"
 
 namespace QxTool {
 

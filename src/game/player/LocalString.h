@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "data/TextNumber.h"
+#include "game/data/TextNumber.h"
+#include "game/player/LocalRecord.h"
 #include "platform/Log.h"
-#include "player/LocalRecord.h"
 
 namespace QxTool {
 

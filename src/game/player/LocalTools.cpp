@@ -1,4 +1,4 @@
-#include "player/LocalTools.h"
+#include "game/player/LocalTools.h"
 
 #include "platform/Preferences.h"
 #include "platform/Statics.h"

@@ -1,4 +1,4 @@
-#include "player/PlayerData.h"
+#include "game/player/PlayerData.h"
 
 #include "framework/Port.h"
 
@@ -6,8 +6,8 @@
 #include <cctype>
 #include <cstdint>
 
-#include "data/StaticResScene.h"
-#include "data/TextNumber.h"
+#include "game/data/StaticResScene.h"
+#include "game/data/TextNumber.h"
 #include "platform/Log.h"
 
 // The tables and the character records read the player's progress through this port.

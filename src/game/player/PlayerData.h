@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "data/IPlayerProgress.h"
 #include "framework/EnumTools.h"
+#include "game/data/IPlayerProgress.h"
+#include "game/player/LocalString.h"
 #include "platform/Event.h"
-#include "player/LocalString.h"
 
 // The stored members of the profile, in stored order.
 enum class ED_Player {

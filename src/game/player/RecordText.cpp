@@ -1,4 +1,4 @@
-#include "player/RecordText.h"
+#include "game/player/RecordText.h"
 
 #include <cstdint>
 #include <cstdio>

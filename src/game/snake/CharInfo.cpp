@@ -1,9 +1,9 @@
-#include "data/CharInfo.h"
+#include "game/snake/CharInfo.h"
 
-#include "data/IPlayerProgress.h"
-#include "data/StaticLanguage.h"
-#include "data/StaticResChar.h"
 #include "framework/Port.h"
+#include "game/data/IPlayerProgress.h"
+#include "game/data/StaticLanguage.h"
+#include "game/data/StaticResChar.h"
 
 namespace {
 constexpr _StructChar::Ability kAbilities[] = {

@@ -1,11 +1,11 @@
-#include "data/SObj_Char.h"
+#include "game/snake/SObj_Char.h"
 
 #include <memory>
 #include <set>
 #include <vector>
 
-#include "data/IPlayerProgress.h"
 #include "framework/Port.h"
+#include "game/data/IPlayerProgress.h"
 #include "platform/Assets.h"
 #include "platform/JsonReader.h"
 #include "platform/Log.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "data/CharInfo.h"
+#include "game/snake/CharInfo.h"
 
 // The character content asset "Config/Char Config": every playable character's record, in content order.
 class SObj_Char {

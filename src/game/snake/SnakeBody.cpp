@@ -1,8 +1,8 @@
-#include "snake/SnakeBody.h"
+#include "game/snake/SnakeBody.h"
 
+#include "game/snake/SnakeCtrl.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
-#include "snake/SnakeCtrl.h"
 
 void SnakeBody::Reset() {
     if (img) img->gameObject().localRotation(0.0f);

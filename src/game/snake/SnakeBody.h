@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/AxisPos.h"
+#include "game/board/AxisPos.h"
+#include "game/snake/ISnakeScaleToDoor.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
-#include "snake/ISnakeScaleToDoor.h"
 
 namespace engine {
 class Image;

@@ -1,17 +1,17 @@
-#include "snake/SnakeCtrl.h"
+#include "game/snake/SnakeCtrl.h"
 
 #include <algorithm>
 
-#include "board/FlowLinks.h"
-#include "data/SObj_Char.h"
 #include "framework/QxTools.h"
+#include "game/board/FlowLinks.h"
+#include "game/snake/SObj_Char.h"
+#include "game/snake/SnakeBody.h"
+#include "game/snake/SnakeHead.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Sprite.h"
 #include "platform/Time.h"
 #include "platform/VisualStateMachine.h"
-#include "snake/SnakeBody.h"
-#include "snake/SnakeHead.h"
 
 // The board reaches the head in play through its port.
 QXTOOL_LINK_PORT(IBoardSnake, [](bool) -> IBoardSnake* {

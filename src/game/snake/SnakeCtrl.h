@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "board/SnakeLinks.h"
-#include "data/AxisPos.h"
-#include "data/SObj_Char.h"
+#include "game/board/AxisPos.h"
+#include "game/board/SnakeLinks.h"
+#include "game/snake/SObj_Char.h"
+#include "game/snake/SwipeTools.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Object.h"
-#include "snake/SwipeTools.h"
 
 namespace engine {
 class Image;

@@ -1,23 +1,23 @@
-#include "snake/SnakeHead.h"
+#include "game/snake/SnakeHead.h"
 
 #include <algorithm>
 
-#include "board/Element.h"
-#include "board/FlowLinks.h"
-#include "board/MapManager.h"
-#include "data/GlobalParms.h"
-#include "data/SObj_Char.h"
 #include "framework/ActivePoolManager.h"
 #include "framework/SoundManager.h"
+#include "game/board/Element.h"
+#include "game/board/FlowLinks.h"
+#include "game/board/MapManager.h"
+#include "game/data/GlobalParms.h"
+#include "game/snake/SObj_Char.h"
+#include "game/snake/SnakeBody.h"
+#include "game/snake/SnakeCtrl.h"
+#include "game/snake/SnakePath.h"
+#include "game/snake/TimedAura.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Sprite.h"
 #include "platform/Time.h"
-#include "snake/SnakeBody.h"
-#include "snake/SnakeCtrl.h"
-#include "snake/SnakePath.h"
-#include "snake/TimedAura.h"
 
 int SnakeHead::maxDefaultFrame() {
     return GlobalParms::GetInt("charMaxFrame");

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "board/SnakeLinks.h"
-#include "data/AxisPos.h"
+#include "game/board/AxisPos.h"
+#include "game/board/SnakeLinks.h"
+#include "game/snake/ISnakeScaleToDoor.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
-#include "snake/ISnakeScaleToDoor.h"
 
 namespace engine {
 class Image;

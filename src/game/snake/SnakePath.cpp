@@ -1,4 +1,4 @@
-#include "snake/SnakePath.h"
+#include "game/snake/SnakePath.h"
 
 #include "framework/QxTools.h"
 

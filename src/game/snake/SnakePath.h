@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/AxisPos.h"
+#include "game/board/AxisPos.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"

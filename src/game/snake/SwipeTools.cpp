@@ -1,4 +1,4 @@
-#include "snake/SwipeTools.h"
+#include "game/snake/SwipeTools.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
-#include "snake/TimedAura.h"
+#include "game/snake/TimedAura.h"
 
+#include "game/snake/SnakeCtrl.h"
+#include "game/snake/SnakeHead.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
-#include "snake/SnakeCtrl.h"
-#include "snake/SnakeHead.h"
 
 void TimedAura::Init(float time) {
     lifeTime = time + static_cast<float>(AbilitySeconds());

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "data/AxisPos.h"
+#include "game/board/AxisPos.h"
 #include "platform/Component.h"
 
 // A timed aura on the snake head (lightning, magnet): switched on by its item for a number of seconds,

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/AxisManager.h"
-#include "data/AxisPos.h"
+#include "game/board/AxisManager.h"
+#include "game/board/AxisPos.h"
 
 TEST(AxisPosTest, KeysAreDecimalPairsAndParseBack) {
     struct Case {

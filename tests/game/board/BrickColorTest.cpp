@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "data/ColorTools.h"
-#include "data/ResManager.h"
+#include "game/board/ColorTools.h"
+#include "game/board/ResManager.h"
 #include "platform/Sprite.h"
 #include "support/GameWorld.h"
 

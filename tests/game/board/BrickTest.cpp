@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "board/Brick.h"
-#include "board/BrickProperty.h"
-#include "board/Effects.h"
-#include "board/MapManager.h"
-#include "flow/FlowManager.h"
+#include "game/board/Brick.h"
+#include "game/board/BrickProperty.h"
+#include "game/board/Effects.h"
+#include "game/board/MapManager.h"
+#include "game/flow/FlowManager.h"
+#include "game/player/PlayerData.h"
+#include "game/snake/SnakeHead.h"
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
-#include "player/PlayerData.h"
-#include "snake/SnakeHead.h"
 #include "support/GameWorld.h"
 
 using testing_support::HideEffects;

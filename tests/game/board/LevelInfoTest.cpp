@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/LevelInfo.h"
+#include "game/board/LevelInfo.h"
 #include "platform/Assets.h"
 #include "support/TestWorld.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/GlobalParms.h"
+#include "game/data/GlobalParms.h"
 #include "platform/Assets.h"
 #include "support/TestWorld.h"
 

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "app/GameRun.h"
-#include "data/StaticLanguage.h"
-#include "data/StaticResChar.h"
-#include "data/StaticResItem.h"
-#include "data/StaticResLevel.h"
-#include "data/StaticResMain.h"
-#include "data/StaticResScene.h"
+#include "game/data/StaticLanguage.h"
+#include "game/data/StaticResChar.h"
+#include "game/data/StaticResItem.h"
+#include "game/data/StaticResLevel.h"
+#include "game/data/StaticResMain.h"
+#include "game/data/StaticResScene.h"
 #include "platform/Assets.h"
 #include "support/TestWorld.h"
 

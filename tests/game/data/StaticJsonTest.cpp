@@ -1,9 +1,9 @@
-#include "data/StaticJson.h"
+#include "game/data/StaticJson.h"
 
 #include <gtest/gtest.h>
 
-#include "data/ModelBase.h"
-#include "data/StaticRes.h"
+#include "game/data/ModelBase.h"
+#include "game/data/StaticRes.h"
 #include "platform/Assets.h"
 #include "support/TestWorld.h"
 

@@ -1,9 +1,9 @@
-#include "data/StaticLanguage.h"
+#include "game/data/StaticLanguage.h"
 
 #include <gtest/gtest.h>
 
-#include "data/UIBtnLanguage.h"
-#include "data/UILanguageText.h"
+#include "game/data/UIBtnLanguage.h"
+#include "game/data/UILanguageText.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/StaticRes.h"
+#include "game/data/StaticRes.h"
 #include "platform/Sprite.h"
 #include "support/GameWorld.h"
 

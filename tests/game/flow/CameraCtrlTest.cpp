@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "flow/CameraCtrl.h"
+#include "game/flow/CameraCtrl.h"
 #include "platform/Camera.h"
 #include "platform/CameraShake.h"
 #include "platform/GameObject.h"

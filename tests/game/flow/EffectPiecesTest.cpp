@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "flow/Ef_Bomb.h"
-#include "flow/Ef_Particle.h"
-#include "flow/FollowX.h"
-#include "flow/KeepScale.h"
 #include "framework/QxTime.h"
+#include "game/flow/Ef_Bomb.h"
+#include "game/flow/Ef_Particle.h"
+#include "game/flow/FollowX.h"
+#include "game/flow/KeepScale.h"
 #include "platform/Image.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/Rigidbody.h"

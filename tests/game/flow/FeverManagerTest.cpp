@@ -1,4 +1,4 @@
-#include "flow/FeverManager.h"
+#include "game/flow/FeverManager.h"
 
 #include <gtest/gtest.h>
 
@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "board/Brick.h"
-#include "board/Coin.h"
-#include "board/MapManager.h"
-#include "flow/GamePlayManager.h"
-#include "items/ItemWorld.h"
+#include "game/board/Brick.h"
+#include "game/board/Coin.h"
+#include "game/board/MapManager.h"
+#include "game/flow/GamePlayManager.h"
+#include "game/items/ItemWorld.h"
+#include "game/player/PlayerData.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
-#include "player/PlayerData.h"
 #include "scene/GameScene.h"
 
 namespace {

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "board/MapManager.h"
-#include "data/StaticResLevel.h"
-#include "flow/FlowManager.h"
-#include "flow/GamePlayManager.h"
+#include "game/board/MapManager.h"
+#include "game/data/StaticResLevel.h"
+#include "game/flow/FlowManager.h"
+#include "game/flow/GamePlayManager.h"
+#include "game/player/PlayerData.h"
 #include "platform/Application.h"
 #include "platform/Preferences.h"
 #include "platform/Time.h"
-#include "player/PlayerData.h"
 #include "support/TestWorld.h"
 
 namespace {

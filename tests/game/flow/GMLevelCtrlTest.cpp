@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "data/StaticResLevel.h"
-#include "flow/FlowManager.h"
-#include "flow/GM_Level.h"
-#include "flow/GM_LevelCtrl.h"
+#include "game/data/StaticResLevel.h"
+#include "game/flow/FlowManager.h"
+#include "game/flow/GM_Level.h"
+#include "game/flow/GM_LevelCtrl.h"
+#include "game/player/PlayerData.h"
+#include "game/snake/SnakeHead.h"
 #include "platform/GameObject.h"
-#include "player/PlayerData.h"
-#include "snake/SnakeHead.h"
 #include "support/MenuWorld.h"
 
 namespace {

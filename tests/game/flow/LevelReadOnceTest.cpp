@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "board/Brick.h"
-#include "board/MapManager.h"
-#include "data/LevelInfo.h"
-#include "data/StaticResLevel.h"
-#include "flow/FlowManager.h"
-#include "snake/SnakeHead.h"
+#include "game/board/Brick.h"
+#include "game/board/LevelInfo.h"
+#include "game/board/MapManager.h"
+#include "game/data/StaticResLevel.h"
+#include "game/flow/FlowManager.h"
+#include "game/snake/SnakeHead.h"
 #include "platform/Assets.h"
 #include "support/GameWorld.h"
 

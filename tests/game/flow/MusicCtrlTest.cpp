@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "flow/FlowManager.h"
 #include "framework/SoundManager.h"
+#include "game/flow/FlowManager.h"
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "support/GameWorld.h"

@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "board/Brick.h"
-#include "board/FoodRandom.h"
-#include "board/MapManager.h"
-#include "flow/FlowManager.h"
-#include "items/ItemCreater.h"
-#include "items/ItemWorld.h"
-#include "items/SI_Lightning.h"
-#include "items/SI_Magnet.h"
+#include "game/board/Brick.h"
+#include "game/board/FoodRandom.h"
+#include "game/board/MapManager.h"
+#include "game/flow/FlowManager.h"
+#include "game/items/ItemCreater.h"
+#include "game/items/ItemWorld.h"
+#include "game/items/SI_Lightning.h"
+#include "game/items/SI_Magnet.h"
+#include "game/player/PlayerData.h"
+#include "game/snake/SnakeHead.h"
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
-#include "player/PlayerData.h"
-#include "snake/SnakeHead.h"
 
 namespace {
 // An open border for the snake to run round; the door and stars stand inside.

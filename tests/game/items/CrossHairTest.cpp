@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "board/Brick.h"
-#include "board/MapManager.h"
-#include "flow/GamePlayManager.h"
-#include "items/CrossHair.h"
-#include "items/ItemWorld.h"
+#include "game/board/Brick.h"
+#include "game/board/MapManager.h"
+#include "game/flow/GamePlayManager.h"
+#include "game/items/CrossHair.h"
+#include "game/items/ItemWorld.h"
+#include "game/player/PlayerData.h"
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/VisualStateMachine.h"
-#include "player/PlayerData.h"
 
 namespace {
 constexpr int kFlight = 60;  // frames in which every crosshair has landed

@@ -4,13 +4,13 @@
 #include <set>
 #include <vector>
 
-#include "board/Brick.h"
-#include "board/MapManager.h"
-#include "data/LevelInfo.h"
-#include "items/ItemCreater.h"
-#include "items/ItemWorld.h"
+#include "game/board/Brick.h"
+#include "game/board/LevelInfo.h"
+#include "game/board/MapManager.h"
+#include "game/items/ItemCreater.h"
+#include "game/items/ItemWorld.h"
+#include "game/snake/SnakeHead.h"
 #include "platform/Animator.h"
-#include "snake/SnakeHead.h"
 
 using testing_support::PlacedItem;
 

@@ -5,22 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "board/Brick.h"
-#include "board/Coin.h"
-#include "board/MapManager.h"
-#include "data/LevelInfo.h"
-#include "data/StaticLanguage.h"
-#include "flow/GamePlayManager.h"
 #include "framework/QxFindObj.h"
-#include "items/ItemCreater.h"
-#include "items/ItemWorld.h"
-#include "items/SI_Lightning.h"
-#include "items/SI_Magnet.h"
+#include "game/board/Brick.h"
+#include "game/board/Coin.h"
+#include "game/board/LevelInfo.h"
+#include "game/board/MapManager.h"
+#include "game/data/StaticLanguage.h"
+#include "game/flow/GamePlayManager.h"
+#include "game/items/ItemCreater.h"
+#include "game/items/ItemWorld.h"
+#include "game/items/SI_Lightning.h"
+#include "game/items/SI_Magnet.h"
+#include "game/player/PlayerData.h"
+#include "game/snake/SnakeHead.h"
 #include "platform/Animator.h"
 #include "platform/Audio.h"
 #include "platform/Scene.h"
-#include "player/PlayerData.h"
-#include "snake/SnakeHead.h"
 
 using Type = Item::Type;
 

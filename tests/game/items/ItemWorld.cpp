@@ -1,15 +1,15 @@
-#include "items/ItemWorld.h"
+#include "game/items/ItemWorld.h"
 
 #include <nlohmann/json.hpp>
 
-#include "board/Coin.h"
-#include "board/Edge.h"
-#include "board/MapManager.h"
-#include "data/GlobalParms.h"
-#include "items/ItemCreater.h"
+#include "game/board/Coin.h"
+#include "game/board/Edge.h"
+#include "game/board/MapManager.h"
+#include "game/data/GlobalParms.h"
+#include "game/items/ItemCreater.h"
+#include "game/snake/SnakeHead.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
-#include "snake/SnakeHead.h"
 
 namespace testing_support {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "data/AxisPos.h"
-#include "items/Item.h"
+#include "game/board/AxisPos.h"
+#include "game/items/Item.h"
 #include "support/GameWorld.h"
 
 class Coin;

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "game/player/LocalInt.h"
+#include "game/player/LocalString.h"
+#include "game/player/LocalTools.h"
 #include "platform/Preferences.h"
-#include "player/LocalInt.h"
-#include "player/LocalString.h"
-#include "player/LocalTools.h"
 #include "support/TestWorld.h"
 
 enum class ED_Settings { Volume, Nickname, Scale };

@@ -1,4 +1,4 @@
-#include "player/PlayerData.h"
+#include "game/player/PlayerData.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "data/StaticResChar.h"
-#include "data/StaticResItem.h"
+#include "game/data/StaticResChar.h"
+#include "game/data/StaticResItem.h"
+#include "game/player/LocalTools.h"
 #include "platform/Preferences.h"
-#include "player/LocalTools.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "data/SObj_Char.h"
-#include "data/StaticLanguage.h"
-#include "data/StaticResChar.h"
+#include "game/data/StaticLanguage.h"
+#include "game/data/StaticResChar.h"
+#include "game/player/PlayerData.h"
+#include "game/snake/SObj_Char.h"
 #include "platform/Assets.h"
-#include "player/PlayerData.h"
 #include "support/TestWorld.h"
 
 using Ability = _StructChar::Ability;

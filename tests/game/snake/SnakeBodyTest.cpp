@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "game/snake/SnakeBody.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
-#include "snake/SnakeBody.h"
 #include "support/TestWorld.h"
 
 namespace {

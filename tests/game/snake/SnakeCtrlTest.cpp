@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "board/ParamsText.h"
-#include "flow/FlowManager.h"
+#include "game/board/ParamsText.h"
+#include "game/flow/FlowManager.h"
+#include "game/snake/SnakeBody.h"
+#include "game/snake/SnakeCtrl.h"
+#include "game/snake/SnakeHead.h"
+#include "game/snake/SwipeTools.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
-#include "snake/SnakeBody.h"
-#include "snake/SnakeCtrl.h"
-#include "snake/SnakeHead.h"
-#include "snake/SwipeTools.h"
 #include "support/GameWorld.h"
 
 using testing_support::LevelFromRows;

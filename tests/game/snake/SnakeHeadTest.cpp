@@ -4,20 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "board/Brick.h"
-#include "board/Effects.h"
-#include "board/FoodRandom.h"
-#include "board/MapManager.h"
-#include "board/ParamsText.h"
-#include "flow/FlowManager.h"
+#include "game/board/Brick.h"
+#include "game/board/Effects.h"
+#include "game/board/FoodRandom.h"
+#include "game/board/MapManager.h"
+#include "game/board/ParamsText.h"
+#include "game/flow/FlowManager.h"
+#include "game/player/PlayerData.h"
+#include "game/snake/SnakeBody.h"
+#include "game/snake/SnakeCtrl.h"
+#include "game/snake/SnakeHead.h"
+#include "game/snake/SnakePath.h"
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
-#include "player/PlayerData.h"
-#include "snake/SnakeBody.h"
-#include "snake/SnakeCtrl.h"
-#include "snake/SnakeHead.h"
-#include "snake/SnakePath.h"
 #include "support/GameWorld.h"
 
 using testing_support::LevelFromRows;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "game/snake/SwipeTools.h"
 #include "platform/Input.h"
-#include "snake/SwipeTools.h"
 #include "support/TestWorld.h"
 
 using engine::TouchPhase;

@@ -5,12 +5,12 @@
 
 #include "ads/AdManager.h"
 #include "ads/HouseAdView.h"
-#include "data/StaticLanguage.h"
+#include "game/data/StaticLanguage.h"
+#include "game/player/PlayerData.h"
 #include "platform/Sprite.h"
 #include "platform/Time.h"
 #include "platform/sdl/SdlTestWorld.h"
 #include "platform/sdl/ShotPixels.h"
-#include "player/PlayerData.h"
 #include "scene/GameScene.h"
 
 using engine::PixelCanvas;

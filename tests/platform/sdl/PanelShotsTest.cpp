@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "board/ParamsText.h"
-#include "data/StaticLanguage.h"
-#include "flow/FlowManager.h"
+#include "game/board/ParamsText.h"
+#include "game/data/StaticLanguage.h"
+#include "game/flow/FlowManager.h"
 #include "platform/Button.h"
 #include "platform/Input.h"
 #include "platform/Sprite.h"
