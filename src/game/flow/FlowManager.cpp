@@ -11,10 +11,6 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 
-QXTOOL_LINK_PORT(IPlayFlow, [](bool quiet) -> IPlayFlow* {
-    return quiet ? FlowManager::TryInstance() : FlowManager::instance();
-});
-
 const char* ToString(E_FlowState state) {
     switch (state) {
         case E_FlowState::Play:
@@ -66,7 +62,6 @@ void FlowManager::SetState(E_FlowState state) {
     curState = state;
     if (state == E_FlowState::Play) Sleep(false);
     eventOnState.Raise(state);
-    eventOnStateChanged.Raise();
 }
 
 void FlowManager::ClearStars() {

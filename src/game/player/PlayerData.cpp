@@ -1,7 +1,5 @@
 #include "game/player/PlayerData.h"
 
-#include "framework/Port.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -9,9 +7,6 @@
 #include "game/data/StaticResScene.h"
 #include "game/data/TextNumber.h"
 #include "platform/Log.h"
-
-// The tables and the character records read the player's progress through this port.
-QXTOOL_LINK_PORT(IPlayerProgress, [](bool) -> IPlayerProgress* { return PlayerData::instance(); });
 
 const char* QxTool::EnumInfo<ED_Player>::Name(ED_Player e) {
     switch (e) {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "framework/EnumTools.h"
-#include "game/data/IPlayerProgress.h"
 #include "game/player/LocalString.h"
 #include "platform/Event.h"
 
@@ -39,7 +38,7 @@ struct EnumInfo<ED_Player> {
 // viewed, bought characters and the selected one, item upgrade levels and the on-screen control switch.
 // Changes stay in memory until SaveData(), which stores the profile under "PlayerData" and writes the store
 // to disk.
-class PlayerData : public QxTool::LocalString<PlayerData, ED_Player>, public IPlayerProgress {
+class PlayerData : public QxTool::LocalString<PlayerData, ED_Player> {
   public:
     // Called after every AddCoin with the new balance.
     engine::Event<int> eventOnCoin;
@@ -59,7 +58,7 @@ class PlayerData : public QxTool::LocalString<PlayerData, ED_Player>, public IPl
     // Adds `i` (a negative `i` spends), then raises eventOnCoin with the new balance.
     void AddCoin(int i);
 
-    const std::string& CurCharName() const override { return GetData(ED_Player::CurCharName); }
+    const std::string& CurCharName() const { return GetData(ED_Player::CurCharName); }
     void CurCharName(std::string name) { SetData(ED_Player::CurCharName, std::move(name)); }
     void SetSelectChar(const std::string& name) { CurCharName(name); }
 
@@ -79,7 +78,7 @@ class PlayerData : public QxTool::LocalString<PlayerData, ED_Player>, public IPl
     int GetLevelStar(int big, int small) const { return GetLevelStar(LevelName(big, small)); }
     // The stars of the ten levels of a big level (unfinished ones count 0).
     int GetBigLevelStar(int bigLevel) const;
-    int sumStarCount() const override;
+    int sumStarCount() const;
     // Whether a level may be played: the previous level was finished, and a big level's first level also
     // needs its group open.
     bool IsUnlockSmall(int big, int small) const;
@@ -93,14 +92,14 @@ class PlayerData : public QxTool::LocalString<PlayerData, ED_Player>, public IPl
     void GMUnlockAllLevels();
 
     void UnlockChar(const std::string& name);
-    bool IsUnlockChar(const std::string& name) const override;
+    bool IsUnlockChar(const std::string& name) const;
     // Only "snake" bought and selected; saved.
     void ResetChar();
 
     // A new item goes to level 2, then up by one per call.
     void AddItemLevel(const std::string& id);
     // The item's level, 1 until first upgraded.
-    int GetItemLevel(const std::string& id) const override;
+    int GetItemLevel(const std::string& id) const;
 
     std::string GetDefaultValue(ED_Player e) const override;
     using LocalString::LoadData;
