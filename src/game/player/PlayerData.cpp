@@ -176,6 +176,25 @@ void PlayerData::AddCoin(int i) {
     eventOnCoin.Raise(Coin());
 }
 
+E_BuyResult PlayerData::Buy(int price, const std::function<void()>& grant) {
+    if (!HasCoin(price)) return E_BuyResult::NoCoin;
+    AddCoin(-price);
+    grant();
+    SaveData();
+    return E_BuyResult::Bought;
+}
+
+E_BuyResult PlayerData::BuyChar(const std::string& name, int price) {
+    return Buy(price, [&] {
+        UnlockChar(name);
+        SetSelectChar(name);
+    });
+}
+
+E_BuyResult PlayerData::BuyItemLevel(const std::string& id, int price) {
+    return Buy(price, [&] { AddItemLevel(id); });
+}
+
 void PlayerData::IsShowUICtrl(bool show) {
     SetData(ED_Player::ShowUICtrl, show ? "1" : "0");
     eventOnUICtrl.Raise(show);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -34,6 +35,9 @@ struct EnumInfo<ED_Player> {
 };
 }  // namespace QxTool
 
+// What a purchase with coins came to.
+enum class E_BuyResult { Bought, NoCoin };
+
 // The player's profile: coins, best stars per level, fever marks, the level being played, the last big level
 // viewed, bought characters and the selected one, item upgrade levels and the on-screen control switch.
 // Changes stay in memory until SaveData(), which stores the profile under "PlayerData" and writes the store
@@ -57,6 +61,14 @@ class PlayerData : public QxTool::LocalString<PlayerData, ED_Player> {
     bool HasCoin(int i) const { return Coin() >= i; }
     // Adds `i` (a negative `i` spends), then raises eventOnCoin with the new balance.
     void AddCoin(int i);
+    // The one way to buy with coins, for every shop of the game: when the balance covers `price`, the price
+    // is spent (eventOnCoin), the purchase granted and the profile saved, in that order; with too few coins
+    // nothing changes. A save that fails keeps the purchase in memory: the store tells its listeners (the
+    // player sees the save-failed tip) and the next save that works writes it.
+    // A character bought is unlocked and put in use at once.
+    E_BuyResult BuyChar(const std::string& name, int price);
+    // An item bought goes up one level.
+    E_BuyResult BuyItemLevel(const std::string& id, int price);
 
     const std::string& CurCharName() const { return GetData(ED_Player::CurCharName); }
     void CurCharName(std::string name) { SetData(ED_Player::CurCharName, std::move(name)); }
@@ -113,6 +125,7 @@ class PlayerData : public QxTool::LocalString<PlayerData, ED_Player> {
     using Entries = std::vector<std::pair<std::string, int>>;
     using Flags = std::vector<std::pair<std::string, bool>>;
 
+    E_BuyResult Buy(int price, const std::function<void()>& grant);
     // The list members parsed into their maps and list (done after every load).
     void ReadStructures();
     // The level being played as a level id, or nothing (with an error line) before any level started.
