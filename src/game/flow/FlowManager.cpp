@@ -6,6 +6,7 @@
 #include "game/board/LevelInfo.h"
 #include "game/board/MapManager.h"
 #include "game/data/StaticResLevel.h"
+#include "game/flow/GamePlayManager.h"
 #include "game/player/PlayerData.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
@@ -153,6 +154,7 @@ void FlowManager::Success() {
     profile->SetCurLevelStar(mStarCount);
     profile->SaveData();
     SetState(E_FlowState::Success);
+    eventOnSuccess.Raise(LevelResult{mStarCount, GamePlayManager::TryCurCoin(), GamePlayManager::enterFever});
 }
 
 void FlowManager::BackToMenu() {

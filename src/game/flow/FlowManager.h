@@ -7,6 +7,7 @@
 #include "framework/EventTools.h"
 #include "framework/Singleton.h"
 #include "game/flow/E_FlowState.h"
+#include "game/flow/LevelResult.h"
 #include "platform/Event.h"
 
 struct LevelInfo;
@@ -25,6 +26,8 @@ class FlowManager : public Singleton<FlowManager> {
     engine::Event<E_FlowState> eventOnState;
     engine::Event<> eventOnUpdate;
     engine::Event<> eventOnMaxFrame;
+    // A level was won: raised with its result right after the state became Success.
+    engine::Event<const LevelResult&> eventOnSuccess;
 
     E_FlowState curState = E_FlowState::Menu;
     int CurSmallNum = 0;
