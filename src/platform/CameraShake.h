@@ -65,7 +65,6 @@ class CameraShake : public Component {
         float side = 1.0f;
     };
     void NextSwing(Running& s);
-    float NextUnit();
     void Publish();
 
     std::vector<Running> mShakes;
@@ -73,7 +72,6 @@ class CameraShake : public Component {
     float mRotation = 0.0f;
     Vec3 mGuiOffset;
     float mGuiRotation = 0.0f;
-    uint32_t mSeed = 0;
 };
 
 }  // namespace engine

@@ -64,12 +64,9 @@ class ParticleEmitter : public Component {
     void Update() override;
 
   private:
-    float NextUnit();  // in [0, 1)
-
     std::vector<Particle> mParticles;
     bool mEmitting = false;
     float mRateDebt = 0.0f;
-    uint32_t mSeed = 0;
 };
 
 }  // namespace engine

@@ -47,7 +47,5 @@ class Ef_Bomb : public engine::Component {
 
   private:
     void SetUp();
-    float NextUnit();
     bool mSetUp = false;
-    uint32_t mSeed = 0;
 };
