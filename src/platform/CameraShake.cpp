@@ -70,23 +70,17 @@ void CameraShake::Update() {
 }
 
 void CameraShake::Publish() {
-    mOffset = {};
-    mRotation = 0.0f;
-    mGuiOffset = {};
-    mGuiRotation = 0.0f;
+    auto* cam = GetComponent<Camera>();
+    if (!cam) return;
+    cam->shakeOffset = cam->guiShakeOffset = {};
+    cam->shakeRotation = cam->guiShakeRotation = 0.0f;
     for (const Running& s : mShakes) {
         // Out and back within each swing.
         const float k = std::sin(kPi * s.progress);
-        mOffset += s.target * k;
-        mRotation += s.turn * k;
-        mGuiOffset += s.target * (k * s.params.guiShakeModifier);
-        mGuiRotation += s.turn * k * s.params.guiShakeModifier;
-    }
-    if (auto* cam = GetComponent<Camera>()) {
-        cam->shakeOffset = mOffset;
-        cam->shakeRotation = mRotation;
-        cam->guiShakeOffset = mGuiOffset;
-        cam->guiShakeRotation = mGuiRotation;
+        cam->shakeOffset += s.target * k;
+        cam->shakeRotation += s.turn * k;
+        cam->guiShakeOffset += s.target * (k * s.params.guiShakeModifier);
+        cam->guiShakeRotation += s.turn * k * s.params.guiShakeModifier;
     }
 }
 
