@@ -89,3 +89,46 @@ TEST(LayerOrderTest, AnOrderThatBuildsOnALaterOrUnknownFolderIsRefused) {
               "line 4: loop builds on loop, which is not on an earlier line\n"
               "line 5 has no \":\"\n");
 }
+
+TEST(LayerOrderTest, TheGamesRulesAreOneLayerThatReachesNothingAboveIt) {
+    struct Case {
+        const char* file;
+        const char* include;
+        const char* message;  // "" when the include is allowed
+    };
+    const Case cases[] = {
+        {"game/board/Brick.cpp", "game/snake/SnakeHead.h", ""},
+        {"game/board/Door.cpp", "game/flow/FlowManager.h", ""},
+        {"game/data/StaticResItem.cpp", "game/player/PlayerData.h", ""},
+        {"game/flow/FlowManager.cpp", "framework/Singleton.h", ""},
+        {"game/flow/FlowManager.cpp", "ads/AdManager.h",
+         "game/flow/FlowManager.cpp:1: includes \"ads/AdManager.h\": game may not include ads "
+         "(src/layers.txt)"},
+        {"game/board/Brick.cpp", "ui/UIPanel.h",
+         "game/board/Brick.cpp:1: includes \"ui/UIPanel.h\": game may not include ui (src/layers.txt)"},
+        {"game/snake/SnakeHead.cpp", "scene/GameScene.h",
+         "game/snake/SnakeHead.cpp:1: includes \"scene/GameScene.h\": game may not include scene "
+         "(src/layers.txt)"},
+        {"framework/SoundManager.cpp", "game/data/GlobalParms.h",
+         "framework/SoundManager.cpp:1: includes \"game/data/GlobalParms.h\": framework may not include game "
+         "(src/layers.txt)"},
+        {"ads/AdManager.cpp", "game/flow/FlowManager.h", ""},
+        {"game/board/Brick.cpp", "<SDL.h>",
+         "game/board/Brick.cpp:1: includes <SDL.h>: only platform/sdl may include SDL's headers"},
+    };
+    const std::string layers = std::string(SNAKE_SOURCE_DIR) + "/src/layers.txt";
+    for (const Case& c : cases) {
+        TempDir dir;
+        std::filesystem::copy_file(layers, dir / "layers.txt");
+        std::filesystem::create_directories(std::filesystem::path(dir / c.file).parent_path());
+        const std::string include = c.include[0] == '<' ? c.include : "\"" + std::string(c.include) + "\"";
+        dir.Write(c.file, "#include " + include + "\n");
+        LayerOrder order = ReadLayerOrder(dir / "layers.txt");
+        ASSERT_TRUE(order.errors.empty()) << Joined(order.errors);
+        std::vector<std::string> found = IncludesAgainstOrder(dir.path(), order);
+        if (std::string(c.message).empty())
+            EXPECT_TRUE(found.empty()) << c.file << ": " << Joined(found);
+        else
+            EXPECT_EQ(found, std::vector<std::string>{c.message}) << c.file;
+    }
+}
