@@ -9,6 +9,7 @@
 #include "game/board/MapManager.h"
 #include "game/data/StaticLanguage.h"
 #include "game/data/StaticResItem.h"
+#include "game/data/TextNumber.h"
 #include "game/flow/FeverManager.h"
 #include "game/flow/FlowManager.h"
 #include "game/flow/GamePlayManager.h"
@@ -51,6 +52,11 @@ void LevelSelection(nlohmann::ordered_json& r) {
     r["selectedPart"] = part;
     r["tiles"] = tiles;
 }
+// The level by its id. A profile that has started no level yet names the first one as "Level1_1".
+std::string LevelId(const std::string& curLevelName) {
+    const std::optional<int> id = ParseDecimalInt(curLevelName);
+    return id ? std::to_string(*id) : "1";
+}
 }  // namespace
 
 std::string BuildReport(int frame, std::optional<double> startMs) {
@@ -59,7 +65,7 @@ std::string BuildReport(int frame, std::optional<double> startMs) {
     MapManager* map = MapManager::instance();
     SnakeHead* head = SnakeCtrl::instance ? SnakeCtrl::instance->head.get() : nullptr;
     r["state"] = flow ? ToString(flow->curState) : "none";
-    r["level"] = PlayerData::instance()->CurLevelName();
+    r["level"] = LevelId(PlayerData::instance()->CurLevelName());
     r["frame"] = frame;
     if (startMs) r["startMs"] = std::round(*startMs * 10.0) / 10.0;
     r["head"] = {{"xPos", head ? head->curAxisPos.xPos : 0}, {"yPos", head ? head->curAxisPos.yPos : 0}};

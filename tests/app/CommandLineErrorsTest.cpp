@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,3 +135,23 @@ TEST(CommandLineErrorsTest, AnUnknownLevelScreenStopsTheRunNamingTheChoices) {
         EXPECT_FALSE(std::filesystem::exists(data / "prefs.json")) << "nothing started";
     }
 }
+
+#ifdef SNAKE_HAVE_SDL
+TEST(CommandLineErrorsTest, AWindowWithNoDisplayToOpenItOnSaysSoAndExitsOne) {
+    // The game run below sees no display at all, as on a machine without one.
+    struct Unset {
+        const char* name;
+        std::optional<std::string> was;
+    } vars[] = {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}, {"SDL_VIDEODRIVER", {}}};
+    for (Unset& v : vars) {
+        if (const char* value = std::getenv(v.name)) v.was = value;
+        ::unsetenv(v.name);
+    }
+    TempDir data;
+    GameRun r = testing_support::RunSnakegame({"--frames", "5", "--data-dir", data.path().string()});
+    for (const Unset& v : vars)
+        if (v.was) ::setenv(v.name, v.was->c_str(), 1);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("no display could be opened"), std::string::npos) << r.err;
+}
+#endif

@@ -55,6 +55,7 @@ TEST_F(MenuJourneyTest, AFreshGameOpensOnTheStartScreenAtPartOne) {
     GameRun r = Run("", 5);
     EXPECT_EQ(r.report["state"], "Menu");
     EXPECT_EQ(r.report["panel"], "UILevelCtrl");
+    EXPECT_EQ(r.report["level"], "1") << "the level is named by its id before any was played, as in play";
     EXPECT_EQ(r.report["selectedPart"], 1);
     EXPECT_EQ(TilesOf(r), (Marks{"-", "L", "L", "L", "L", "L", "L", "L", "L", "L"}));
     EXPECT_EQ(r.report["character"], "snake");

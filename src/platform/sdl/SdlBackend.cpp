@@ -79,6 +79,14 @@ bool SdlBackend::Start(const SdlConfig& config, std::string& error) {
         return false;
     }
     mSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    // Without a display SDL falls back to a driver that shows nothing: a window nobody sees is no window,
+    // unless the player asked for that driver.
+    if (const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        !config.offscreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
+        (driver == "offscreen" || driver == "dummy")) {
+        error = "no display could be opened (is DISPLAY or WAYLAND_DISPLAY set?)";
+        return false;
+    }
 
     mWindow = std::make_unique<SdlWindow>();
     if (!mWindow->Open(config, error)) return false;
