@@ -13,7 +13,12 @@ void UIGameFailedPanel::Start() {
 }
 
 void UIGameFailedPanel::Show(E_FlowState state) {
-    if (state != E_FlowState::Failed) return;
+    if (state != E_FlowState::Failed) {
+        // A level started from elsewhere (the debug panel) while the panel waited must not get it on top.
+        CancelInvoke();
+        if (goParent) goParent->SetActive(false);
+        return;
+    }
     // Scaled time: the wait stands still while an advert holds the game.
     engine::Ref<UIGameFailedPanel> self(this);
     Invoke(

@@ -6,7 +6,8 @@
 #include "platform/Object.h"
 
 // The failed panel: shows itself "uiFailWaitShowTime" seconds of game time after the snake died, so the
-// death is seen first.
+// death is seen first. It belongs to the failed state: leaving it, however, cancels a show still waiting and
+// hides the panel.
 class UIGameFailedPanel : public engine::Component {
   public:
     engine::Ref<engine::GameObject> goParent;

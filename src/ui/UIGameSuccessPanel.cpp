@@ -15,8 +15,14 @@
 #include "ui/UIPopupCtrl.h"
 
 void UIGameSuccessPanel::Start() {
-    if (FlowManager::TryInstance())
+    if (FlowManager::TryInstance()) {
         FlowManager::Subscribe(&FlowManager::eventOnSuccess, this, &UIGameSuccessPanel::Show);
+        FlowManager::Subscribe(&FlowManager::eventOnState, this, &UIGameSuccessPanel::OnState);
+    }
+}
+
+void UIGameSuccessPanel::OnState(E_FlowState state) {
+    if (state != E_FlowState::Success) Hide();
 }
 
 void UIGameSuccessPanel::Show(const LevelResult& result) {

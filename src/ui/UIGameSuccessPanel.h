@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/flow/E_FlowState.h"
 #include "game/flow/LevelResult.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -26,6 +27,8 @@ class UIGameSuccessPanel : public engine::Component {
 
     // The won level's show, with the result the flow announced.
     void Show(const LevelResult& result);
+    // The panel belongs to the success state: leaving it, however, ends a show still running and hides it.
+    void OnState(E_FlowState state);
     void Hide();
     void BtnBackMenu();
     void BtnRestart();

@@ -116,3 +116,20 @@ TEST_F(PanelRoundsTest, TheTenthLevelOfAPartLeadsBackToTheMenu) {
     EXPECT_EQ(quit.report["frame"], 307);
     EXPECT_EQ(quit.report["state"], "Menu");
 }
+
+TEST_F(PanelRoundsTest, ALevelStartedFromTheDebugPanelWhileAResultPanelIsOnItsWayGetsNoResultPanelOverIt) {
+    struct Case {
+        const char* level;
+        const char* script;  // a death or a win, then level 2 from the debug panel before the panel is out
+    };
+    const Case cases[] = {
+        {"dead_end.json", "1:W 130:TAP:GM_Toggle 132:TAP:GM_Level_2"},  // the failed panel waits to 175
+        {"round_the_board.json", "1:SWIPE_R 80:TAP:GM_Toggle 82:TAP:GM_Level_2"},  // the stars pop to ~180
+    };
+    for (const Case& c : cases) {
+        GameRun r = Play(c.level, c.script, 320, {"--debug"});
+        EXPECT_EQ(r.report["state"], "Play") << c.level;
+        EXPECT_EQ(r.report["level"], "2") << c.level;
+        EXPECT_EQ(r.report["panel"], "GamePlayPanel") << c.level << ": the result belonged to the level left";
+    }
+}
