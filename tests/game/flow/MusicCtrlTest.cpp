@@ -20,7 +20,7 @@ const char* kTiny =
   "star01":{"xPos":0,"yPos":4},"star02":{"xPos":4,"yPos":4},"star03":{"xPos":0,"yPos":0},"bricks":[],"others":[]})";
 }  // namespace
 
-TEST_F(MusicCtrlTest, MenuMusicThenOnePlayTrackUntilTheMenuReturns) {
+TEST_F(MusicCtrlTest, MenuMusicThenOnePlayTrackUntilTheMenuReturnsAndAgainWhenPlayResumes) {
     EXPECT_EQ(Track(), "Music(menu)");
     PlayLevel(kTiny);
     std::string play = Track();
@@ -32,4 +32,6 @@ TEST_F(MusicCtrlTest, MenuMusicThenOnePlayTrackUntilTheMenuReturns) {
     EXPECT_EQ(Track(), play) << "the track keeps playing through pause, restart and failure";
     flow().BackToMenu();
     EXPECT_EQ(Track(), "Music(menu)");
+    PlayLevel(kTiny);
+    EXPECT_EQ(Track().rfind("Music(play_", 0), 0u) << "playing again after the menu brings a play track back";
 }
