@@ -128,6 +128,15 @@ const Touch* FindTouch(int fingerId) {
 }
 }  // namespace
 
+bool PointerInput::Reachable(const Scene& scene, const Button& button) {
+    const Rect r = button.gameObject().worldRect();
+    const float at[] = {0.5f, 1.0f / 6.0f, 5.0f / 6.0f};
+    for (float fy : at)
+        for (float fx : at)
+            if (HitTest(scene, {r.x + r.width * fx, r.y + r.height * fy}) == &button) return true;
+    return false;
+}
+
 Button* PointerInput::HitTest(const Scene& scene, Vec2 point) {
     std::vector<Button*> buttons = scene.FindObjectsOfType<Button>();
     Search search = Hit(scene, point, buttons);

@@ -21,6 +21,10 @@ class PointerInput {
     // images with raycastTarget and buttons' target graphics count, in drawing order (last drawn on top), so
     // an image over a button shields it. Null when that target belongs to no active, interactable button.
     static Button* HitTest(const Scene& scene, Vec2 point);
+    // Whether a finger could tap `button` where it stands: some point of its rectangle (its centre first,
+    // then a grid over it) reaches it, so a button hidden under another piece (a full-screen ad, a dialog)
+    // cannot.
+    static bool Reachable(const Scene& scene, const Button& button);
     // The drag handler a finger going down at `point` would drag: the first one on the topmost hit target or
     // above it in the tree, or null.
     static IDragHandler* DragHandlerAt(const Scene& scene, Vec2 point);

@@ -96,3 +96,19 @@ TEST_F(AdRoundsScriptTest, AdSettingsGivenOnTheCommandLineAreUsedOrRefused) {
         << broken.err;
     EXPECT_TRUE(broken.report.is_null());
 }
+
+TEST_F(AdRoundsScriptTest, NothingUnderAFullScreenAdTakesATapScriptedAsAFingerWould) {
+    // One second into the video the success panel's buttons lie under it: a tap on them reaches nothing.
+    for (const char* under : {"BtnSuccessMenu", "BtnSuccessRestart", "BtnNext"}) {
+        SCOPED_TRACE(under);
+        TempDir data;
+        GameRun r =
+            Play("brick_in_the_way.json", "1:W 400:TAP:BtnDouble 460:TAP:" + std::string(under), 500, data);
+        EXPECT_EQ(r.report["state"], "Success");
+        EXPECT_EQ(r.report["ad"], "reward");
+        EXPECT_EQ(r.report["panel"], "SuccessPanel");
+        EXPECT_NE(r.err.find("the button " + std::string(under) + " is covered at frame 460"),
+                  std::string::npos)
+            << r.err;
+    }
+}

@@ -3,6 +3,7 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/headless/ScriptedInput.h"
 #include "support/TestWorld.h"
@@ -79,18 +80,29 @@ TEST_F(ScriptedInputTest, ASwipeIsATouchThatMovesThenLifts) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
-TEST_F(ScriptedInputTest, TapsClickButtonsByNameAndReportMisses) {
+TEST_F(ScriptedInputTest, TapsClickButtonsByNameAsAFingerWouldAndReportMisses) {
     engine::GameObject* go = scene().CreateUI("BtnPause");
+    go->sizeDelta({100, 60});
     auto* button = go->AddComponent<engine::Button>();
+    button->targetGraphic = engine::Ref<engine::Image>(go->AddComponent<engine::Image>());
     int clicks = 0;
     button->onClick.Add([&] { ++clicks; });
     ScriptedInput in;
     std::string error;
-    ASSERT_TRUE(in.Parse("1:TAP:BtnPause 2:TAP:Nothing 3:TAP:BtnPause", error));
+    ASSERT_TRUE(in.Parse("1:TAP:BtnPause 2:TAP:Nothing 3:TAP:BtnPause 4:TAP:BtnPause 5:TAP:BtnPause", error));
     in.Apply(1, scene());
     in.Apply(2, scene());
     button->interactable = false;
     in.Apply(3, scene());
-    EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(in.missedTaps(), (std::vector<std::string>{"Nothing", "BtnPause"}));
+    button->interactable = true;
+    // A piece drawn over the whole button (a full-screen ad's card) takes every finger on it.
+    engine::GameObject* cover = scene().CreateUI("Cover");
+    cover->sizeDelta({300, 300});
+    cover->AddComponent<engine::Image>();
+    in.Apply(4, scene());
+    // One that leaves a strip of it free does not.
+    cover->sizeDelta({300, 30});
+    in.Apply(5, scene());
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(in.missedTaps(), (std::vector<std::string>{"Nothing", "BtnPause", "BtnPause"}));
 }

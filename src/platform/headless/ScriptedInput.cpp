@@ -6,6 +6,7 @@
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/PointerInput.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 
@@ -110,7 +111,12 @@ void ScriptedInput::Apply(int frame, Scene& scene) {
             case Action::Kind::Tap: {
                 GameObject* go = scene.Find(a.target);
                 Button* button = go ? go->GetComponent<Button>() : nullptr;
-                if (!button || !button->Click()) {
+                // As a finger would: a button under another piece (a full-screen ad) is out of reach.
+                if (button && button->isActiveAndEnabled() && !PointerInput::Reachable(scene, *button)) {
+                    Log::Warning("input script: the button " + a.target + " is covered at frame " +
+                                 std::to_string(frame) + ": no finger could tap it");
+                    mMissedTaps.push_back(a.target);
+                } else if (!button || !button->Click()) {
                     Log::Warning("input script: no active button named " + a.target + " at frame " +
                                  std::to_string(frame));
                     mMissedTaps.push_back(a.target);
