@@ -33,6 +33,8 @@ void UIGameSuccessPanel::Show(const LevelResult& result) {
 
 engine::Routine UIGameSuccessPanel::ShowRoutine() {
     QxTool::SoundManager::PlaySound("success", gameObject().position(), 0.0f, 0.0f, 0.0f);
+    // Every text is set before the panel shows: an old " x2 " must not pop in with the new stars.
+    if (txtLevelCoin) txtLevelCoin->text(std::to_string(mResult.coins));
     if (goParent) goParent->SetActive(true);
     co_await engine::WaitForSeconds{kFirstWait};
     const int count = mResult.stars;
@@ -41,7 +43,8 @@ engine::Routine UIGameSuccessPanel::ShowRoutine() {
         co_await engine::WaitForSeconds{kStarWait};
     }
     if (fsm) fsm->SetState("StartShow");
-    if (txtLevelCoin) txtLevelCoin->text(std::to_string(mResult.coins));
+    // The video doubles the level's coins: with none there is nothing to offer.
+    if (goAd && mResult.coins <= 0) goAd->SetActive(false);
     UIPanelManager::SetCurrentPanel(&gameObject());
 }
 

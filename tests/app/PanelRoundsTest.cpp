@@ -69,28 +69,34 @@ TEST_F(PanelRoundsTest, ADeathShowsTheFailedPanelAfterTheWaitAndARestartPlaysAga
     EXPECT_GE(Head(again)[1], 3) << "the new snake runs";
 }
 
-TEST_F(PanelRoundsTest, AWholeRoundPlayPauseContinueDieRestartWinDoubleAndNext) {
+TEST_F(PanelRoundsTest, AWholeRoundPlayPauseContinueDieRestartWinAndNext) {
     // West into the wall: with ten frames paused, dead on frame 60 and the failed panel from frame 120; then
     // straight east to the door.
     const std::string round =
-        "1:A 20:TAP:BtnPause 30:TAP:BtnContinue 130:TAP:BtnFailedRestart 135:SWIPE_R 345:TAP:BtnDouble "
-        "350:TAP:BtnNext";
+        "1:A 20:TAP:BtnPause 30:TAP:BtnContinue 130:TAP:BtnFailedRestart 135:SWIPE_R 350:TAP:BtnNext";
     GameRun won = Play("round_the_board.json", round, 340);
     EXPECT_EQ(won.report["state"], "Success");
     EXPECT_EQ(won.report["panel"], "SuccessPanel");
     EXPECT_EQ(won.report["stars"], 0);
 
-    // An ads service whose loads all fail: the video offer has no video.
-    const std::vector<std::string> noAds = {"--ads", Fixture("ads/no_ad_loads.json")};
-    GameRun next = Play("round_the_board.json", round, 370, noAds);
-    EXPECT_EQ(next.report["tip"], "Ads is not ready") << "no video is ready";
-    EXPECT_EQ(next.report["coins"], won.report["coins"]) << "so nothing was added";
+    GameRun next = Play("round_the_board.json", round, 370);
     EXPECT_EQ(next.report["state"], "Play");
     EXPECT_EQ(next.report["level"], "2");
     EXPECT_EQ(next.report["panel"], "GamePlayPanel");
+}
 
-    GameRun cn = Play("round_the_board.json", round, 370, {"--lang", "cn", noAds[0], noAds[1]});
-    EXPECT_EQ(cn.report["tip"], "广告未加载好") << "the tip in the run's language";
+TEST_F(PanelRoundsTest, TheVideoOfferWithNoVideoReadySaysSoInTheRunsLanguageAndAddsNothing) {
+    // Two coins on the way north to the door; the panel's offer is out some 400 frames in. An ads service
+    // whose loads all fail has no video for it.
+    const std::string offer = "1:W 400:TAP:BtnDouble";
+    const std::vector<std::string> noAds = {"--ads", Fixture("ads/no_ad_loads.json")};
+    GameRun tapped = Play("brick_in_the_way.json", offer, 420, noAds);
+    EXPECT_EQ(tapped.report["tip"], "Ads is not ready");
+    EXPECT_GT(tapped.report["collectCoin"], 0);
+    EXPECT_EQ(tapped.report["coins"], tapped.report["collectCoin"]) << "a fresh profile: nothing was added";
+    EXPECT_EQ(tapped.report["panel"], "SuccessPanel");
+    GameRun cn = Play("brick_in_the_way.json", offer, 420, {"--lang", "cn", noAds[0], noAds[1]});
+    EXPECT_EQ(cn.report["tip"], "广告未加载好");
 }
 
 TEST_F(PanelRoundsTest, AWinRevealsItsStarsAndTheNextLevelFollows) {

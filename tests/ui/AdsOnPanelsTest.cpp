@@ -57,8 +57,8 @@ class AdsOnPanelsTest : public testing_support::GameWorld {
     static int Seconds(float s) { return static_cast<int>(s * 60.0f + 0.5f); }
 
     // A level won by a run east to the door, played as level `id`; the success panel is then fully shown.
-    // A level won with `coins` collected on the way.
-    void Win(int id = 1, int coins = 0) {
+    // A level won with `coins` collected on the way (some, so that the video offer shows).
+    void Win(int id = 1, int coins = 1) {
         PlayLevel(LevelFromRows({"....", "....", "H..D"}, 0), id);
         if (coins > 0) GamePlayManager::AddCoin(coins);
         Press('D');

@@ -257,7 +257,7 @@ TEST_F(GamePanelsTest, TheSuccessPanelRevealsTheStarsOneByOneThenItsButtons) {
          {Case{2, {true, true, false}}, Case{0, {false, false, false}}, Case{3, {true, true, true}}}) {
         SCOPED_TRACE(c.stars);
         engine::Audio::ClearHistory();
-        Win(c.stars);
+        Win(c.stars, 1, 4);
         const auto& played = engine::Audio::history();
         EXPECT_NE(std::find(played.begin(), played.end(), "success"), played.end());
         EXPECT_TRUE(Shows("SuccessPanel/Content"));
@@ -308,9 +308,20 @@ TEST_F(GamePanelsTest, TheDoubledRewardAddsTheLevelsCoinsOnceMore) {
     EXPECT_FALSE(Shows("SuccessPanel/Content/Card/BtnDouble"));
 
     Tap("BtnSuccessRestart");
-    Win(0);
+    Win(0, 1, 3);
+    Frames(1);
+    EXPECT_EQ(TextOf("LevelCoins"), "3") << "the new win's coins from the first frame of its show, no old x2";
+    Frames(Seconds(2.0f));
+    EXPECT_TRUE(Shows("SuccessPanel/Content/Card/BtnDouble")) << "every win with coins offers it again";
+}
+
+TEST_F(GamePanelsTest, AWinWithoutCoinsOffersNothingToDouble) {
+    Win(2);
     Frames(Seconds(2.0f) + 1);
-    EXPECT_TRUE(Shows("SuccessPanel/Content/Card/BtnDouble")) << "every win offers it again";
+    EXPECT_EQ(Panel(), "SuccessPanel");
+    EXPECT_EQ(TextOf("LevelCoins"), "0");
+    EXPECT_FALSE(Shows("SuccessPanel/Content/Card/BtnDouble"));
+    EXPECT_TRUE(Shows("SuccessPanel/Content/Card/Buttons/BtnNext")) << "the way on is there";
 }
 
 TEST_F(GamePanelsTest, NextLevelPlaysTheFollowingLevelUntilTheLastOfAPartThenTheMenu) {

@@ -8,6 +8,7 @@
 #include "game/board/ParamsText.h"
 #include "game/data/StaticLanguage.h"
 #include "game/flow/FlowManager.h"
+#include "game/flow/GamePlayManager.h"
 #include "platform/Button.h"
 #include "platform/Input.h"
 #include "platform/Sprite.h"
@@ -106,11 +107,13 @@ class PanelShotsTest : public testing_support::GameWorld {
         ASSERT_NE(go, nullptr) << name;
         go->GetComponent<engine::Button>()->Click();
     }
+    // A level won with `stars` and a few coins, so that the video offer shows.
     void Win(int stars) {
         const std::string row = "H" + std::string(static_cast<size_t>(stars), 'S') +
                                 std::string(static_cast<size_t>(3 - stars), '.') + "D";
         const std::string free(row.size(), '.');
         PlayLevel(LevelFromRows({free, free, free, row}, 0));
+        GamePlayManager::AddCoin(5);
         Press('D');
         RunUntil([&] { return flow().curState == E_FlowState::Success; }, 400);
         ASSERT_EQ(flow().curState, E_FlowState::Success);
@@ -184,6 +187,7 @@ TEST_F(PanelShotsTest, TheSuccessPanelShowsTheStarsWonTheTitleAndTheOffer) {
             Rgb p = At(shot, places[i][0], places[i][1]);
             EXPECT_EQ(Gold(p), i < c.stars) << "star " << i + 1 << " " << Describe(p);
         }
+        EXPECT_GT(Count(shot, 170, 285, 230, 318, Ink), 20) << "the level's coins are drawn";
         EXPECT_TRUE(Purple(At(shot, 120, 358))) << "the x2 offer " << Describe(At(shot, 120, 358));
         EXPECT_GT(Count(shot, 180, 342, 230, 374, White), 30) << "its x2 is drawn";
         EXPECT_TRUE(Green(At(shot, 225, 431))) << "next " << Describe(At(shot, 225, 431));
