@@ -9,7 +9,7 @@
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "scene/InterfaceContent.h"
-#include "scene/UiKit.h"
+#include "scene/kit/UiKit.h"
 
 using engine::Color;
 using engine::GameObject;

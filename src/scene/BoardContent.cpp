@@ -25,12 +25,12 @@
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/VisualStateMachine.h"
-#include "scene/Animations.h"
 #include "scene/CrossHairContent.h"
 #include "scene/EffectPools.h"
-#include "scene/PlayOnEnable.h"
-#include "scene/SceneKit.h"
 #include "scene/SnakeContent.h"
+#include "scene/behaviour/PlayOnEnable.h"
+#include "scene/kit/Animations.h"
+#include "scene/kit/SceneKit.h"
 
 using engine::Color;
 using engine::GameObject;

@@ -9,7 +9,7 @@
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/VisualStateMachine.h"
-#include "scene/SceneKit.h"
+#include "scene/kit/SceneKit.h"
 
 using engine::GameObject;
 using engine::Vec3;

@@ -11,8 +11,8 @@
 #include "platform/ScrollRect.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
-#include "scene/TweenKit.h"
-#include "scene/UiKit.h"
+#include "scene/kit/TweenKit.h"
+#include "scene/kit/UiKit.h"
 
 using engine::Color;
 using engine::GameObject;

@@ -11,12 +11,12 @@
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
-#include "scene/Animations.h"
-#include "scene/BrickBurst.h"
-#include "scene/KeepOnScreen.h"
-#include "scene/PlayOnEnable.h"
-#include "scene/SceneKit.h"
-#include "scene/TweenKit.h"
+#include "scene/behaviour/BrickBurst.h"
+#include "scene/behaviour/KeepOnScreen.h"
+#include "scene/behaviour/PlayOnEnable.h"
+#include "scene/kit/Animations.h"
+#include "scene/kit/SceneKit.h"
+#include "scene/kit/TweenKit.h"
 
 using engine::Color;
 using engine::GameObject;

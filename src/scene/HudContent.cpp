@@ -6,7 +6,7 @@
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
-#include "scene/UiKit.h"
+#include "scene/kit/UiKit.h"
 #include "ui/UICoin.h"
 #include "ui/UIGameCtrlObject.h"
 #include "ui/UIGamePlayPanel.h"

@@ -7,7 +7,7 @@
 #include "platform/Scene.h"
 #include "platform/ScrollRect.h"
 #include "platform/Text.h"
-#include "scene/MenuKit.h"
+#include "scene/kit/MenuKit.h"
 #include "ui/UIPanel.h"
 #include "ui/UIUpgradeItem.h"
 #include "ui/UIUpgradePanel.h"

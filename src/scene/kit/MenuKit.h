@@ -4,7 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Math.h"
-#include "scene/UiKit.h"
+#include "scene/kit/UiKit.h"
 
 namespace engine {
 class Animator;
@@ -46,8 +46,8 @@ engine::Animator* RedDot(engine::GameObject& parent, engine::Vec2 at, engine::Ve
 // Each time `go` is switched on it rises into place.
 void RiseOnShow(engine::GameObject& go, float from = 60.0f, float seconds = 0.28f);
 
-// The menus' sky over the whole panel, its clouds drifting slowly by; it takes the taps that reach it, so that
-// nothing beneath the screen is pressed.
+// The menus' sky over the whole panel, its clouds drifting slowly by; it takes the taps that reach it, so
+// that nothing beneath the screen is pressed.
 engine::Image* CloudyBackground(engine::GameObject& panel);
 // The button of a switch that shows its state with an icon (sound, music, language): round, in the option
 // colour, with the icon image returned.

@@ -1,4 +1,4 @@
-#include "scene/SceneKit.h"
+#include "scene/kit/SceneKit.h"
 
 #include "platform/Image.h"
 #include "platform/Scene.h"

@@ -1,11 +1,11 @@
-#include "scene/UiKit.h"
+#include "scene/kit/UiKit.h"
 
 #include "framework/UIBtnPressSound.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
-#include "scene/TweenKit.h"
+#include "scene/kit/TweenKit.h"
 
 namespace uikit {
 

@@ -6,9 +6,9 @@
 
 #include "game/snake/CharInfo.h"
 #include "platform/Sprite.h"
-#include "scene/Pictures.h"
 #include "scene/art/Draw.h"
 #include "scene/art/SpriteArt.h"
+#include "scene/pictures/Pictures.h"
 
 using art::Shape;
 using engine::Color;

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "platform/Sprite.h"
-#include "scene/Pictures.h"
 #include "scene/art/Draw.h"
 #include "scene/art/SpriteArt.h"
+#include "scene/pictures/Pictures.h"
 
 using art::Shape;
 using engine::Color;

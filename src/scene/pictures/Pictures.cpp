@@ -1,4 +1,4 @@
-#include "scene/Pictures.h"
+#include "scene/pictures/Pictures.h"
 
 #include <cmath>
 #include <string>

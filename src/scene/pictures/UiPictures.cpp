@@ -2,9 +2,9 @@
 #include <string>
 
 #include "platform/Sprite.h"
-#include "scene/Pictures.h"
 #include "scene/art/Draw.h"
 #include "scene/art/SpriteArt.h"
+#include "scene/pictures/Pictures.h"
 
 using art::Box;
 using art::Shape;
