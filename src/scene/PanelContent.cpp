@@ -105,20 +105,12 @@ void BuildPausePanel(GameObject& panels) {
         struct Switch {
             const char* name;
             QxTool::UISoundSwitch::_SwitchType type;
-            const char* on;
-            const char* off;
         };
-        const Switch sounds[] = {
-            {"BtnSound", QxTool::UISoundSwitch::_SwitchType::Sound, "icon_sound_on", "icon_sound_off"},
-            {"BtnMusic", QxTool::UISoundSwitch::_SwitchType::Music, "icon_music_on", "icon_music_off"}};
         float x = -124;
-        for (const Switch& s : sounds) {
+        for (const Switch& s : {Switch{"BtnSound", QxTool::UISoundSwitch::_SwitchType::Sound},
+                                Switch{"BtnMusic", QxTool::UISoundSwitch::_SwitchType::Music}}) {
             engine::Image* icon = OptionButton(*card, s.name, {x, -232}, b);
-            auto* sw = b->gameObject().AddComponent<QxTool::UISoundSwitch>();
-            sw->switchType = s.type;
-            sw->imgIcon = engine::Ref<engine::Image>(icon);
-            sw->sprOn = engine::Sprites::Get(s.on);
-            sw->sprOff = engine::Sprites::Get(s.off);
+            uikit::SoundSwitch(*b, *icon, s.type);
             x += 124;
         }
         engine::Image* padIcon = OptionButton(*card, "BtnCtrlSwitch", {x, -232}, b);

@@ -126,22 +126,43 @@ UIBigLevel* PartTile(GameObject& tile, bool header) {
     return part;
 }
 
+// What both layouts show of a part: its background over the whole screen, which keeps the taps that reach it,
+engine::Image* PartBackground(GameObject& parent) {
+    engine::Image* bg = AreaImage(parent, "Background", "bg_1", {0, 0}, {1, 1});
+    bg->raycastTarget = true;
+    return bg;
+}
+
+// its title on a ribbon over its levels,
+engine::Text* PartTitle(GameObject& levels) {
+    engine::Image* ribbon = uikit::Image(levels, "TitleBar", "ui_bar", {330, 96}, {0, 380}, palette::kHome);
+    engine::Text* title = uikit::Label(ribbon->gameObject(), "Title", {290, 70}, 54, Color::White(), {0, 3});
+    menukit::OnFace(*title, palette::kHome);
+    return title;
+}
+
+// and the card of its level tiles, five to a row (returns the grid the tiles go in).
+GameObject* LevelGrid(GameObject& levels) {
+    engine::Image* card = uikit::Image(levels, "Card", "ui_card", {690, 400}, {0, -110}, palette::kCardTint);
+    GameObject* grid = uikit::Box(card->gameObject(), "Grid", {650, 350});
+    auto* cells = grid->AddComponent<engine::GridLayoutGroup>();
+    cells->cellSize = {118, 158};
+    cells->spacing = {12, 18};
+    cells->columns = 5;
+    return grid;
+}
+
 // The part list layout in `content`, driven by the layout's component on `panel`.
 void BuildPartList(GameObject& panel, GameObject& content) {
     auto* ctrl = panel.AddComponent<UILevelCtrl_SmallScorll>();
     ctrl->goParent = engine::Ref<GameObject>(&content);
 
-    engine::Image* bg = AreaImage(content, "Background", "bg_1", {0, 0}, {1, 1});
-    bg->raycastTarget = true;
-    ctrl->imgBg = engine::Ref<engine::Image>(bg);
+    ctrl->imgBg = engine::Ref<engine::Image>(PartBackground(content));
 
     GameObject* middle = uikit::Box(content, "Levels", {720, 900}, {0, 10});
     menukit::RiseOnShow(*middle);
 
-    engine::Image* ribbon = uikit::Image(*middle, "TitleBar", "ui_bar", {330, 96}, {0, 380}, palette::kHome);
-    engine::Text* title = uikit::Label(ribbon->gameObject(), "Title", {290, 70}, 54, Color::White(), {0, 3});
-    menukit::OnFace(*title, palette::kHome);
-    ctrl->txtBigNum = engine::Ref<engine::Text>(title);
+    ctrl->txtBigNum = engine::Ref<engine::Text>(PartTitle(*middle));
     engine::Button* left =
         uikit::RoundButton(*middle, "BtnPartLeft", "icon_left", palette::kGo, 92, {-260, 380});
     uikit::OnClick(left, ctrl, &UILevelCtrl_SmallScorll::OnClickLeft);
@@ -165,14 +186,7 @@ void BuildPartList(GameObject& panel, GameObject& content) {
     });
     ctrl->big01 = engine::Ref<UIBigLevel>(first->GetComponent<UIBigLevel>());
 
-    engine::Image* card =
-        uikit::Image(*middle, "Card", "ui_card", {690, 400}, {-0, -110}, palette::kCardTint);
-    GameObject* grid = uikit::Box(card->gameObject(), "Grid", {650, 350});
-    auto* cells = grid->AddComponent<engine::GridLayoutGroup>();
-    cells->cellSize = {118, 158};
-    cells->spacing = {12, 18};
-    cells->columns = 5;
-    GameObject* tile = panel.scene().CreateUI("Small_1", grid, [](GameObject& t) {
+    GameObject* tile = panel.scene().CreateUI("Small_1", LevelGrid(*middle), [](GameObject& t) {
         t.sizeDelta({118, 158});
         SmallTile(t, false);
     });
@@ -191,31 +205,17 @@ void BuildPaged(GameObject& panel, GameObject& content) {
     // Pages are copied from their builder, so everything of a page is made inside it.
     GameObject* page = panel.scene().CreateUI("Page_1", strip, [](GameObject& pg) {
         auto* part = pg.AddComponent<UIPart>();
-        engine::Image* bg = AreaImage(pg, "Background", "bg_1", {0, 0}, {1, 1});
-        bg->raycastTarget = true;
-        part->imgBg = engine::Ref<engine::Image>(bg);
+        part->imgBg = engine::Ref<engine::Image>(PartBackground(pg));
 
         GameObject* middle = uikit::Box(pg, "Levels", {720, 900}, {0, 10});
-        engine::Image* ribbon =
-            uikit::Image(*middle, "TitleBar", "ui_bar", {330, 96}, {0, 380}, palette::kHome);
-        engine::Text* title =
-            uikit::Label(ribbon->gameObject(), "Title", {290, 70}, 54, Color::White(), {0, 3});
-        menukit::OnFace(*title, palette::kHome);
-        part->txtTitle = engine::Ref<engine::Text>(title);
+        part->txtTitle = engine::Ref<engine::Text>(PartTitle(*middle));
         GameObject* header = pg.scene().CreateUI("Header", middle, [](GameObject& h) { PartTile(h, true); });
         header->sizeDelta({250, 250});
         header->anchoredPosition({0, 200});
         header->localScale({0.8f, 0.8f, 1});
         part->bigLevel = engine::Ref<UIBigLevel>(header->GetComponent<UIBigLevel>());
 
-        engine::Image* card =
-            uikit::Image(*middle, "Card", "ui_card", {690, 400}, {0, -110}, palette::kCardTint);
-        GameObject* grid = uikit::Box(card->gameObject(), "Grid", {650, 350});
-        auto* cells = grid->AddComponent<engine::GridLayoutGroup>();
-        cells->cellSize = {118, 158};
-        cells->spacing = {12, 18};
-        cells->columns = 5;
-        part->parentLevels = engine::Ref<GameObject>(grid);
+        part->parentLevels = engine::Ref<GameObject>(LevelGrid(*middle));
     });
     page->anchors({0, 0}, {1, 1});
     page->sizeDelta({0, 0});
@@ -251,21 +251,13 @@ void BuildFrame(GameObject& content, GameObject& characters, GameObject& upgrade
     struct Switch {
         const char* name;
         QxTool::UISoundSwitch::_SwitchType type;
-        const char* on;
-        const char* off;
         float x;
     };
-    const Switch switches[] = {
-        {"BtnMenuSound", QxTool::UISoundSwitch::_SwitchType::Sound, "icon_sound_on", "icon_sound_off", -222},
-        {"BtnMenuMusic", QxTool::UISoundSwitch::_SwitchType::Music, "icon_music_on", "icon_music_off", -136}};
-    for (const Switch& s : switches) {
+    for (const Switch& s : {Switch{"BtnMenuSound", QxTool::UISoundSwitch::_SwitchType::Sound, -222},
+                            Switch{"BtnMenuMusic", QxTool::UISoundSwitch::_SwitchType::Music, -136}}) {
         engine::Button* b = nullptr;
         engine::Image* icon = menukit::IconButton(*top, s.name, {s.x, 0}, 76, b, {1, 0.5f});
-        auto* sw = b->gameObject().AddComponent<QxTool::UISoundSwitch>();
-        sw->switchType = s.type;
-        sw->imgIcon = engine::Ref<engine::Image>(icon);
-        sw->sprOn = engine::Sprites::Get(s.on);
-        sw->sprOff = engine::Sprites::Get(s.off);
+        uikit::SoundSwitch(*b, *icon, s.type);
     }
     engine::Button* b = nullptr;
     engine::Image* langIcon = menukit::IconButton(*top, "BtnLanguage", {-50, 0}, 76, b, {1, 0.5f});

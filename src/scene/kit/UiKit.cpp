@@ -79,6 +79,15 @@ engine::Button* RoundButton(engine::GameObject& parent, const std::string& name,
     return MakeButton(img);
 }
 
+void SoundSwitch(engine::Button& button, engine::Image& icon, QxTool::UISoundSwitch::_SwitchType type) {
+    const bool sound = type == QxTool::UISoundSwitch::_SwitchType::Sound;
+    auto* sw = button.gameObject().AddComponent<QxTool::UISoundSwitch>();
+    sw->switchType = type;
+    sw->imgIcon = engine::Ref<engine::Image>(&icon);
+    sw->sprOn = engine::Sprites::Get(sound ? "icon_sound_on" : "icon_music_on");
+    sw->sprOff = engine::Sprites::Get(sound ? "icon_sound_off" : "icon_music_off");
+}
+
 engine::Button* BarButton(engine::GameObject& parent, const std::string& name, engine::Color face,
                           engine::Vec2 size, engine::Vec2 at, engine::Vec2 anchor) {
     return MakeButton(Image(parent, name, "ui_bar", size, at, face, anchor));

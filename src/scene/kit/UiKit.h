@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/EventTools.h"
+#include "framework/UISoundSwitch.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
@@ -50,6 +51,9 @@ engine::Button* RoundButton(engine::GameObject& parent, const std::string& name,
 // A wide button in `face` colour.
 engine::Button* BarButton(engine::GameObject& parent, const std::string& name, engine::Color face,
                           engine::Vec2 size, engine::Vec2 at = {}, engine::Vec2 anchor = kCentre);
+
+// Makes `button` the switch of the sound or of the music; `icon` shows whether it is on.
+void SoundSwitch(engine::Button& button, engine::Image& icon, QxTool::UISoundSwitch::_SwitchType type);
 
 // Calls `handler` of `target` on every click of `button`, for as long as `target` lives.
 template <class T>
