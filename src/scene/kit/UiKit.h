@@ -13,9 +13,9 @@ class Image;
 class Text;
 }  // namespace engine
 
-// Builders for the panels' content, laid out for a portrait screen of 720 x 1280 canvas units. Every piece
-// is anchored at a point of its parent's rectangle (`anchor`, 0 to 1 on each side) with its centre `at`
-// units from there.
+// Builders of user-interface pieces: the panels' content, laid out for a portrait screen of 720 x 1280 canvas
+// units, and the texts of the board. Every piece is anchored at a point of its parent's rectangle (`anchor`,
+// 0 to 1 on each side) with its centre `at` units from there.
 namespace uikit {
 
 inline constexpr engine::Vec2 kCentre{0.5f, 0.5f};
