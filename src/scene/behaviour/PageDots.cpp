@@ -1,4 +1,4 @@
-#include "scene/PageDots.h"
+#include "scene/behaviour/PageDots.h"
 
 #include "framework/EventTools.h"
 #include "platform/GameObject.h"

@@ -1,4 +1,4 @@
-#include "scene/MenuScreen.h"
+#include "scene/behaviour/MenuScreen.h"
 
 #include "framework/QxExtension.h"
 #include "game/flow/FlowManager.h"

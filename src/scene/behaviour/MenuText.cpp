@@ -1,4 +1,4 @@
-#include "scene/MenuText.h"
+#include "scene/behaviour/MenuText.h"
 
 #include "game/data/StaticLanguage.h"
 

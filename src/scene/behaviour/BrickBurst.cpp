@@ -1,4 +1,4 @@
-#include "scene/BrickBurst.h"
+#include "scene/behaviour/BrickBurst.h"
 
 #include <cmath>
 #include <vector>

@@ -2,26 +2,22 @@
 #include <vector>
 
 #include "platform/Sprite.h"
-#include "scene/Pictures.h"
 #include "scene/art/Draw.h"
 #include "scene/art/SpriteArt.h"
+#include "scene/pictures/PictureKit.h"
+#include "scene/pictures/Pictures.h"
 
 using art::Shape;
 using engine::Color;
 using engine::kPi;
 using engine::PixelCanvas;
 using engine::Vec2;
+using pic::kWhite;
 
 // The pictures of the menus: level tiles, locks and medals, the symbols of the menu buttons, the language
 // marks, notification dots and the shine behind a new character. Symbols are white on 128 x 128 pictures,
 // as the panels' are, so that any button colour carries them.
 namespace {
-const Color kWhite(1, 1, 1);
-
-void Soft(PixelCanvas& c, const Shape& s, float dy = 5, float blur = 5, float alpha = 0.26f) {
-    art::Shadow(c, s, {0, dy}, blur, Color(0, 0, 0, alpha));
-}
-
 // A bar of `width` from `a` to `b` with round ends.
 Shape Stroke(Vec2 a, Vec2 b, float width) {
     const Vec2 d = b - a;
@@ -34,7 +30,7 @@ Shape Stroke(Vec2 a, Vec2 b, float width) {
 // A small-level tile's face: a rounded square shading down, drawn light so that the part's colour tints it.
 void Tile(PixelCanvas& c) {
     Shape face = art::RoundedRect({6, 4, 116, 116}, 26);
-    Soft(c, face, 5, 5, 0.3f);
+    pic::Drop(c, face, {5, 5, 0.3f});
     art::Fill(c, face, art::VerticalGradient(4, 120, Color(1, 1, 1), Color(0.84f, 0.84f, 0.84f)));
     art::Stroke(c, art::Grow(face, -2.5f), 4, Color(1, 1, 1, 0.55f));
     art::Gloss(c, art::RoundedRect({14, 10, 100, 50}, 18), 0.3f);
@@ -55,7 +51,7 @@ void Medal(PixelCanvas& c) {
     art::Fill(c, art::Polygon({{68, 60}, {84, 60}, {98, 112}, {88, 106}, {78, 118}}),
               Color(0.3f, 0.55f, 0.95f));
     Shape disc = art::Circle({64, 50}, 38);
-    Soft(c, disc, 3, 3, 0.3f);
+    pic::Drop(c, disc, {3, 3, 0.3f});
     art::Fill(c, disc, art::VerticalGradient(12, 88, Color(1.0f, 0.9f, 0.35f), Color(0.95f, 0.6f, 0.1f)));
     art::Stroke(c, art::Circle({64, 50}, 30), 4, Color(1, 1, 1, 0.6f));
     art::Fill(c, art::Polygon(art::StarPoints({64, 52}, 22, 10)), kWhite);

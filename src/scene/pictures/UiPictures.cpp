@@ -2,9 +2,10 @@
 #include <string>
 
 #include "platform/Sprite.h"
-#include "scene/Pictures.h"
 #include "scene/art/Draw.h"
 #include "scene/art/SpriteArt.h"
+#include "scene/pictures/PictureKit.h"
+#include "scene/pictures/Pictures.h"
 
 using art::Box;
 using art::Shape;
@@ -12,21 +13,16 @@ using engine::Color;
 using engine::kPi;
 using engine::PixelCanvas;
 using engine::Vec2;
+using pic::kWhite;
 
 // The pictures of the panels: button faces, cards and pills drawn white (so that an image's colour tints
 // them), and white symbols that sit on the buttons. Every symbol is drawn on a 128 x 128 picture around its
 // centre so that buttons of any colour share them.
 namespace {
-const Color kWhite(1, 1, 1);
-
-void Soft(PixelCanvas& c, const Shape& s, float dy = 6, float blur = 6, float alpha = 0.28f) {
-    art::Shadow(c, s, {0, dy}, blur, Color(0, 0, 0, alpha));
-}
-
 // A round button face: a light rim, a body shading down, a gloss.
 void RoundFace(PixelCanvas& c) {
     Shape body = art::Circle({64, 62}, 56);
-    Soft(c, body);
+    pic::Drop(c, body, pic::kButtonShadow);
     art::Fill(c, body, art::VerticalGradient(6, 118, Color(1, 1, 1), Color(0.78f, 0.78f, 0.78f)));
     art::Stroke(c, art::Circle({64, 62}, 53), 4, Color(1, 1, 1, 0.7f));
     art::Gloss(c, art::Circle({64, 62}, 50), 0.35f);
@@ -35,21 +31,21 @@ void RoundFace(PixelCanvas& c) {
 // A card: a rounded panel with a soft shadow, sliced so that its corners keep their size.
 void Card(PixelCanvas& c) {
     Shape card = art::RoundedRect({10, 8, 108, 106}, 34);
-    Soft(c, card, 6, 7, 0.3f);
+    pic::Drop(c, card, {6, 7, 0.3f});
     art::Fill(c, card, kWhite);
 }
 
 // A pill: ends as round as the pill is high.
 void Pill(PixelCanvas& c) {
     Shape pill = art::RoundedRect({6, 4, 116, 84}, 42);
-    Soft(c, pill, 3, 3, 0.22f);
+    pic::Drop(c, pill, {3, 3, 0.22f});
     art::Fill(c, pill, kWhite);
 }
 
 // A sliced bar for titles and wide buttons: shaded like the round face.
 void Bar(PixelCanvas& c) {
     Shape bar = art::RoundedRect({6, 4, 116, 86}, 30);
-    Soft(c, bar, 5, 5, 0.3f);
+    pic::Drop(c, bar, {5, 5, 0.3f});
     art::Fill(c, bar, art::VerticalGradient(4, 90, Color(1, 1, 1), Color(0.8f, 0.8f, 0.8f)));
     art::Gloss(c, art::RoundedRect({14, 10, 100, 40}, 18), 0.3f);
 }
@@ -172,7 +168,7 @@ void StarSlot(PixelCanvas& c) {
 // A sad face for a lost level.
 void Sad(PixelCanvas& c) {
     Shape face = art::Circle({64, 64}, 54);
-    Soft(c, face);
+    pic::Drop(c, face, pic::kButtonShadow);
     art::Fill(c, face, art::VerticalGradient(10, 118, Color(0.78f, 0.84f, 0.95f), Color(0.52f, 0.6f, 0.8f)));
     for (float ex : {44.0f, 84.0f}) {
         art::Fill(c, art::Circle({ex, 56}, 9), Color(0.16f, 0.18f, 0.28f));

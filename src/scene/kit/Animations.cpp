@@ -1,4 +1,4 @@
-#include "scene/Animations.h"
+#include "scene/kit/Animations.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "scene/CurrentCharHead.h"
+#include "scene/behaviour/CurrentCharHead.h"
 
 #include "game/snake/SObj_Char.h"
 #include "platform/Sprite.h"

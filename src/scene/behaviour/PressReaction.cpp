@@ -1,4 +1,4 @@
-#include "scene/PressReaction.h"
+#include "scene/behaviour/PressReaction.h"
 
 #include "framework/TweenScale.h"
 #include "platform/Button.h"

@@ -1,4 +1,4 @@
-#include "scene/KeepOnScreen.h"
+#include "scene/behaviour/KeepOnScreen.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "scene/UiKit.h"
+#include "scene/kit/UiKit.h"
 
 #include "framework/UIBtnPressSound.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
-#include "scene/TweenKit.h"
+#include "scene/kit/TweenKit.h"
 
 namespace uikit {
 
@@ -24,9 +24,8 @@ engine::GameObject* Stretched(engine::GameObject& parent, const std::string& nam
     return go;
 }
 
-engine::Image* Image(engine::GameObject& parent, const std::string& name, const std::string& sprite,
-                     engine::Vec2 size, engine::Vec2 at, engine::Color color, engine::Vec2 anchor) {
-    auto* img = Box(parent, name, size, at, anchor)->AddComponent<engine::Image>();
+engine::Image* AddImage(engine::GameObject& box, const std::string& sprite, engine::Color color) {
+    auto* img = box.AddComponent<engine::Image>();
     if (!sprite.empty()) img->sprite(engine::Sprites::Get(sprite));
     if (img->sprite() && img->sprite()->border[0] > 0) img->sliced = true;
     img->color(color);
@@ -34,14 +33,23 @@ engine::Image* Image(engine::GameObject& parent, const std::string& name, const 
     return img;
 }
 
-engine::Text* Text(engine::GameObject& parent, const std::string& name, engine::Vec2 size, int fontSize,
-                   engine::Color color, engine::Vec2 at, engine::Vec2 anchor) {
-    auto* txt = Box(parent, name, size, at, anchor)->AddComponent<engine::Text>();
+engine::Image* Image(engine::GameObject& parent, const std::string& name, const std::string& sprite,
+                     engine::Vec2 size, engine::Vec2 at, engine::Color color, engine::Vec2 anchor) {
+    return AddImage(*Box(parent, name, size, at, anchor), sprite, color);
+}
+
+engine::Text* AddLabel(engine::GameObject& box, int fontSize, engine::Color color) {
+    auto* txt = box.AddComponent<engine::Text>();
     txt->fontSize = fontSize;
     txt->color(color);
     txt->bold = true;
     txt->bestFit = true;
     return txt;
+}
+
+engine::Text* Label(engine::GameObject& parent, const std::string& name, engine::Vec2 size, int fontSize,
+                    engine::Color color, engine::Vec2 at, engine::Vec2 anchor) {
+    return AddLabel(*Box(parent, name, size, at, anchor), fontSize, color);
 }
 
 engine::Image* Veil(engine::GameObject& parent, const std::string& name, float alpha) {
@@ -69,6 +77,15 @@ engine::Button* RoundButton(engine::GameObject& parent, const std::string& name,
     if (!icon.empty())
         Image(img->gameObject(), "Icon", icon, {size * 0.62f, size * 0.62f}, {0, size * 0.02f});
     return MakeButton(img);
+}
+
+void SoundSwitch(engine::Button& button, engine::Image& icon, QxTool::UISoundSwitch::_SwitchType type) {
+    const bool sound = type == QxTool::UISoundSwitch::_SwitchType::Sound;
+    auto* sw = button.gameObject().AddComponent<QxTool::UISoundSwitch>();
+    sw->switchType = type;
+    sw->imgIcon = engine::Ref<engine::Image>(&icon);
+    sw->sprOn = engine::Sprites::Get(sound ? "icon_sound_on" : "icon_music_on");
+    sw->sprOff = engine::Sprites::Get(sound ? "icon_sound_off" : "icon_music_off");
 }
 
 engine::Button* BarButton(engine::GameObject& parent, const std::string& name, engine::Color face,

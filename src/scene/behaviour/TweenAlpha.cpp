@@ -1,4 +1,4 @@
-#include "scene/TweenAlpha.h"
+#include "scene/behaviour/TweenAlpha.h"
 
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"

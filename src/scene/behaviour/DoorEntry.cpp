@@ -1,4 +1,4 @@
-#include "scene/DoorEntry.h"
+#include "scene/behaviour/DoorEntry.h"
 
 #include <algorithm>
 #include <cmath>

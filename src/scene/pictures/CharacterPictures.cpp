@@ -6,21 +6,22 @@
 
 #include "game/snake/CharInfo.h"
 #include "platform/Sprite.h"
-#include "scene/Pictures.h"
 #include "scene/art/Draw.h"
 #include "scene/art/SpriteArt.h"
+#include "scene/pictures/PictureKit.h"
+#include "scene/pictures/Pictures.h"
 
 using art::Shape;
 using engine::Color;
 using engine::kPi;
 using engine::PixelCanvas;
 using engine::Vec2;
+using pic::kWhite;
 
 // The playable characters, drawn by code: each has a face of its own (ears, snout, beak, mane, cap, mask ...)
 // in its two body colours, an egg with its own pattern for while it is locked, and a body segment of its own
 // shape. Faces are drawn upright on 128 x 128 pictures (the front of the snake is the top of the picture).
 namespace {
-const Color kWhite(1, 1, 1);
 const Color kInk(0.12f, 0.12f, 0.18f);
 const Color kBlush(1.0f, 0.5f, 0.55f, 0.55f);
 
@@ -32,10 +33,6 @@ struct Palette {
 // The main colour lit from above.
 art::Paint Body(const Palette& p, float top, float bottom) {
     return art::VerticalGradient(top, bottom, art::Lighter(p.main, 0.22f), art::Darker(p.main, 0.12f));
-}
-
-void Drop(PixelCanvas& c, const Shape& s) {
-    art::Shadow(c, s, {0, 4}, 4, Color(0, 0, 0, 0.22f));
 }
 
 // A bar of `width` from `a` to `b` with round ends.
@@ -104,7 +101,7 @@ void Smile(PixelCanvas& c, Vec2 centre, float radius, Color ink = kInk, float wi
 
 void Snake(PixelCanvas& c, const Palette& p) {
     Shape head = art::RoundedRect({12, 10, 104, 108}, 40);
-    Drop(c, head);
+    pic::Drop(c, head, pic::kCharacterShadow);
     art::Fill(c, head, Body(p, 10, 118));
     art::Fill(c, art::Polygon({{58, 116}, {70, 116}, {68, 124}, {64, 120}, {60, 124}}),
               Color(0.93f, 0.25f, 0.3f));
@@ -117,7 +114,7 @@ void Snake(PixelCanvas& c, const Palette& p) {
 void Frog(PixelCanvas& c, const Palette& p) {
     Shape bumps = art::Union(art::Circle({36, 38}, 24), art::Circle({92, 38}, 24));
     Shape head = art::Union(art::Ellipse({64, 78}, {58, 42}), bumps);
-    Drop(c, head);
+    pic::Drop(c, head, pic::kCharacterShadow);
     art::Fill(c, head, Body(p, 14, 120));
     art::Fill(c, art::Ellipse({64, 96}, {34, 16}), art::Lighter(p.main, 0.45f));
     Eyes(c, {36, 36}, {92, 36}, 15);
@@ -133,7 +130,7 @@ void Pig(PixelCanvas& c, const Palette& p) {
         art::Fill(c, ear, p.second);
     }
     Shape head = art::Circle({64, 70}, 52);
-    Drop(c, head);
+    pic::Drop(c, head, pic::kCharacterShadow);
     art::Fill(c, head, Body(p, 18, 122));
     Shape snout = art::Ellipse({64, 86}, {24, 16});
     art::Fill(c, snout, p.second);
@@ -150,7 +147,7 @@ void Ladybug(PixelCanvas& c, const Palette& p) {
         art::Fill(c, art::Circle({64 + dir * 30, 5}, 5), p.second);
     }
     Shape shell = art::Circle({64, 74}, 50);
-    Drop(c, shell);
+    pic::Drop(c, shell, pic::kCharacterShadow);
     art::Fill(c, shell, Body(p, 24, 124));
     art::Fill(c, art::RoundedRect({62, 36, 4, 88}, 2), p.second);
     const Vec2 spots[] = {{40, 66}, {88, 66}, {44, 98}, {84, 98}, {28, 86}, {100, 86}};
@@ -166,7 +163,7 @@ void Panda(PixelCanvas& c, const Palette& p) {
     art::Fill(c, art::Circle({26, 28}, 19), p.second);
     art::Fill(c, art::Circle({102, 28}, 19), p.second);
     Shape head = art::Circle({64, 70}, 52);
-    Drop(c, head);
+    pic::Drop(c, head, pic::kCharacterShadow);
     art::Fill(c, head, art::VerticalGradient(18, 122, kWhite, art::Darker(p.main, 0.08f)));
     art::Fill(c, Oval({44, 64}, {15, 19}, 35), p.second);
     art::Fill(c, Oval({84, 64}, {15, 19}, -35), p.second);
@@ -185,7 +182,7 @@ void Chicken(PixelCanvas& c, const Palette& p) {
                          art::Circle({78, 20}, 12)),
               comb);
     Shape head = art::Circle({64, 72}, 50);
-    Drop(c, head);
+    pic::Drop(c, head, pic::kCharacterShadow);
     art::Fill(c, head, Body(p, 22, 122));
     art::Fill(c, art::Polygon({{48, 78}, {64, 70}, {80, 78}, {64, 96}}), p.second);
     art::Fill(c, art::Polygon({{50, 78}, {78, 78}, {64, 86}}), art::Darker(p.second, 0.15f));
@@ -197,11 +194,11 @@ void Chicken(PixelCanvas& c, const Palette& p) {
 
 void Mushroom(PixelCanvas& c, const Palette& p) {
     Shape face = art::RoundedRect({30, 56, 68, 64}, 26);
-    Drop(c, face);
+    pic::Drop(c, face, pic::kCharacterShadow);
     art::Fill(c, face, art::VerticalGradient(56, 120, art::Lighter(p.second, 0.3f), p.second));
     Shape cap = art::Intersect(art::Ellipse({64, 58}, {60, 50}), art::RoundedRect({0, 0, 128, 66}, 0));
     Shape rim = art::Ellipse({64, 62}, {60, 10});
-    Drop(c, art::Union(cap, rim));
+    pic::Drop(c, art::Union(cap, rim), pic::kCharacterShadow);
     art::Fill(c, art::Union(cap, rim), Body(p, 8, 70));
     const Vec2 spots[] = {{40, 30}, {78, 20}, {96, 44}, {60, 48}, {22, 52}};
     const float sizes[] = {10, 8, 9, 7, 6};
@@ -221,7 +218,7 @@ void Fox(PixelCanvas& c, const Palette& p) {
         art::Fill(c, art::Polygon({{64 + dir * 28, 36}, {64 + dir * 48, 14}, {64 + dir * 48, 44}}), p.second);
     }
     Shape head = art::Grow(art::Polygon({{10, 64}, {34, 36}, {94, 36}, {118, 64}, {64, 118}}), 6);
-    Drop(c, head);
+    pic::Drop(c, head, pic::kCharacterShadow);
     art::Fill(c, head, Body(p, 30, 122));
     art::Fill(c, art::Grow(art::Polygon({{20, 70}, {52, 74}, {64, 96}, {76, 74}, {108, 70}, {64, 118}}), 3),
               p.second);
@@ -239,7 +236,7 @@ void Cat(PixelCanvas& c, const Palette& p) {
                   Color(1.0f, 0.7f, 0.75f));
     }
     Shape head = art::Ellipse({64, 74}, {54, 46});
-    Drop(c, head);
+    pic::Drop(c, head, pic::kCharacterShadow);
     art::Fill(c, head, Body(p, 28, 120));
     for (float x : {52.0f, 64.0f, 76.0f})
         art::Fill(c, Line({x, 34}, {x, 48}, 5), p.second);
@@ -266,7 +263,7 @@ void Husky(PixelCanvas& c, const Palette& p) {
         art::Fill(c, art::Polygon({{64 + dir * 26, 34}, {64 + dir * 42, 14}, {64 + dir * 48, 40}}), p.second);
     }
     Shape head = art::Circle({64, 72}, 50);
-    Drop(c, head);
+    pic::Drop(c, head, pic::kCharacterShadow);
     art::Fill(c, head, Body(p, 22, 122));
     Shape mask = art::Union(
         art::Union(art::Circle({44, 66}, 17), art::Circle({84, 66}, 17)),
@@ -284,7 +281,7 @@ void Lion(PixelCanvas& c, const Palette& p) {
         const float a = static_cast<float>(i) / 14.0f * 2 * kPi;
         mane = art::Union(mane, art::Circle({64 + 48 * std::sin(a), 66 - 48 * std::cos(a)}, 15));
     }
-    Drop(c, mane);
+    pic::Drop(c, mane, pic::kCharacterShadow);
     art::Fill(c, mane,
               art::VerticalGradient(4, 124, art::Lighter(p.second, 0.15f), art::Darker(p.second, 0.15f)));
     art::Fill(c, art::Circle({40, 36}, 11), p.main);
@@ -305,7 +302,7 @@ void Sheep(PixelCanvas& c, const Palette& p) {
                           {24, 66}, {40, 96}, {88, 96}, {64, 104}};
     for (Vec2 w : puffs)
         wool = art::Union(wool, art::Circle(w, 18));
-    Drop(c, wool);
+    pic::Drop(c, wool, pic::kCharacterShadow);
     art::Fill(c, wool, art::VerticalGradient(6, 122, kWhite, art::Darker(p.main, 0.1f)));
     Shape face = art::Ellipse({64, 78}, {28, 34});
     art::Fill(c, face,
@@ -322,7 +319,7 @@ void Cow(PixelCanvas& c, const Palette& p) {
     art::Fill(c, Oval({14, 54}, {16, 9}, 20), p.second);
     art::Fill(c, Oval({114, 54}, {16, 9}, -20), p.second);
     Shape head = art::RoundedRect({22, 22, 84, 100}, 38);
-    Drop(c, head);
+    pic::Drop(c, head, pic::kCharacterShadow);
     art::Fill(c, head, art::VerticalGradient(22, 122, kWhite, art::Darker(p.main, 0.08f)));
     art::Fill(c, art::Intersect(art::Union(art::Circle({36, 40}, 18), art::Circle({46, 30}, 12)), head),
               p.second);
@@ -341,7 +338,7 @@ void Monkey(PixelCanvas& c, const Palette& p) {
         art::Fill(c, art::Circle({x, 66}, 12), p.second);
     }
     Shape head = art::Circle({64, 64}, 48);
-    Drop(c, head);
+    pic::Drop(c, head, pic::kCharacterShadow);
     art::Fill(c, head, Body(p, 16, 112));
     Shape face = art::Union(art::Union(art::Circle({50, 60}, 19), art::Circle({78, 60}, 19)),
                             art::Ellipse({64, 90}, {32, 24}));
@@ -355,7 +352,7 @@ void Monkey(PixelCanvas& c, const Palette& p) {
 
 void Penguin(PixelCanvas& c, const Palette& p) {
     Shape head = art::Circle({64, 68}, 54);
-    Drop(c, head);
+    pic::Drop(c, head, pic::kCharacterShadow);
     art::Fill(c, head, Body(p, 14, 122));
     Shape face = art::Union(art::Union(art::Circle({46, 68}, 26), art::Circle({82, 68}, 26)),
                             art::Ellipse({64, 96}, {36, 24}));
@@ -374,7 +371,7 @@ void Giraffe(PixelCanvas& c, const Palette& p) {
         art::Fill(c, Oval({64 + dir * 48, 46}, {16, 8}, dir * 25), p.main);
     }
     Shape head = art::Ellipse({64, 70}, {42, 48});
-    Drop(c, head);
+    pic::Drop(c, head, pic::kCharacterShadow);
     art::Fill(c, head, Body(p, 22, 118));
     const Vec2 spots[] = {{42, 42}, {84, 38}, {64, 30}, {30, 66}, {98, 66}};
     const float r[] = {8, 7, 5, 6, 6};
@@ -394,7 +391,7 @@ void Koala(PixelCanvas& c, const Palette& p) {
         art::Fill(c, art::Circle({x, 42}, 15), p.second);
     }
     Shape head = art::Circle({64, 74}, 48);
-    Drop(c, head);
+    pic::Drop(c, head, pic::kCharacterShadow);
     art::Fill(c, head, Body(p, 26, 122));
     art::Fill(c, art::Ellipse({64, 84}, {14, 19}), Color(0.24f, 0.24f, 0.3f));
     art::Fill(c, art::Ellipse({60, 76}, {4, 5}), Color(1, 1, 1, 0.35f));
@@ -409,7 +406,7 @@ void Hippo(PixelCanvas& c, const Palette& p) {
     Shape top = art::Ellipse({64, 50}, {44, 36});
     Shape snout = art::Ellipse({64, 90}, {58, 34});
     Shape head = art::Union(top, snout);
-    Drop(c, head);
+    pic::Drop(c, head, pic::kCharacterShadow);
     art::Fill(c, head, Body(p, 14, 124));
     art::Fill(c, snout,
               art::VerticalGradient(56, 124, art::Lighter(p.main, 0.3f), art::Lighter(p.main, 0.1f)));
@@ -428,7 +425,7 @@ void Owl(PixelCanvas& c, const Palette& p) {
                   art::Grow(art::Polygon({{64 + dir * 24, 30}, {64 + dir * 52, 2}, {64 + dir * 50, 44}}), 3),
                   p.second);
     Shape head = art::Ellipse({64, 72}, {54, 50});
-    Drop(c, head);
+    pic::Drop(c, head, pic::kCharacterShadow);
     art::Fill(c, head, Body(p, 22, 122));
     const Color disc = art::Lighter(p.main, 0.6f);
     art::Fill(c, art::Circle({44, 64}, 24), disc);
@@ -454,7 +451,7 @@ void Raccoon(PixelCanvas& c, const Palette& p) {
         art::Fill(c, art::Polygon({{64 + dir * 28, 36}, {64 + dir * 44, 18}, {64 + dir * 48, 40}}), dark);
     }
     Shape head = art::Ellipse({64, 74}, {56, 46});
-    Drop(c, head);
+    pic::Drop(c, head, pic::kCharacterShadow);
     art::Fill(c, head, Body(p, 28, 120));
     art::Fill(c, art::Intersect(art::Ellipse({64, 98}, {40, 24}), head), p.second);
     art::Fill(c, art::Polygon({{58, 30}, {70, 30}, {64, 58}}), p.second);
@@ -469,7 +466,7 @@ void Raccoon(PixelCanvas& c, const Palette& p) {
 // A character the game has no face for (a character file with a new name): a round face in its colours.
 void Plain(PixelCanvas& c, const Palette& p) {
     Shape head = art::Circle({64, 68}, 52);
-    Drop(c, head);
+    pic::Drop(c, head, pic::kCharacterShadow);
     art::Fill(c, head, Body(p, 16, 120));
     art::Fill(c, art::Ellipse({64, 98}, {30, 14}), p.second);
     Eyes(c, {44, 60}, {84, 60}, 13);
@@ -494,7 +491,7 @@ enum class EggPattern { Spots, Zigzag, Stripes, Dots, Hearts };
 
 void Egg(PixelCanvas& c, const Palette& p, EggPattern pattern) {
     Shape egg = art::Ellipse({64, 86}, {50, 66});
-    Drop(c, egg);
+    pic::Drop(c, egg, pic::kCharacterShadow);
     art::Fill(c, egg, art::VerticalGradient(20, 152, art::Lighter(p.main, 0.3f), p.main));
     // The pattern must read on the egg: a second colour too close to the first is deepened.
     Color mark = p.second;

@@ -11,7 +11,7 @@
 #include "platform/Input.h"
 #include "platform/PointerInput.h"
 #include "platform/Time.h"
-#include "scene/TweenKit.h"
+#include "scene/kit/TweenKit.h"
 #include "support/TestWorld.h"
 
 using engine::GameObject;

@@ -1,4 +1,4 @@
-#include "scene/Pictures.h"
+#include "scene/pictures/Pictures.h"
 
 #include <cmath>
 #include <string>
@@ -6,6 +6,7 @@
 #include "platform/Sprite.h"
 #include "scene/art/Draw.h"
 #include "scene/art/SpriteArt.h"
+#include "scene/pictures/PictureKit.h"
 
 using art::Box;
 using art::Shape;
@@ -24,17 +25,12 @@ art::Paint TopDown(float top, float bottom, Color a, Color b) {
     return art::VerticalGradient(top, bottom, a, b);
 }
 
-// Every raised piece on the board gets the same soft drop shadow.
-void Drop(PixelCanvas& c, const Shape& s) {
-    art::Shadow(c, s, {0, 5}, 4, Color(0, 0, 0, 0.22f));
-}
-
 // ---- board pictures ----
 
 void Brick(PixelCanvas& c) {
     // Drawn light so that the tint of the part's colour scheme shows through; a darker rim gives depth.
     Shape body = art::RoundedRect({8, 8, 112, 110}, 20);
-    Drop(c, body);
+    pic::Drop(c, body);
     art::Fill(c, body, TopDown(8, 118, Color(1, 1, 1), Color(0.8f, 0.8f, 0.8f)));
     art::Stroke(c, art::Grow(body, -1.5f), 3, Color(1, 1, 1, 0.5f));
     art::Gloss(c, art::RoundedRect({16, 14, 96, 52}, 14), 0.35f);
@@ -42,7 +38,7 @@ void Brick(PixelCanvas& c) {
 
 void Food(PixelCanvas& c) {
     Shape apple = art::Union(art::Circle({50, 72}, 36), art::Circle({78, 72}, 36));
-    Drop(c, apple);
+    pic::Drop(c, apple);
     art::Fill(c, apple, TopDown(36, 108, Color(1.0f, 0.45f, 0.4f), Color(0.82f, 0.12f, 0.18f)));
     art::Fill(c, art::RoundedRect({60, 16, 8, 26}, 3), Color(0.45f, 0.3f, 0.15f));
     art::Fill(c, art::Ellipse({84, 26}, {14, 8}), Color(0.36f, 0.76f, 0.32f));
@@ -51,7 +47,7 @@ void Food(PixelCanvas& c) {
 
 void Door(PixelCanvas& c) {
     Shape frame = art::Union(art::RoundedRect({18, 44, 92, 78}, 6), art::Circle({64, 50}, 46));
-    Drop(c, frame);
+    pic::Drop(c, frame);
     art::Fill(c, frame, Color(0.55f, 0.34f, 0.17f));
     Shape inner = art::Union(art::RoundedRect({28, 52, 72, 66}, 4), art::Circle({64, 52}, 36));
     art::Fill(c, inner, TopDown(16, 118, Color(1.0f, 0.87f, 0.38f), Color(0.95f, 0.58f, 0.14f)));
@@ -67,7 +63,7 @@ void Stone(PixelCanvas& c) {
 
 void StarPic(PixelCanvas& c) {
     Shape star = art::Polygon(art::StarPoints({64, 68}, 56, 26));
-    Drop(c, star);
+    pic::Drop(c, star);
     art::Fill(c, star, TopDown(12, 120, Color(1.0f, 0.95f, 0.45f), Color(1.0f, 0.7f, 0.1f)));
     art::Stroke(c, star, 3, Color(0.95f, 0.6f, 0.05f));
     art::Gloss(c, star, 0.4f);
@@ -75,7 +71,7 @@ void StarPic(PixelCanvas& c) {
 
 void CoinPic(PixelCanvas& c) {
     Shape coin = art::Circle({64, 64}, 46);
-    Drop(c, coin);
+    pic::Drop(c, coin);
     art::Fill(c, coin, TopDown(18, 110, Color(1.0f, 0.88f, 0.3f), Color(0.95f, 0.6f, 0.1f)));
     art::Stroke(c, art::Circle({64, 64}, 36), 5, Color(0.86f, 0.55f, 0.05f));
     art::Fill(c, art::RoundedRect({57, 44, 14, 40}, 5), Color(0.86f, 0.55f, 0.05f));
@@ -114,7 +110,7 @@ using Symbol = void (*)(PixelCanvas&);
 
 void Badge(PixelCanvas& c, float hue, Symbol symbol) {
     Shape badge = art::Circle({64, 64}, 52);
-    Drop(c, badge);
+    pic::Drop(c, badge);
     art::Fill(c, badge, TopDown(12, 116, Hsv(hue, 0.45f, 1.0f), Hsv(hue, 0.85f, 0.82f)));
     art::Stroke(c, art::Circle({64, 64}, 47), 4, Color(1, 1, 1, 0.8f));
     symbol(c);
@@ -222,7 +218,7 @@ void RegisterPictures() {
                             [hue](PixelCanvas& c) { Background(c, hue); });
         art::RegisterSprite("bigicon_" + std::to_string(i + 1), 128, 128, [hue](PixelCanvas& c) {
             Shape badge = art::Circle({64, 64}, 52);
-            Drop(c, badge);
+            pic::Drop(c, badge);
             art::Fill(c, badge, TopDown(12, 116, Hsv(hue, 0.45f, 1.0f), Hsv(hue, 0.85f, 0.82f)));
             art::Fill(c, art::Polygon(art::StarPoints({64, 66}, 32, 14)), Color(1, 1, 1));
         });

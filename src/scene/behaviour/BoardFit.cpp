@@ -1,4 +1,4 @@
-#include "scene/BoardFit.h"
+#include "scene/behaviour/BoardFit.h"
 
 #include <algorithm>
 

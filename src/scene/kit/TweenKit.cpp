@@ -1,4 +1,4 @@
-#include "scene/TweenKit.h"
+#include "scene/kit/TweenKit.h"
 
 #include <functional>
 #include <utility>
@@ -9,9 +9,9 @@
 #include "platform/AnimationCurve.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
-#include "scene/PlayTweenOnEnable.h"
-#include "scene/PressReaction.h"
-#include "scene/TweenAlpha.h"
+#include "scene/behaviour/PlayTweenOnEnable.h"
+#include "scene/behaviour/PressReaction.h"
+#include "scene/behaviour/TweenAlpha.h"
 
 using engine::GameObject;
 using engine::Vec3;

@@ -1,4 +1,4 @@
-#include "scene/MenuAnimations.h"
+#include "scene/kit/MenuAnimations.h"
 
 #include <cmath>
 

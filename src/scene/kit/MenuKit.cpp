@@ -1,13 +1,14 @@
-#include "scene/MenuKit.h"
+#include "scene/kit/MenuKit.h"
 
-#include "platform/Animator.h"
 #include "framework/UIImageAutoUV.h"
+#include "platform/Animator.h"
 #include "platform/Image.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
-#include "scene/MenuAnimations.h"
-#include "scene/MenuText.h"
-#include "scene/TweenKit.h"
+#include "scene/behaviour/MenuText.h"
+#include "scene/kit/MenuAnimations.h"
+#include "scene/kit/Palette.h"
+#include "scene/kit/TweenKit.h"
 #include "ui/UICoin.h"
 #include "ui/UIPanel.h"
 #include "ui/UIStarCount.h"
@@ -24,15 +25,12 @@ void OnFace(engine::Text& text, Color face) {
     text.outlineColor = Deep(face);
 }
 
-engine::Text* Label(GameObject& parent, const std::string& name, Vec2 size, int fontSize, Color color,
-                    const std::string& en, const std::string& cn, Vec2 at, Vec2 anchor) {
-    engine::Text* t = uikit::Text(parent, name, size, fontSize, color, at, anchor);
-    auto* label = t->gameObject().AddComponent<MenuText>();
-    label->en = en;
-    label->cn = cn;
+void InBothLanguages(engine::Text& label, const std::string& en, const std::string& cn) {
+    auto* words = label.gameObject().AddComponent<MenuText>();
+    words->en = en;
+    words->cn = cn;
     // Shown at once, so a screen drawn before its first frame already reads.
-    t->text(en);
-    return t;
+    label.text(en);
 }
 
 namespace {
@@ -40,7 +38,7 @@ engine::Text* Pill(GameObject& parent, const std::string& name, const std::strin
                    Vec2 anchor) {
     engine::Image* pill = uikit::Image(parent, name, "ui_pill", {200, 76}, at, Color::White(), anchor);
     uikit::Image(pill->gameObject(), "Icon", icon, {72, 72}, {-66, 2});
-    return uikit::Text(pill->gameObject(), "Count", {120, 56}, 40, uikit::kInk, {24, 0});
+    return uikit::Label(pill->gameObject(), "Count", {120, 56}, 40, palette::kInk, {24, 0});
 }
 }  // namespace
 
@@ -67,9 +65,9 @@ GameObject* TopBar(GameObject& content, UIPanel& panel, const std::string& backN
     shade->color(Color(1, 1, 1, 0.55f));
     shade->raycastTarget = true;
     engine::Button* back =
-        uikit::RoundButton(*bar, backName, "icon_back", uikit::kHome, 88, {70, 0}, {0, 0.5f});
+        uikit::RoundButton(*bar, backName, "icon_back", palette::kHome, 88, {70, 0}, {0, 0.5f});
     uikit::OnClick(back, &panel, &UIPanel::BackPanel);
-    Label(*bar, "Title", {270, 72}, 50, uikit::kInk, en, cn, {-20, 0});
+    InBothLanguages(*uikit::Label(*bar, "Title", {270, 72}, 50, palette::kInk, {-20, 0}), en, cn);
     CoinPill(*bar, "Coins", {-126, 0}, {1, 0.5f});
     return bar;
 }
@@ -89,7 +87,7 @@ void RiseOnShow(GameObject& go, float from, float seconds) {
 
 engine::Image* IconButton(GameObject& parent, const std::string& name, Vec2 at, float size,
                           engine::Button*& button, Vec2 anchor) {
-    button = uikit::RoundButton(parent, name, "", uikit::kOption, size, at, anchor);
+    button = uikit::RoundButton(parent, name, "", palette::kOption, size, at, anchor);
     return uikit::Image(button->gameObject(), "Icon", "", {size * 0.63f, size * 0.63f}, {0, 2});
 }
 

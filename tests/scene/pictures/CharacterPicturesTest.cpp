@@ -8,8 +8,8 @@
 
 #include "game/snake/SObj_Char.h"
 #include "platform/Sprite.h"
-#include "scene/Pictures.h"
 #include "scene/art/SpriteArt.h"
+#include "scene/pictures/Pictures.h"
 #include "support/TestWorld.h"
 
 using engine::PixelCanvas;

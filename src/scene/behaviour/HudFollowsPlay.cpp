@@ -1,4 +1,4 @@
-#include "scene/HudFollowsPlay.h"
+#include "scene/behaviour/HudFollowsPlay.h"
 
 #include "game/flow/FlowManager.h"
 #include "ui/UIPanelManager.h"

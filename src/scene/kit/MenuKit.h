@@ -4,7 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Math.h"
-#include "scene/UiKit.h"
+#include "scene/kit/UiKit.h"
 
 namespace engine {
 class Animator;
@@ -17,10 +17,6 @@ namespace menukit {
 
 // The height of a menu screen's top bar, in canvas units.
 inline constexpr float kTopBar = 120.0f;
-// The light card colour and the soft ink of the menus.
-inline const engine::Color kCardTint{1.0f, 1.0f, 1.0f, 0.96f};
-inline const engine::Color kSoftInk{0.42f, 0.46f, 0.58f};
-
 // A deep shade of a face colour: the outline of white text on that face.
 inline engine::Color Deep(engine::Color face) {
     return {face.r * 0.55f, face.g * 0.55f, face.b * 0.55f, 1.0f};
@@ -28,10 +24,9 @@ inline engine::Color Deep(engine::Color face) {
 // White text outlined in the deep shade of the face it stands on.
 void OnFace(engine::Text& text, engine::Color face);
 
-// A text in both languages, following the language switch.
-engine::Text* Label(engine::GameObject& parent, const std::string& name, engine::Vec2 size, int fontSize,
-                    engine::Color color, const std::string& en, const std::string& cn, engine::Vec2 at = {},
-                    engine::Vec2 anchor = uikit::kCentre);
+// Gives a label its words in both languages (titles and captions that the game's text table does not hold):
+// it shows the one of the current language at once and follows every switch.
+void InBothLanguages(engine::Text& label, const std::string& en, const std::string& cn);
 // The player's coins or total stars in a white pill with the coin or star icon; they follow the profile.
 engine::Text* CoinPill(engine::GameObject& parent, const std::string& name, engine::Vec2 at,
                        engine::Vec2 anchor = uikit::kCentre);
@@ -46,8 +41,8 @@ engine::Animator* RedDot(engine::GameObject& parent, engine::Vec2 at, engine::Ve
 // Each time `go` is switched on it rises into place.
 void RiseOnShow(engine::GameObject& go, float from = 60.0f, float seconds = 0.28f);
 
-// The menus' sky over the whole panel, its clouds drifting slowly by; it takes the taps that reach it, so that
-// nothing beneath the screen is pressed.
+// The menus' sky over the whole panel, its clouds drifting slowly by; it takes the taps that reach it, so
+// that nothing beneath the screen is pressed.
 engine::Image* CloudyBackground(engine::GameObject& panel);
 // The button of a switch that shows its state with an icon (sound, music, language): round, in the option
 // colour, with the icon image returned.
