@@ -7,6 +7,7 @@
 #include "platform/Statics.h"
 #include "ui/UIDialogCtrl.h"
 #include "ui/UIPanel.h"
+#include "ui/UIPopupCtrl.h"
 
 namespace {
 engine::Ref<UIPanelManager>& Slot() {
@@ -79,6 +80,7 @@ engine::GameObject* UIPanelManager::_OpenPanel(engine::GameObject* panel) {
         if (!ui || ui->showType != UIPanel::ShowType::Additional) current->SetActive(false);
     }
     currentPanel = engine::Ref<engine::GameObject>(panel);
+    UIPopupCtrl::ClearForNewScreen();
     panel->SetActive(true);
     if (setHierarchy) panel->SetAsLastSibling();
     return panel;
