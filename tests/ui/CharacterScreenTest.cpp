@@ -140,6 +140,19 @@ TEST_F(CharacterScreenTest, BuyingWithExactlyThePriceTakesEveryCoinAndPutsTheCha
     EXPECT_EQ(TextOf("UseFace/Select"), "Current");
 }
 
+TEST_F(CharacterScreenTest, TheBackKeyOnTheGreetingClosesTheGreetingAloneThenTheScreen) {
+    Open();
+    Coins(PriceOf("fog"));
+    ASSERT_TRUE(Tap("Char_fog"));
+    ASSERT_TRUE(Tap("BtnBuyOrSelect"));
+    ASSERT_TRUE(Shows("NewRole"));
+    Back();
+    EXPECT_FALSE(Shows("NewRole")) << "one press closes one dialog";
+    EXPECT_EQ(Panel(), "UISnakeCtrl") << "and the screen beneath stays";
+    Back();
+    EXPECT_EQ(Panel(), "UILevelCtrl") << "the next press leaves the screen";
+}
+
 TEST_F(CharacterScreenTest, ABalanceBelowThePriceBuysNothing) {
     Open();
     Coins(PriceOf("pig") - 1);
