@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlAudioDevice.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,42 +16,88 @@ int MixVolume(float volume) {
 }  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& error) {
+    auto device = std::make_unique<SdlAudioDevice>();
+    if (!device->Start(error)) return nullptr;
+    return device;
+}
+
+bool SdlAudioDevice::Start(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = std::string("cannot start sound: ") + SDL_GetError();
+        return false;
+    }
     if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, SDL_AUDIO_ALLOW_ANY_CHANGE) != 0) {
         error = std::string("cannot open the sound device: ") + Mix_GetError();
-        return nullptr;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
     }
-    auto device = std::make_unique<SdlAudioDevice>();
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
     if (Mix_QuerySpec(&frequency, &format, &channels) == 0) {
         error = std::string("the sound device gives no format: ") + Mix_GetError();
         Mix_CloseAudio();
-        return nullptr;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
     }
-    device->mFrequency = frequency;
-    device->mFormat = format;
-    device->mOutputChannels = channels;
+    // The sounds converted before still play unless the device came back in another format.
+    if (frequency != mFrequency || format != mFormat || channels != mOutputChannels) FreeChunks();
+    mFrequency = frequency;
+    mFormat = format;
+    mOutputChannels = channels;
     Mix_AllocateChannels(kChannels);
-    return device;
+    mOpen = true;
+    mBusyAt = -1.0;
+    return true;
 }
 
-SdlAudioDevice::~SdlAudioDevice() {
+void SdlAudioDevice::Close() {
+    if (!mOpen) return;
     Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mOpen = false;
+    std::fill(mVoiceOnChannel.begin(), mVoiceOnChannel.end(), 0);
+    std::fill(mPausedChannel.begin(), mPausedChannel.end(), false);
+}
+
+void SdlAudioDevice::FreeChunks() {
     for (auto& [clip, c] : mChunks)
         Mix_FreeChunk(c.chunk);
     mChunks.clear();
-    Mix_CloseAudio();
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+    Close();
+    FreeChunks();
+}
+
+double SdlAudioDevice::Rest(double now) {
+    mLastRest = now;
+    if (!mOpen) return -1.0;
+    if (mBusyAt < 0.0 || Mix_Playing(-1) > 0) {
+        mBusyAt = now;
+        return kRestSeconds;
+    }
+    if (now - mBusyAt < kRestSeconds) return kRestSeconds - (now - mBusyAt);
+    Close();
+    return -1.0;
 }
 
 bool SdlAudioDevice::Convert(const AudioClip& clip, std::vector<Uint8>& out) const {
-    if (clip.sampleRate <= 0 || clip.samples.empty()) return false;
+    // A sound made without its samples is made whole now, for this copy only.
+    std::shared_ptr<const AudioClip> whole;
+    if (clip.samples.empty() && clip.make) whole = clip.make();
+    const AudioClip& made = whole ? *whole : clip;
+    if (made.sampleRate <= 0 || made.samples.empty()) return false;
     // Samples outside -1..1 (or not numbers at all) from a synthesiser slip would wrap or poison the mix.
-    std::vector<float> clean(clip.samples.size());
-    std::transform(clip.samples.begin(), clip.samples.end(), clean.begin(),
+    std::vector<float> clean(made.samples.size());
+    std::transform(made.samples.begin(), made.samples.end(), clean.begin(),
                    [](float s) { return std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f; });
-    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, 1, clip.sampleRate, mFormat,
-                                                 static_cast<Uint8>(mOutputChannels), mFrequency);
+    const int rate = made.sampleRate;
+    whole.reset();
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(AUDIO_F32SYS, 1, rate, mFormat, static_cast<Uint8>(mOutputChannels), mFrequency);
     if (!stream) return false;
     bool ok = SDL_AudioStreamPut(stream, clean.data(), static_cast<int>(clean.size() * sizeof(float))) == 0 &&
               SDL_AudioStreamFlush(stream) == 0;
@@ -114,6 +162,18 @@ int SdlAudioDevice::ChannelOf(int voice) const {
 
 int SdlAudioDevice::Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {
     if (!clip) return 0;
+    if (!mOpen) {
+        // A device that would not open is tried again at most once a second.
+        if (mFailedAt >= 0.0 && mLastRest - mFailedAt < 1.0) return 0;
+        std::string why;
+        if (!Start(why)) {
+            if (mFailedAt < 0.0) Log::Info("no sound: " + why);
+            mFailedAt = mLastRest;
+            return 0;
+        }
+        mFailedAt = -1.0;
+    }
+    mBusyAt = -1.0;
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return 0;
     int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -169,6 +229,7 @@ bool SdlAudioDevice::IsPlaying(int voice) const {
 void SdlAudioDevice::PauseAll(bool paused) {
     if (mAllPaused == paused) return;
     mAllPaused = paused;
+    if (!mOpen) return;
     for (int ch = 0; ch < kChannels; ++ch) {
         if (paused)
             Mix_Pause(ch);

@@ -96,12 +96,7 @@ bool SdlBackend::Start(const SdlConfig& config, std::string& error) {
     std::string sound = "no sound";
     if (config.audio) {
         std::string why;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            why = std::string("cannot start sound: ") + SDL_GetError();
-        } else {
-            mSubsystems |= SDL_INIT_AUDIO;
-            mAudio = SdlAudioDevice::Open(why);
-        }
+        mAudio = SdlAudioDevice::Open(why);
         if (mAudio) {
             Audio::SetDevice(mAudio.get());
             sound = std::string(SDL_GetCurrentAudioDriver()) + " sound at " +
@@ -179,7 +174,12 @@ void SdlBackend::RefreshScreen() {
     mInput->SetSizes(w, h, ww, wh);
 }
 
+double SdlBackend::Now() {
+    return static_cast<double>(SDL_GetTicks64()) / 1000.0;
+}
+
 bool SdlBackend::PumpEvents() {
+    if (mAudio) mAudio->Rest(Now());
     RefreshScreen();
     bool open = true;
     SDL_Event e;
@@ -211,6 +211,11 @@ bool SdlBackend::PumpEvents() {
 }
 
 bool SdlBackend::WaitEvents(double seconds) {
+    // The sound device, while open, wants a look when it may go.
+    if (mAudio) {
+        const double device = mAudio->Rest(Now());
+        if (device >= 0.0 && (seconds < 0.0 || device < seconds)) seconds = device;
+    }
     // A null event leaves what came in the queue for PumpEvents. The timeout is rounded up, so that a timer
     // is due when the wait ends.
     if (seconds < 0.0)

@@ -52,6 +52,8 @@ class SdlBackend : public Backend {
 
     // Whether the app is in the background (or the window minimised) right now.
     bool inBackground() const { return mBackground; }
+    // The sound device, or null when none opened at the start.
+    SdlAudioDevice* audio() const { return mAudio.get(); }
     // The path of the font used for text.
     const std::string& fontPath() const;
 
@@ -61,6 +63,8 @@ class SdlBackend : public Backend {
     void SetBackground(bool background);
     void RefreshScreen();
     void Draw(const Scene& scene);
+    // Seconds on SDL's clock, for the sound device's rest.
+    static double Now();
 
     std::unique_ptr<SdlWindow> mWindow;
     std::unique_ptr<SpriteTextures> mSprites;

@@ -13,6 +13,7 @@
 #include "platform/Input.h"
 #include "platform/PointerInput.h"
 #include "platform/Screen.h"
+#include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlTestWorld.h"
 
@@ -233,6 +234,61 @@ TEST_F(SdlAudioTest, VoicesPlayStopAndNeverReachASoundThatTookTheirChannel) {
     EXPECT_EQ(device->Play(std::make_shared<engine::AudioClip>(), 1.0f, false), 0)
         << "an empty clip plays nothing";
     EXPECT_EQ(device->Play(nullptr, 1.0f, false), 0);
+}
+
+TEST_F(SdlAudioTest, AClipMadeWithoutItsSamplesIsMadeWholeWhenFirstPlayed) {
+    auto later = std::make_shared<engine::AudioClip>();
+    later->name = "later";
+    later->sampleRate = 22050;
+    later->unplayedFrames = 11025;
+    int made = 0;
+    later->make = [&made] {
+        ++made;
+        return std::shared_ptr<const engine::AudioClip>(Tone("later", 0.5f));
+    };
+    const int voice = device->Play(later, 1.0f, true);
+    EXPECT_NE(voice, 0);
+    EXPECT_TRUE(device->IsPlaying(voice));
+    device->Play(later, 1.0f, false);
+    EXPECT_EQ(made, 1) << "made once, for the device's own copy";
+    EXPECT_TRUE(later->samples.empty()) << "and not kept beside it";
+
+    auto never = std::make_shared<engine::AudioClip>(*later);
+    never->make = nullptr;
+    EXPECT_EQ(device->Play(never, 1.0f, false), 0) << "no samples and no way to make them: nothing plays";
+}
+
+// The device closes a while after the last sound ended, and not while one plays or waits paused; the next
+// sound opens it again.
+TEST_F(SdlAudioTest, TheDeviceClosesAtRestAndOpensForTheNextSound) {
+    auto* sdlDevice = sdl->audio();
+    ASSERT_NE(sdlDevice, nullptr);
+    constexpr double rest = engine::SdlAudioDevice::kRestSeconds;
+    auto music = Tone("music", 0.5f);
+    const int loop = device->Play(music, 1.0f, true);
+    ASSERT_NE(loop, 0);
+    double t = 1000.0;
+    EXPECT_EQ(sdlDevice->Rest(t), rest);
+    EXPECT_EQ(sdlDevice->Rest(t += 2 * rest), rest) << "a loop keeps it open";
+    device->SetPaused(loop, true);
+    EXPECT_EQ(sdlDevice->Rest(t += 2 * rest), rest) << "so does a paused sound";
+    device->Stop(loop);
+    EXPECT_DOUBLE_EQ(sdlDevice->Rest(t + 1.0), rest - 1.0) << "a look due when it may go";
+    EXPECT_TRUE(sdlDevice->isOpen());
+    EXPECT_LT(sdlDevice->Rest(t += rest), 0.0);
+    EXPECT_FALSE(sdlDevice->isOpen());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "SDL's sound is stopped, its watch for devices with it";
+    EXPECT_FALSE(device->IsPlaying(loop));
+    device->SetVolume(loop, 0.5f);
+    device->PauseAll(true);
+    device->PauseAll(false);
+
+    const int again = device->Play(music, 1.0f, false);
+    EXPECT_NE(again, 0);
+    EXPECT_TRUE(sdlDevice->isOpen());
+    EXPECT_TRUE(device->IsPlaying(again));
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_EQ(sdlDevice->Rest(t += 2 * rest), rest) << "a new sound starts the wait afresh";
 }
 
 TEST_F(SdlAudioTest, TheDeviceGoesWithTheBackend) {
