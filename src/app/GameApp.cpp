@@ -27,7 +27,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/ScriptedInput.h"
 #ifdef SNAKE_HAVE_SDL
-#include "platform/sdl/SdlBackend.h"
+#include "app/WindowBackend.h"
 #endif
 #include "game/player/PlayerData.h"
 #include "scene/GameScene.h"
@@ -181,7 +181,7 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
             config.height = 960;
         }
         std::string error;
-        backend = engine::CreateSdlBackend(config, error);
+        backend = OpenWindowBackend(config, executableDir, error);
         if (!backend) {
             err << "snakegame: cannot open " << (windowed ? "a window" : "an offscreen screen") << ": "
                 << error << (windowed ? " (try --headless)" : "") << "\n";

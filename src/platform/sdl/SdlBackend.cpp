@@ -301,3 +301,9 @@ bool LoadPng(const std::string& path, PixelCanvas& out, std::string& error) {
 }
 
 }  // namespace engine
+
+// The entry of the window backend built as a module of its own (snakegame-window.so): the game loads it, and
+// SDL's libraries with it, only when it opens a window or an offscreen screen.
+extern "C" engine::Backend* snake_open_window(const engine::SdlConfig* config, std::string* error) {
+    return engine::CreateSdlBackend(*config, *error).release();
+}
