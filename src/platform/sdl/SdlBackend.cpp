@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/Application.h"
 #include "platform/Audio.h"
@@ -216,6 +219,14 @@ bool SdlBackend::WaitEvents(double seconds) {
         const double device = mAudio->Rest(Now());
         if (device >= 0.0 && (seconds < 0.0 || device < seconds)) seconds = device;
     }
+    // A screen that comes to rest gives the memory freed while it was made (the first frames' copies and
+    // texts, the files read) back to the system, once: the C library keeps it otherwise.
+    if (!mTrimmed && (seconds < 0.0 || seconds >= 1.0)) {
+        mTrimmed = true;
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    }
     // A null event leaves what came in the queue for PumpEvents. The timeout is rounded up, so that a timer
     // is due when the wait ends.
     if (seconds < 0.0)
@@ -235,6 +246,7 @@ void SdlBackend::Render(const Scene& scene) {
     // A still screen is drawn once; the window keeps showing it until something on it changes.
     if (!mScene->Changed(scene) && !mRedraw) return;
     mRedraw = false;
+    mTrimmed = false;
     int w = 0, h = 0;
     mWindow->OutputSize(w, h);
     mScene->DrawRecorded(w, h);

@@ -79,6 +79,8 @@ class SdlBackend : public Backend {
     bool mBackground = false;
     // The window must be drawn again at the next frame even if the scene looks the same.
     bool mRedraw = true;
+    // The memory freed since the last drawn frame went back to the system.
+    bool mTrimmed = false;
 };
 
 // The window backend, started; null with `error` set when there is no display, no usable font or another
