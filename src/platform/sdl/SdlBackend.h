@@ -29,8 +29,8 @@ struct SdlConfig {
 };
 
 // The window backend: draws the scene with SDL2's renderer, text with SDL2_ttf, plays sound through
-// SDL2_mixer, reads keyboard, mouse and touch into Input, and passes the system's lifecycle notices on to
-// Application. One at a time.
+// SDL's own audio, reads keyboard, mouse and touch into Input, and passes the system's lifecycle notices on
+// to Application. One at a time.
 class SdlBackend : public Backend {
   public:
     SdlBackend();

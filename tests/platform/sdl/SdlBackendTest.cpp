@@ -1,8 +1,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Application.h"
@@ -289,6 +293,60 @@ TEST_F(SdlAudioTest, TheDeviceClosesAtRestAndOpensForTheNextSound) {
     EXPECT_TRUE(device->IsPlaying(again));
     EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     EXPECT_EQ(sdlDevice->Rest(t += 2 * rest), rest) << "a new sound starts the wait afresh";
+}
+
+// What the device sends out, through SDL's disk driver: the voices added at their volumes as SDL mixes them,
+// and silence once a sound is over.
+class SdlMixTest : public testing_support::SdlTestWorld {};
+
+TEST_F(SdlMixTest, TheVoicesAreAddedAtTheirVolumesAndASoundEnds) {
+    const std::string file = (shots / "sound.raw").string();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    std::string error;
+    std::unique_ptr<engine::SdlAudioDevice> device = engine::SdlAudioDevice::Open(error);
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+    if (!device) GTEST_SKIP() << "no disk sound driver: " << error;
+    if (device->frequency() != 44100 || device->outputChannels() != 2) GTEST_SKIP() << "another format";
+    // Half of full scale at the device's own rate: 16384 in 16 bits (SDL's conversion may give 16383 for a
+    // few), with nothing for a resampler to change.
+    auto half = [](float seconds) {
+        auto clip = std::make_shared<engine::AudioClip>();
+        clip->name = "half";
+        clip->sampleRate = 44100;
+        clip->samples.assign(static_cast<size_t>(seconds * 44100), 0.5f);
+        return clip;
+    };
+    auto longer = half(0.3f);
+    auto shorter = half(0.1f);
+    // Started together: the device holds everything while all is paused.
+    device->PauseAll(true);
+    device->Play(longer, 0.5f, false);
+    device->Play(shorter, 0.25f, false);
+    device->Play(shorter, 1.0f, false);
+    device->PauseAll(false);
+    SDL_Delay(600);
+    device.reset();
+
+    std::ifstream in(file, std::ios::binary);
+    std::vector<int16_t> out;
+    for (int16_t v; in.read(reinterpret_cast<char*>(&v), sizeof v);)
+        out.push_back(v);
+    // Each run of values within a few of each other in the output, as (its first value, count).
+    std::vector<std::pair<int, size_t>> runs;
+    for (int16_t v : out)
+        if (runs.empty() || std::abs(runs.back().first - v) > 3)
+            runs.push_back({v, 1});
+        else
+            ++runs.back().second;
+    std::erase_if(runs, [](const auto& r) { return r.first == 0; });
+    ASSERT_GE(runs.size(), 2u) << out.size() << " values written";
+    EXPECT_NEAR(runs[0].first, 8192 + 4096 + 16384, 2) << "the three at their volumes";
+    EXPECT_NEAR(static_cast<double>(runs[0].second), 0.1 * 44100 * 2, 4);
+    EXPECT_NEAR(runs[1].first, 8192, 1) << "the longer sound alone, at half volume";
+    EXPECT_NEAR(static_cast<double>(runs[1].second), 0.2 * 44100 * 2, 4);
+    EXPECT_EQ(runs.size(), 2u) << "then silence";
 }
 
 TEST_F(SdlAudioTest, TheDeviceGoesWithTheBackend) {
