@@ -32,11 +32,11 @@ class Locked {
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& error) {
     auto device = std::make_unique<SdlAudioDevice>();
-    if (!device->Start(error)) return nullptr;
+    if (!device->Start(error, false)) return nullptr;
     return device;
 }
 
-bool SdlAudioDevice::Start(std::string& error) {
+bool SdlAudioDevice::Start(std::string& error, bool stopOnFailure) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("cannot start sound: ") + SDL_GetError();
         return false;
@@ -52,7 +52,7 @@ bool SdlAudioDevice::Start(std::string& error) {
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &got, SDL_AUDIO_ALLOW_ANY_CHANGE);
     if (device == 0) {
         error = std::string("cannot open the sound device: ") + SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (stopOnFailure) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     // The sounds converted before still play unless the device came back in another format.
@@ -109,7 +109,6 @@ void SdlAudioDevice::MixInto(Uint8* stream, int length) {
 }
 
 double SdlAudioDevice::Rest(double now) {
-    mLastRest = now;
     if (!mDevice) return -1.0;
     bool busy = mBusyAt < 0.0;
     {
@@ -203,14 +202,15 @@ int SdlAudioDevice::Play(const std::shared_ptr<const AudioClip>& clip, float vol
     if (!clip) return 0;
     if (!mDevice) {
         // A device that would not open is tried again at most once a second.
-        if (mFailedAt >= 0.0 && mLastRest - mFailedAt < 1.0) return 0;
+        const uint64_t now = std::max<uint64_t>(SDL_GetTicks64(), 1);
+        if (mFailedAt != 0 && now - mFailedAt < 1000) return 0;
         std::string why;
-        if (!Start(why)) {
-            if (mFailedAt < 0.0) Log::Info("no sound: " + why);
-            mFailedAt = mLastRest;
+        if (!Start(why, true)) {
+            if (mFailedAt == 0) Log::Info("no sound: " + why);
+            mFailedAt = now;
             return 0;
         }
-        mFailedAt = -1.0;
+        mFailedAt = 0;
     }
     mBusyAt = -1.0;
     const Converted* sound = SoundFor(clip);

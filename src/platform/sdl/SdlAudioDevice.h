@@ -24,8 +24,9 @@ class SdlAudioDevice : public AudioDevice {
     // How long the device stays open after the last sound ended.
     static constexpr double kRestSeconds = 3.0;
 
-    // Starts SDL's sound and opens the device; null with `error` set (and SDL's sound stopped again) when
-    // there is none.
+    // Starts SDL's sound and opens the device; null with `error` set when there is none. SDL's sound is then
+    // left started for the caller to stop when it may wait: stopping it waits for SDL's hot-plug watch to
+    // wake, up to a tenth of a second.
     static std::unique_ptr<SdlAudioDevice> Open(std::string& error);
     SdlAudioDevice() = default;
     ~SdlAudioDevice() override;
@@ -39,9 +40,10 @@ class SdlAudioDevice : public AudioDevice {
     bool IsPlaying(int voice) const override;
     void PauseAll(bool paused) override;
 
-    // Called with the time in seconds (any steady clock): closes the device once nothing has played, or
-    // stood paused, for kRestSeconds. Returns the seconds after which it wants to be called again, or a
-    // negative number while it is closed (the next Play opens it).
+    // Called when the game rests, with the time in seconds (any steady clock): closes the device once
+    // nothing has played, or stood paused, for kRestSeconds (which may take a tenth of a second, see Open).
+    // Returns the seconds after which it wants to be called again, or a negative number while it is closed
+    // (the next Play opens it).
     double Rest(double now);
     bool isOpen() const { return mDevice != 0; }
 
@@ -67,7 +69,8 @@ class SdlAudioDevice : public AudioDevice {
 
     static void SDLCALL Mix(void* self, Uint8* stream, int length);
     void MixInto(Uint8* stream, int length);
-    bool Start(std::string& error);
+    // Starts SDL's sound and opens the device; on failure SDL's sound is stopped again when `stopOnFailure`.
+    bool Start(std::string& error, bool stopOnFailure);
     void Close();
     const Converted* SoundFor(const std::shared_ptr<const AudioClip>& clip);
     bool Convert(const AudioClip& clip, std::vector<Uint8>& out) const;
@@ -79,9 +82,8 @@ class SdlAudioDevice : public AudioDevice {
     SDL_AudioSpec mSpec{};
     // While open: when something last played (the seconds of Rest's clock), negative for not seen yet.
     double mBusyAt = -1.0;
-    double mLastRest = 0.0;
-    // When the device last would not open again, negative while it opens.
-    double mFailedAt = -1.0;
+    // When the device last would not open again (SDL's ticks in milliseconds), 0 while it opens.
+    uint64_t mFailedAt = 0;
     bool mAllPaused = false;
     int mNextUse = 1;
     uint64_t mStarts = 0;

@@ -39,6 +39,7 @@ SdlBackend::~SdlBackend() {
     if (mOpensUrls) Application::SetUrlOpener(nullptr);
     if (mAudio && Audio::device() == mAudio.get()) Audio::SetDevice(nullptr);
     mAudio.reset();
+    if (mStopSound) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     mScene.reset();
     mText.reset();
     mSprites.reset();
@@ -104,8 +105,9 @@ bool SdlBackend::Start(const SdlConfig& config, std::string& error) {
             sound = std::string(SDL_GetCurrentAudioDriver()) + " sound at " +
                     std::to_string(mAudio->frequency()) + " Hz";
         } else {
-            // A machine without a sound card still plays, silently.
+            // A machine without a sound card still plays, silently. SDL's sound goes at the first rest.
             Log::Info("no sound: " + why);
+            mStopSound = SDL_WasInit(SDL_INIT_AUDIO) != 0;
         }
     }
 
@@ -181,7 +183,6 @@ double SdlBackend::Now() {
 }
 
 bool SdlBackend::PumpEvents() {
-    if (mAudio) mAudio->Rest(Now());
     RefreshScreen();
     bool open = true;
     SDL_Event e;
@@ -213,7 +214,12 @@ bool SdlBackend::PumpEvents() {
 }
 
 bool SdlBackend::WaitEvents(double seconds) {
-    // The sound device, while open, wants a look when it may go.
+    // Without a device SDL's sound goes, its watch for devices with it; the device, while open, wants a look
+    // when it may go. Either may take a moment, which a screen at rest can spare.
+    if (mStopSound) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        mStopSound = false;
+    }
     if (mAudio) {
         const double device = mAudio->Rest(Now());
         if (device >= 0.0 && (seconds < 0.0 || device < seconds)) seconds = device;

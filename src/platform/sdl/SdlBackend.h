@@ -81,6 +81,8 @@ class SdlBackend : public Backend {
     bool mRedraw = true;
     // The memory freed since the last drawn frame went back to the system.
     bool mTrimmed = false;
+    // SDL's sound was started for a device that would not open; it is stopped at the first rest.
+    bool mStopSound = false;
 };
 
 // The window backend, started; null with `error` set when there is no display, no usable font or another
