@@ -55,9 +55,13 @@ bool SdlAudioDevice::Start(std::string& error, bool stopOnFailure) {
         if (stopOnFailure) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    // The sounds converted before still play unless the device came back in another format.
-    if (got.freq != mSpec.freq || got.format != mSpec.format || got.channels != mSpec.channels)
+    // The sounds converted before, and the channels kept while closed, still play unless the device came
+    // back in another format.
+    if (got.freq != mSpec.freq || got.format != mSpec.format || got.channels != mSpec.channels) {
+        std::fill(mMix.begin(), mMix.end(), Channel{});
+        std::fill(mVoiceOnChannel.begin(), mVoiceOnChannel.end(), 0);
         mSounds.clear();
+    }
     mSpec = got;
     mDevice = device;
     mBusyAt = -1.0;
@@ -70,8 +74,57 @@ void SdlAudioDevice::Close() {
     SDL_CloseAudioDevice(mDevice);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     mDevice = 0;
-    std::fill(mMix.begin(), mMix.end(), Channel{});
-    std::fill(mVoiceOnChannel.begin(), mVoiceOnChannel.end(), 0);
+    mClosedAt = SDL_GetTicks64();
+}
+
+bool SdlAudioDevice::Wake() {
+    if (mDevice) return true;
+    CatchUp();
+    // A device that would not open is tried again at most once a second.
+    const uint64_t now = std::max<uint64_t>(SDL_GetTicks64(), 1);
+    if (mFailedAt != 0 && now - mFailedAt < 1000) return false;
+    std::string why;
+    if (!Start(why, true)) {
+        if (mFailedAt == 0) Log::Info("no sound: " + why);
+        mFailedAt = now;
+        return false;
+    }
+    mFailedAt = 0;
+    return true;
+}
+
+bool SdlAudioDevice::Audible() const {
+    if (mAllPaused) return false;
+    for (const Channel& ch : mMix)
+        if (ch.sound && !ch.paused && ch.volume > 0) return true;
+    return false;
+}
+
+size_t SdlAudioDevice::BytesSinceClose() const {
+    if (mDevice) return 0;
+    const size_t frame = static_cast<size_t>(SDL_AUDIO_BITSIZE(mSpec.format) / 8 * mSpec.channels);
+    const uint64_t ms = SDL_GetTicks64() - mClosedAt;
+    return static_cast<size_t>(ms * static_cast<uint64_t>(mSpec.freq) / 1000) * frame;
+}
+
+void SdlAudioDevice::CatchUp() {
+    if (mDevice) return;
+    const size_t bytes = BytesSinceClose();
+    mClosedAt = SDL_GetTicks64();
+    if (mAllPaused || bytes == 0) return;
+    for (size_t i = 0; i < mMix.size(); ++i) {
+        Channel& ch = mMix[i];
+        if (!ch.sound || ch.paused) continue;
+        const size_t size = ch.sound->data.size();
+        if (ch.at + bytes < size) {
+            ch.at += bytes;
+        } else if (ch.loop) {
+            ch.at = (ch.at + bytes) % size;
+        } else {
+            ch = Channel{};
+            mVoiceOnChannel[i] = 0;
+        }
+    }
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
@@ -113,8 +166,7 @@ double SdlAudioDevice::Rest(double now) {
     bool busy = mBusyAt < 0.0;
     {
         Locked lock(mDevice);
-        for (const Channel& ch : mMix)
-            busy = busy || ch.sound != nullptr;
+        busy = busy || Audible();
     }
     if (busy) {
         mBusyAt = now;
@@ -199,19 +251,7 @@ int SdlAudioDevice::ChannelOf(int voice) const {
 }
 
 int SdlAudioDevice::Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {
-    if (!clip) return 0;
-    if (!mDevice) {
-        // A device that would not open is tried again at most once a second.
-        const uint64_t now = std::max<uint64_t>(SDL_GetTicks64(), 1);
-        if (mFailedAt != 0 && now - mFailedAt < 1000) return 0;
-        std::string why;
-        if (!Start(why, true)) {
-            if (mFailedAt == 0) Log::Info("no sound: " + why);
-            mFailedAt = now;
-            return 0;
-        }
-        mFailedAt = 0;
-    }
+    if (!clip || !Wake()) return 0;
     mBusyAt = -1.0;
     const Converted* sound = SoundFor(clip);
     if (!sound) return 0;
@@ -244,27 +284,42 @@ void SdlAudioDevice::Stop(int voice) {
 void SdlAudioDevice::SetVolume(int voice, float volume) {
     int ch = ChannelOf(voice);
     if (ch < 0) return;
-    Locked lock(mDevice);
-    mMix[static_cast<size_t>(ch)].volume = MixVolume(volume);
+    CatchUp();
+    {
+        Locked lock(mDevice);
+        mMix[static_cast<size_t>(ch)].volume = MixVolume(volume);
+    }
+    if (!mDevice && Audible()) Wake();
 }
 
 void SdlAudioDevice::SetPaused(int voice, bool paused) {
     int ch = ChannelOf(voice);
     if (ch < 0) return;
-    Locked lock(mDevice);
-    mMix[static_cast<size_t>(ch)].paused = paused;
+    CatchUp();
+    {
+        Locked lock(mDevice);
+        mMix[static_cast<size_t>(ch)].paused = paused;
+    }
+    if (!mDevice && Audible()) Wake();
 }
 
 bool SdlAudioDevice::IsPlaying(int voice) const {
     int ch = ChannelOf(voice);
     if (ch < 0) return false;
     Locked lock(mDevice);
-    return mMix[static_cast<size_t>(ch)].sound != nullptr;
+    const Channel& c = mMix[static_cast<size_t>(ch)];
+    if (!c.sound) return false;
+    // A sound kept while the device is closed has ended once its time has passed.
+    return mDevice || c.loop || c.paused || mAllPaused || c.at + BytesSinceClose() < c.sound->data.size();
 }
 
 void SdlAudioDevice::PauseAll(bool paused) {
-    Locked lock(mDevice);
-    mAllPaused = paused;
+    CatchUp();
+    {
+        Locked lock(mDevice);
+        mAllPaused = paused;
+    }
+    if (!mDevice && Audible()) Wake();
 }
 
 }  // namespace engine

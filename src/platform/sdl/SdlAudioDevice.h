@@ -15,9 +15,11 @@ namespace engine {
 // Sound through SDL's own audio: each clip is converted to the device's format once and kept; voices are
 // channels of a small mixer that adds the sounds playing on SDL's sound thread, each at its volume, with
 // SDL's own mixing (SDL_MixAudioFormat). A voice id names one use of a channel, so a stale id never touches
-// the sound that took the channel over. The device is held open only while something plays: an open device
-// keeps the sound thread waking, and SDL's watch for sound cards plugged in polls ten times a second while
-// SDL's sound is started, so both go a few seconds after the last sound ends and come back with the next one.
+// the sound that took the channel over. The device is held open only while something can be heard: an open
+// device keeps the sound thread waking, and SDL's watch for sound cards plugged in polls ten times a second
+// while SDL's sound is started, so both go a few seconds after the last sound is over (ended, paused or
+// muted) and come back when one can be heard again. Meanwhile the channels keep their sounds and move on as
+// if played: a muted loop comes back where it would be.
 class SdlAudioDevice : public AudioDevice {
   public:
     static constexpr int kChannels = 32;
@@ -41,7 +43,7 @@ class SdlAudioDevice : public AudioDevice {
     void PauseAll(bool paused) override;
 
     // Called when the game rests, with the time in seconds (any steady clock): closes the device once
-    // nothing has played, or stood paused, for kRestSeconds (which may take a tenth of a second, see Open).
+    // nothing could be heard for kRestSeconds (which may take a tenth of a second, see Open).
     // Returns the seconds after which it wants to be called again, or a negative number while it is closed
     // (the next Play opens it).
     double Rest(double now);
@@ -72,6 +74,14 @@ class SdlAudioDevice : public AudioDevice {
     // Starts SDL's sound and opens the device; on failure SDL's sound is stopped again when `stopOnFailure`.
     bool Start(std::string& error, bool stopOnFailure);
     void Close();
+    // Opens the device again (at most once a second after a failure); false when it stays closed.
+    bool Wake();
+    // Whether a channel plays something that can be heard.
+    bool Audible() const;
+    // While closed: the bytes the device would have played since it closed, and the channels moved on by
+    // them.
+    size_t BytesSinceClose() const;
+    void CatchUp();
     const Converted* SoundFor(const std::shared_ptr<const AudioClip>& clip);
     bool Convert(const AudioClip& clip, std::vector<Uint8>& out) const;
     void ForgetGoneClips();
@@ -84,6 +94,8 @@ class SdlAudioDevice : public AudioDevice {
     double mBusyAt = -1.0;
     // When the device last would not open again (SDL's ticks in milliseconds), 0 while it opens.
     uint64_t mFailedAt = 0;
+    // When it closed, or when the closed channels last moved on (SDL's ticks).
+    uint64_t mClosedAt = 0;
     bool mAllPaused = false;
     int mNextUse = 1;
     uint64_t mStarts = 0;

@@ -262,8 +262,8 @@ TEST_F(SdlAudioTest, AClipMadeWithoutItsSamplesIsMadeWholeWhenFirstPlayed) {
     EXPECT_EQ(device->Play(never, 1.0f, false), 0) << "no samples and no way to make them: nothing plays";
 }
 
-// The device closes a while after the last sound ended, and not while one plays or waits paused; the next
-// sound opens it again.
+// The device closes a while after the last sound that could be heard is over (ended, paused or muted) and
+// not while one plays; the next sound, or one heard again, opens it again, with the sounds it kept.
 TEST_F(SdlAudioTest, TheDeviceClosesAtRestAndOpensForTheNextSound) {
     auto* sdlDevice = sdl->audio();
     ASSERT_NE(sdlDevice, nullptr);
@@ -275,23 +275,39 @@ TEST_F(SdlAudioTest, TheDeviceClosesAtRestAndOpensForTheNextSound) {
     EXPECT_EQ(sdlDevice->Rest(t), rest);
     EXPECT_EQ(sdlDevice->Rest(t += 2 * rest), rest) << "a loop keeps it open";
     device->SetPaused(loop, true);
-    EXPECT_EQ(sdlDevice->Rest(t += 2 * rest), rest) << "so does a paused sound";
-    device->Stop(loop);
     EXPECT_DOUBLE_EQ(sdlDevice->Rest(t + 1.0), rest - 1.0) << "a look due when it may go";
     EXPECT_TRUE(sdlDevice->isOpen());
-    EXPECT_LT(sdlDevice->Rest(t += rest), 0.0);
+    EXPECT_LT(sdlDevice->Rest(t += rest), 0.0) << "a paused sound is not heard";
     EXPECT_FALSE(sdlDevice->isOpen());
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "SDL's sound is stopped, its watch for devices with it";
-    EXPECT_FALSE(device->IsPlaying(loop));
+    EXPECT_TRUE(device->IsPlaying(loop)) << "the sound is kept";
+
+    device->SetPaused(loop, false);
+    EXPECT_TRUE(sdlDevice->isOpen()) << "heard again";
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_TRUE(device->IsPlaying(loop));
+    device->SetVolume(loop, 0.0f);
+    EXPECT_EQ(sdlDevice->Rest(t += rest), rest);
+    EXPECT_LT(sdlDevice->Rest(t += rest), 0.0) << "a muted loop is not heard either";
     device->SetVolume(loop, 0.5f);
+    EXPECT_TRUE(sdlDevice->isOpen() && device->IsPlaying(loop)) << "and plays on when it is";
+
+    device->Stop(loop);
+    auto blip = Tone("blip", 0.05f);
+    const int muted = device->Play(blip, 0.0f, false);
+    EXPECT_EQ(sdlDevice->Rest(t += rest), rest);
+    EXPECT_LT(sdlDevice->Rest(t += rest), 0.0);
+    SDL_Delay(100);
+    EXPECT_FALSE(device->IsPlaying(muted)) << "a sound kept while closed ends when its time is up";
+    EXPECT_FALSE(device->IsPlaying(loop));
     device->PauseAll(true);
     device->PauseAll(false);
+    EXPECT_FALSE(sdlDevice->isOpen()) << "nothing to hear";
 
     const int again = device->Play(music, 1.0f, false);
     EXPECT_NE(again, 0);
     EXPECT_TRUE(sdlDevice->isOpen());
     EXPECT_TRUE(device->IsPlaying(again));
-    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     EXPECT_EQ(sdlDevice->Rest(t += 2 * rest), rest) << "a new sound starts the wait afresh";
 }
 
