@@ -280,8 +280,7 @@ TEST_F(CharacterScreenTest, TheDotsPulseWhileSomethingIsAffordable) {
     EXPECT_EQ(DotState(item), "hidden");
 
     Profile().AddCoin(PriceOf("fog"));
-    Frames(5 * 60 + 2);
-    EXPECT_EQ(DotState(role), "UI_RedPointTip shown") << "looked again after five seconds";
+    EXPECT_EQ(DotState(role), "UI_RedPointTip shown") << "looked again as the balance changed";
     EXPECT_EQ(DotState(item), "UI_RedPointTip shown")
         << "the cheapest upgrade costs less than the cheapest character";
 
@@ -292,9 +291,15 @@ TEST_F(CharacterScreenTest, TheDotsPulseWhileSomethingIsAffordable) {
     EXPECT_EQ(DotState(role), "UI_RedPointIdle hidden") << "shown again, nothing left to buy";
     EXPECT_EQ(DotState(item), "UI_RedPointIdle hidden") << "no coins left for an upgrade either";
     Profile().AddCoin(100);
-    Frames(5 * 60 + 2);
     EXPECT_EQ(DotState(item), "UI_RedPointTip shown");
     EXPECT_EQ(DotState(role), "UI_RedPointIdle hidden");
+
+    // A dot out of sight pays no attention to the balance, and looks again when it shows.
+    Open();
+    Profile().AddCoin(-100);
+    EXPECT_EQ(item->GetComponent<RedPointItem>()->preCoin, 100) << "the screen behind the characters";
+    ASSERT_TRUE(Tap("BtnCharBack"));
+    EXPECT_EQ(DotState(item), "UI_RedPointIdle hidden");
 }
 
 TEST_F(CharacterScreenTest, ADotLooksOnlyWhenTheBalanceHasChanged) {
