@@ -135,10 +135,11 @@ void WatchLifecycle() {
     engine::Application::onQuit().Add([] { PlayerData::instance()->SaveData(); });
 }
 
-void StartGame(const Options& options, const RunStart& start) {
+void StartGame(const Options& options, const RunStart& start, bool keyboard) {
     GameSceneOptions sceneOptions;
     sceneOptions.pagedLevelScreen = options.levelScreen == "paged";
     sceneOptions.debugPanel = options.debug;
+    sceneOptions.keyboard = keyboard;
     SetGameSceneOptions(sceneOptions);
     StartGameScene();
     if (start.startsLevel)

@@ -33,8 +33,9 @@ int ReadStartLevel(const Options& options, RunStart& start, std::ostream& err);
 // pauses; the profile is saved again when the app quits.
 void WatchLifecycle();
 // Builds the game scene, which opens on the start screen, with the screens the options choose, and starts the
-// level the run asked for before the first frame.
-void StartGame(const Options& options, const RunStart& start);
+// level the run asked for before the first frame. Without `keyboard` (a phone's page) the first level teaches
+// the swipe alone.
+void StartGame(const Options& options, const RunStart& start, bool keyboard = true);
 
 // The user's data folder for the profile: $XDG_DATA_HOME/snakegame or ~/.local/share/snakegame.
 std::filesystem::path DefaultDataDir();

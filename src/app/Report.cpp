@@ -21,6 +21,8 @@
 #include "game/snake/SnakeHead.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
+#include "scene/behaviour/FeverBanner.h"
+#include "scene/behaviour/SteerHint.h"
 #include "ui/UILevelCtrl.h"
 #include "ui/UILevelCtrl_SmallScorll.h"
 #include "ui/UIPanelManager.h"
@@ -105,6 +107,9 @@ std::string BuildReport(int frame, std::optional<double> startMs) {
     engine::GameObject* panel = UIPanelManager::CurrentPanel();
     r["panel"] = panel ? panel->name() : std::string();
     r["tip"] = UIPopupCtrl::lastTip();
+    // The moments over the board while they show: fever's banner and the first level's steering hint.
+    r["banner"] = FeverBanner::instance ? FeverBanner::instance->ShownText() : std::string();
+    r["hint"] = SteerHint::instance ? SteerHint::instance->ShownText() : std::string();
     // The full-screen ad open at the end ("", "inter" or "reward"), and the engine's time scale (0 while one
     // is open).
     AdManager* ads = AdManager::TryInstance();

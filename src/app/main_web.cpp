@@ -62,7 +62,8 @@ int main() {
 
     engine::WebBackend& backend = engine::WebBackend::Start();
     WatchLifecycle();
-    StartGame(options, start);
+    // A phone has no keys: the first level's steering hint shows the swipe alone.
+    StartGame(options, start, false);
 
     // The loop lives as long as the page: main returns and the browser calls the game on each animation
     // frame.

@@ -13,6 +13,9 @@ struct GameSceneOptions {
     bool pagedLevelScreen = false;
     // The debug level panel beside the menus.
     bool debugPanel = false;
+    // The player has a keyboard (a window): the first level's steering hint shows the keys too. A phone's
+    // page shows the swipe alone.
+    bool keyboard = true;
 };
 void SetGameSceneOptions(const GameSceneOptions& options);
 const GameSceneOptions& GetGameSceneOptions();

@@ -7,6 +7,8 @@
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
+#include "scene/GameScene.h"
+#include "scene/HudMomentsContent.h"
 #include "scene/kit/Palette.h"
 #include "scene/kit/UiKit.h"
 #include "ui/UICoin.h"
@@ -94,5 +96,7 @@ GameObject* BuildHud(GameObject& panels) {
         QxTool::SubscribeWhileAlive(ui->eventBack, hud, &UIGamePlayPanel::BtnPause);
         BuildTopBar(panel, *hud);
         BuildPad(panel);
+        BuildSteerHint(panel, GetGameSceneOptions().keyboard);
+        BuildFeverBanner(panel);
     });
 }

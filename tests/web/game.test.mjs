@@ -328,6 +328,23 @@ describe('the game in a phone browser', () => {
   });
 
 
+  test('a new player\'s first level shows the swipe, without keys on a phone, until the first swipe', async () => {
+    // A page of its own with nothing stored: the first start of the first level.
+    const page = await browser.context.newPage();
+    await page.addInitScript((key) => window.localStorage.removeItem(key), kStoreKey);
+    await openGame(browser.context, server.url + '?level=1&lang=en', [], page);
+    await page.waitForFunction(() => window.snakeGame.status().hint !== '', null, { timeout: 5000 });
+    assert.equal((await status(page)).hint, 'Swipe to steer');
+    await shot(page, 'steer-hint');
+    const cdp = await browser.context.newCDPSession(page);
+    await swipe(page, cdp, 'U');
+    await page.waitForFunction(() => window.snakeGame.status().curDir === 'NORTH', null, { timeout: 10000 });
+    assert.equal((await status(page)).hint, '');
+    await cdp.detach();
+    await page.evaluate(() => window.localStorage.clear());
+    await page.close();
+  });
+
   test("Escape and the browser's back gesture are the back key, and the page stays", async () => {
     const { page } = await openGame(browser.context, server.url + '?level=1');
     await page.keyboard.press('KeyW');

@@ -62,6 +62,10 @@ void StaticLanguage::ReadData() {
             {"cancel", "Cancel", "取消"},
             {"adUnload", "Ads is not ready", "广告未加载好"},
             {"staytuned", "Stay tuned…", "敬请期待…"},
+            // Fever's banner, and the first level's steering hint (the keys only in a window).
+            {"txt_fever", "Fever!", "狂热时刻！"},
+            {"hint_swipe", "Swipe to steer", "滑动屏幕来控制小蛇"},
+            {"hint_keys", "or use the keys", "或使用按键"},
             // The house ads.
             {"ad_tag", "AD", "广告"},
             {"ad_tag_test", "TEST AD", "测试广告"},

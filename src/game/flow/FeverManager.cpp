@@ -46,6 +46,7 @@ void FeverManager::ToFever(int section) {
     mPlacedCoins = 0;
     for (int pile : FeverPiles(total, section))
         AddCoin(pile);
+    eventOnFever.Raise(mPlacedCoins);
 }
 
 void FeverManager::AddCoin(int c) {

@@ -3,10 +3,15 @@
 #include <vector>
 
 #include "framework/Singleton.h"
+#include "platform/Event.h"
 
 // Fever mode: clearing every brick of a level showers the board with coins, once per level and profile.
 class FeverManager : public Singleton<FeverManager> {
   public:
+    // Fever has started and its coins lie on the board: raised with the coins placed, so that the scene
+    // can announce the moment.
+    engine::Event<int> eventOnFever;
+
     // The last brick left the board: fever starts if this level's fever has not been given yet.
     static void EnterFever();
     // Decides and starts: as many piles as drawn between "minFeverSection" and "maxFeverSection", at most one

@@ -28,6 +28,8 @@ const char* QxTool::EnumInfo<ED_Player>::Name(ED_Player e) {
             return "FeverInfo";
         case ED_Player::ShowUICtrl:
             return "ShowUICtrl";
+        case ED_Player::FirstLevelStarts:
+            return "FirstLevelStarts";
     }
     return "";
 }
@@ -122,6 +124,8 @@ std::string PlayerData::GetDefaultValue(ED_Player e) const {
             return kFirstChar;
         case ED_Player::LastBigLevel:
             return "1";
+        case ED_Player::FirstLevelStarts:
+            return "0";
         case ED_Player::LevelStars:
         case ED_Player::ItemLevels:
         case ED_Player::FeverInfo:

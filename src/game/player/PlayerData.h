@@ -21,16 +21,17 @@ enum class ED_Player {
     LastBigLevel,
     ItemLevels,
     FeverInfo,
-    ShowUICtrl
+    ShowUICtrl,
+    FirstLevelStarts
 };
 
 namespace QxTool {
 template <>
 struct EnumInfo<ED_Player> {
     static constexpr std::array values = {
-        ED_Player::CurLevelName, ED_Player::LevelStars, ED_Player::Coin,
-        ED_Player::CurCharName,  ED_Player::UnlockChar, ED_Player::LastBigLevel,
-        ED_Player::ItemLevels,   ED_Player::FeverInfo,  ED_Player::ShowUICtrl};
+        ED_Player::CurLevelName, ED_Player::LevelStars,      ED_Player::Coin,       ED_Player::CurCharName,
+        ED_Player::UnlockChar,   ED_Player::LastBigLevel,    ED_Player::ItemLevels, ED_Player::FeverInfo,
+        ED_Player::ShowUICtrl,   ED_Player::FirstLevelStarts};
     static const char* Name(ED_Player e);
 };
 }  // namespace QxTool
@@ -39,7 +40,8 @@ struct EnumInfo<ED_Player> {
 enum class E_BuyResult { Bought, NoCoin };
 
 // The player's profile: coins, best stars per level, fever marks, the level being played, the last big level
-// viewed, bought characters and the selected one, item upgrade levels and the on-screen control switch.
+// viewed, bought characters and the selected one, item upgrade levels, the on-screen control switch and how
+// often the first level was started (its steering hint shows on the first few starts).
 // Changes stay in memory until SaveData(), which stores the profile under "PlayerData" and writes the store
 // to disk.
 class PlayerData : public QxTool::LocalString<PlayerData, ED_Player> {
@@ -80,6 +82,10 @@ class PlayerData : public QxTool::LocalString<PlayerData, ED_Player> {
 
     bool IsShowUICtrl() const { return GetInt(ED_Player::ShowUICtrl) != 0; }
     void IsShowUICtrl(bool show);
+
+    // Starts of the first level, restarts included; a profile stored before the count existed reads 0.
+    int FirstLevelStarts() const { return GetInt(ED_Player::FirstLevelStarts); }
+    void CountFirstLevelStart() { AddInt(ED_Player::FirstLevelStarts, 1); }
 
     // Keeps the best result: a level's entry only rises.
     void SetLevelStar(const std::string& levelName, int star);

@@ -1,5 +1,6 @@
 #include "scene/kit/Animations.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/GameObject.h"
@@ -98,6 +99,53 @@ engine::AnimationClip Burst(float seconds, float toScale) {
         float s = 0.4f + (toScale - 0.4f) * (1.0f - (1.0f - k) * (1.0f - k));
         go.localScale({s, s, 1.0f});
         SetAlpha(go, 1.0f - k);
+    };
+    return clip;
+}
+
+engine::AnimationClip Banner(float seconds) {
+    engine::AnimationClip clip;
+    clip.length = seconds;
+    clip.sample = [seconds](engine::GameObject& go, float t) {
+        const float in = 0.3f, out = 0.5f;  // seconds of the way in and out
+        float s = 1.0f, alpha = 1.0f;
+        if (t < in) {
+            const float k = t / in;
+            s = 0.3f + 0.7f * (1.0f + 2.2f * std::pow(k - 1.0f, 3.0f) + 1.2f * std::pow(k - 1.0f, 2.0f));
+            alpha = engine::Clamp01(k * 2.0f);
+        } else if (t > seconds - out) {
+            const float k = engine::Clamp01((t - (seconds - out)) / out);
+            s = 1.0f + 0.15f * k;
+            alpha = 1.0f - k;
+        }
+        go.localScale({s, s, 1.0f});
+        SetAlpha(go, alpha);
+    };
+    clip.reset = [](engine::GameObject& go) {
+        go.localScale({1.0f, 1.0f, 1.0f});
+        SetAlpha(go, 1.0f);
+    };
+    return clip;
+}
+
+engine::AnimationClip SwipeUp(float seconds, float travel) {
+    engine::AnimationClip clip;
+    clip.length = seconds;
+    clip.loop = true;
+    clip.sample = [seconds, travel](engine::GameObject& go, float t) {
+        if (go.childCount() == 0) return;
+        const float stroke = seconds * 2.0f / 3.0f;
+        const float k = engine::Clamp01(t / stroke);
+        // Eased in and out, as a finger moves; seen only while it travels.
+        const float ease = k * k * (3.0f - 2.0f * k);
+        const float alpha = t >= stroke ? 0.0f : engine::Clamp01(std::min(k, 1.0f - k) * 5.0f);
+        go.GetChild(0)->localPosition({0.0f, travel * (ease - 0.5f), 0.0f});
+        SetAlpha(*go.GetChild(0), alpha);
+    };
+    clip.reset = [](engine::GameObject& go) {
+        if (go.childCount() == 0) return;
+        go.GetChild(0)->localPosition({0.0f, 0.0f, 0.0f});
+        SetAlpha(*go.GetChild(0), 1.0f);
     };
     return clip;
 }

@@ -17,6 +17,12 @@ engine::AnimationClip RiseAndFade(float seconds, float rise);
 engine::AnimationClip PopupTip(float seconds, float rise);
 // A burst: grows while fading out.
 engine::AnimationClip Burst(float seconds, float toScale);
+// A banner's moment: it pops in past full size and back, stays, then swells a little as it fades out by
+// `seconds`.
+engine::AnimationClip Banner(float seconds);
+// A looping swipe, to show how to steer: the object's first child slides `travel` units up from below its
+// place, fading in and out, then rests for the last third of `seconds` before the next stroke.
+engine::AnimationClip SwipeUp(float seconds, float travel);
 // "Bricks_Shake": the object shakes around its resting place.
 engine::AnimationClip Shake(float seconds, float amplitude);
 

@@ -180,6 +180,51 @@ void Sad(PixelCanvas& c) {
               Color(0.45f, 0.75f, 1.0f));
     art::Gloss(c, face, 0.3f);
 }
+
+// A hand with its finger pointing up: the finger that shows a swipe. White with a dark outline, a blue cuff.
+void Hand(PixelCanvas& c) {
+    const Color ink(0.22f, 0.25f, 0.36f);
+    Shape finger = art::RoundedRect({50, 8, 24, 66}, 12);
+    Shape palm = art::RoundedRect({40, 50, 60, 56}, 20);
+    Shape knuckles =
+        art::Union(art::Union(art::RoundedRect({72, 46, 18, 30}, 9), art::RoundedRect({84, 52, 16, 30}, 8)),
+                   art::RoundedRect({92, 60, 12, 28}, 6));
+    Shape thumb = art::Grow(art::Polygon({{46, 74}, {30, 60}, {24, 66}, {40, 92}}), 7);
+    Shape hand = art::Union(art::Union(finger, palm), art::Union(knuckles, thumb));
+    Shape cuff = art::RoundedRect({46, 100, 50, 22}, 6);
+    pic::Drop(c, art::Union(hand, cuff), pic::kButtonShadow);
+    art::Fill(c, cuff, Color(0.33f, 0.6f, 0.96f));
+    art::Stroke(c, cuff, 4, ink);
+    art::Fill(c, hand, art::VerticalGradient(8, 106, Color(1, 1, 1), Color(0.93f, 0.9f, 0.86f)));
+    art::Stroke(c, hand, 4, ink);
+    // The folded fingers' creases.
+    for (float x : {84.0f, 95.0f})
+        art::Fill(c, art::RoundedRect({x - 1.5f, 62, 3, 14}, 1.5f), ink);
+}
+
+// A key of a keyboard, white (an image's colour tints it): a top face over a darker side.
+void KeyCap(PixelCanvas& c) {
+    Shape side = art::RoundedRect({4, 8, 56, 52}, 11);
+    Shape top = art::RoundedRect({4, 4, 56, 48}, 11);
+    pic::Drop(c, side, {3, 3, 0.25f});
+    art::Fill(c, side, Color(0.72f, 0.74f, 0.8f));
+    art::Fill(c, top, art::VerticalGradient(4, 52, Color(1, 1, 1), Color(0.9f, 0.91f, 0.95f)));
+}
+
+// Rays from the centre, fading out: the sunburst behind a big moment.
+void Rays(PixelCanvas& c) {
+    const Vec2 centre{128, 128};
+    auto ray = [centre](int i) {
+        const float a = static_cast<float>(i) * kPi / 6.0f, w = kPi / 24.0f;
+        return art::Polygon({centre,
+                             {128 + 128 * std::sin(a - w), 128 - 128 * std::cos(a - w)},
+                             {128 + 128 * std::sin(a + w), 128 - 128 * std::cos(a + w)}});
+    };
+    Shape rays = ray(0);
+    for (int i = 1; i < 12; ++i)
+        rays = art::Union(rays, ray(i));
+    art::Fill(c, rays, art::RadialGradient(centre, 126, Color(1, 1, 1, 0.9f), Color(1, 1, 1, 0)));
+}
 }  // namespace
 
 void RegisterUiPictures() {
@@ -203,4 +248,7 @@ void RegisterUiPictures() {
     art::RegisterSprite("icon_pad_off", 128, 128, PadOff);
     art::RegisterSprite("star_slot", 128, 128, StarSlot);
     art::RegisterSprite("face_sad", 128, 128, Sad);
+    art::RegisterSprite("hint_hand", 128, 128, Hand);
+    art::RegisterSprite("key_cap", 64, 64, KeyCap);
+    art::RegisterSprite("fever_rays", 256, 256, Rays);
 }

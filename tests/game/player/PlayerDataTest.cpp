@@ -34,7 +34,7 @@ class PlayerDataTest : public testing_support::TestWorld {
 
 const char* kExample =
     R"({"CurLevelName":"1", "LevelStars":"1:2", "Coin":"35", "CurCharName":"snake", "UnlockChar":"snake", )"
-    R"("LastBigLevel":"1", "ItemLevels":"100005:2", "FeverInfo":"", "ShowUICtrl":""})";
+    R"("LastBigLevel":"1", "ItemLevels":"100005:2", "FeverInfo":"", "ShowUICtrl":"", "FirstLevelStarts":"0"})";
 
 TEST_F(PlayerDataTest, TheFirstLevelWonIsStoredExactlyAsExpected) {
     engine::Preferences::Open(dir.path());
@@ -85,6 +85,24 @@ TEST_F(PlayerDataTest, StoredProfilesLoadWhateverTheirMembers) {
     EXPECT_NE(saved.find(R"("LevelStars":"3:1,1:3")"), std::string::npos) << "entries keep their order";
     EXPECT_NE(saved.find(R"("UnlockChar":"snake,fog")"), std::string::npos);
     EXPECT_EQ(saved.find("Skin"), std::string::npos);
+}
+
+TEST_F(PlayerDataTest, TheFirstLevelsStartsAreCountedAndAProfileFromBeforeTheCountHasNone) {
+    // A profile saved by a game that did not count them yet.
+    engine::Preferences::Open(dir.path());
+    engine::Preferences::SetString(
+        "PlayerData",
+        R"({"CurLevelName":"1", "LevelStars":"1:2", "Coin":"35", "CurCharName":"snake", )"
+        R"("UnlockChar":"snake", "LastBigLevel":"1", "ItemLevels":"", "FeverInfo":"", "ShowUICtrl":""})");
+    EXPECT_EQ(Profile().FirstLevelStarts(), 0);
+    EXPECT_EQ(Profile().Coin(), 35);
+    Profile().CountFirstLevelStart();
+    Profile().CountFirstLevelStart();
+    EXPECT_NE(Profile().SaveData().find(R"("FirstLevelStarts":"2")"), std::string::npos);
+
+    Restart();
+    EXPECT_EQ(Profile().FirstLevelStarts(), 2) << "the count is kept with the profile";
+    EXPECT_EQ(Profile().GetLevelStar("1"), 2);
 }
 
 TEST_F(PlayerDataTest, BrokenListEntriesAreLeftOutInsteadOfStoppingTheGame) {
@@ -301,7 +319,8 @@ TEST_F(PlayerDataTest, ResettingAllDataReallyClearsTheProfile) {
     EXPECT_EQ(
         engine::Preferences::GetString("PlayerData"),
         R"({"CurLevelName":"Level1_1", "LevelStars":"", "Coin":"0", "CurCharName":"snake", )"
-        R"("UnlockChar":"snake", "LastBigLevel":"1", "ItemLevels":"", "FeverInfo":"", "ShowUICtrl":""})");
+        R"("UnlockChar":"snake", "LastBigLevel":"1", "ItemLevels":"", "FeverInfo":"", "ShowUICtrl":"", )"
+        R"("FirstLevelStarts":"0"})");
 }
 
 TEST_F(PlayerDataTest, TheDebugUnlockFinishesEveryLevel) {

@@ -33,7 +33,8 @@ class SceneEffectsTest : public testing_support::GameWorld {
 };
 
 TEST_F(SceneEffectsTest, ABreakingBrickThrowsItsChipsInItsColourAndShakesTheBoardALittle) {
-    PlayLevel(LevelFromRows({"D....", "..1..", ".....", "..H.."}, 3));
+    // A second brick in the corner: the break is not the last one, so no fever bursts out with it.
+    PlayLevel(LevelFromRows({"D...1", "..1..", ".....", "..H.."}, 3));
     Brick* brick = map().GetBrick({2, 2});
     ASSERT_NE(brick, nullptr);
     const engine::Color colour = brick->color;
