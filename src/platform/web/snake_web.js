@@ -64,8 +64,9 @@ mergeInto(LibraryManager.library, {
             }
             return {width: c.width, height: c.height, ink: ink, digest: digest};
           },
-          ready: false,
+          ready: false,  // the first frame is drawn: the game answers input
           over: false,
+          firstFrameAt: 0,  // performance.now() when the first frame was drawn
         };
       }
     },
@@ -355,7 +356,6 @@ mergeInto(LibraryManager.library, {
     document.addEventListener('visibilitychange', hidden);
     window.addEventListener('pagehide', function() { _web_on_hidden(1); });
     window.addEventListener('pageshow', hidden);
-    window.snakeGame.ready = true;
   },
 
   web_game_over__deps: ['$SnakeWeb'],
@@ -373,6 +373,17 @@ mergeInto(LibraryManager.library, {
     window.snakeGame.over = true;
   },
 
+  web_prepare_progress: function(done, total) {
+    if (Module['onPrepare']) Module['onPrepare'](done, total);
+  },
+
+  web_first_frame__deps: ['$SnakeWeb'],
+  web_first_frame: function() {
+    window.snakeGame.firstFrameAt = performance.now();
+    window.snakeGame.ready = true;
+    if (Module['onFirstFrame']) Module['onFirstFrame']();
+  },
+
   web_canvas_begin__deps: ['$SnakeWeb'],
   web_canvas_begin: function() {
     var ctx = SnakeWeb.ctx, c = SnakeWeb.canvas;
@@ -381,7 +392,10 @@ mergeInto(LibraryManager.library, {
     ctx.globalAlpha = 1;
     ctx.globalCompositeOperation = 'source-over';
     ctx.imageSmoothingEnabled = true;
-    ctx.imageSmoothingQuality = 'high';
+    // 'high' filters every scaled picture bicubically: a canvas drawn without a graphics processor then takes
+    // about 70 ms a frame at a phone's pixel density, and the pictures (mostly drawn larger than painted) look
+    // no better for it.
+    ctx.imageSmoothingQuality = 'medium';
     ctx.fillStyle = '#000';
     ctx.fillRect(0, 0, c.width, c.height);
   },
