@@ -80,6 +80,8 @@ export async function openGame(context, url, problems = [], page = null) {
   page = page || context.pages()[0] || (await context.newPage());
   page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
   page.on('pageerror', (e) => problems.push(String(e)));
+  // A page behind another gets no animation frames: the game's page is the one in front, as on a phone.
+  await page.bringToFront();
   const started = Date.now();
   await page.goto(url);
   await playing(page);
@@ -99,6 +101,11 @@ export async function playing(page, timeout = 20000) {
         { timeout }),
       stopped,
     ]);
+  } catch (e) {
+    const seen = await page.evaluate(() => JSON.stringify({ page: window.snakePage, game: window.snakeGame &&
+      { ready: window.snakeGame.ready, firstFrameAt: window.snakeGame.firstFrameAt },
+    visibility: document.visibilityState })).catch((err) => String(err));
+    throw new Error(`${e.message} (the page: ${seen})`);
   } finally {
     page.off('pageerror', onError);
   }
@@ -107,4 +114,22 @@ export async function playing(page, timeout = 20000) {
 // The game's run state: frame, state, level, stars, coins... (the same report as the desktop's --report).
 export function status(page) {
   return page.evaluate(() => window.snakeGame.status());
+}
+
+// A finger's tap on the game's active object named `name`, where the page draws it, once it has come to rest
+// (a panel slides in, a button grows in): a player taps what stands still.
+export async function tap(page, name) {
+  const at = await page.waitForFunction((name) => {
+    const now = window.snakeGame.find(name);
+    const was = window.snakeGame.lastFound;
+    window.snakeGame.lastFound = now;
+    return now && was && Math.abs(now.x - was.x) < 0.5 && Math.abs(now.y - was.y) < 0.5 &&
+      Math.abs(now.width - was.width) < 0.5 ? now : null;
+  }, name, { polling: 'raf', timeout: 10000 });
+  const { x, y } = await at.jsonValue();
+  await page.touchscreen.tap(x, y);
+}
+
+export async function waitForFrame(page, frame) {
+  await page.waitForFunction((f) => window.snakeGame.status().frame >= f, frame, { polling: 'raf', timeout: 20000 });
 }
