@@ -102,16 +102,22 @@ snake_web_build() {
     cp -p build/web-cmake/src/site/* build/web/
 }
 
-# Runs the browser tests (tests/web) against build/web, keeping their output in the log file $1. Playwright comes
-# from npm at the version the lock file pins; the browser is the machine's chromium, never a downloaded one.
-snake_browser_tests() {
-    local log="$1"
+# Installs the browser tests' npm packages (Playwright, at the version tests/web/package-lock.json pins) unless
+# they are there already.
+snake_browser_packages() {
     if [[ ! -f tests/web/node_modules/.package-lock.json ]] ||
         ! cmp -s <(sed -n '/"node_modules\//,$p' tests/web/package-lock.json) \
             <(sed -n '/"node_modules\//,$p' tests/web/node_modules/.package-lock.json); then
         snake_say "installing the browser tests' npm packages (tests/web/package-lock.json)"
         (cd tests/web && npm ci --no-audit --no-fund >&2)
     fi
+}
+
+# Runs the browser tests (tests/web) against build/web, keeping their output in the log file $1. Playwright comes
+# from npm at the version the lock file pins; the browser is the machine's chromium, never a downloaded one.
+snake_browser_tests() {
+    local log="$1"
+    snake_browser_packages
     rm -f "$log"
     (cd tests/web && node --test) 2>&1 | tee "$log"
 }

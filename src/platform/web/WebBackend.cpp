@@ -237,6 +237,8 @@ std::vector<std::string> PageArguments() {
         start = end + 1;
         if (part.empty()) continue;
         const size_t eq = part.find('=');
+        // ?offline=no is the page's own (no service worker), not the game's.
+        if (part.substr(0, eq) == "offline") continue;
         args.push_back("--" + part.substr(0, eq));
         if (eq != std::string::npos) args.push_back(part.substr(eq + 1));
     }

@@ -57,7 +57,8 @@ class WebBackend : public Backend {
 
 // The device's language as the browser tells it ("zh-CN", "en-GB").
 std::string BrowserLanguage();
-// The page address's query ("?seed=7&lang=cn") as command-line arguments ("--seed", "7", "--lang", "cn").
+// The page address's query ("?seed=7&lang=cn") as command-line arguments ("--seed", "7", "--lang", "cn"),
+// without the page's own ?offline.
 std::vector<std::string> PageArguments();
 
 }  // namespace engine

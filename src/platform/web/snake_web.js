@@ -26,6 +26,8 @@ mergeInto(LibraryManager.library, {
       SnakeWeb.tinted = new Map();
       SnakeWeb.texts = new Map();
       SnakeWeb.voices = new Map();
+      SnakeWeb.sizedCopies = new Map();
+      SnakeWeb.sizedSeen = new Map();
       // Test pages and the console read the game's state here.
       if (typeof window !== 'undefined') {
         window.snakeGame = {
@@ -108,6 +110,55 @@ mergeInto(LibraryManager.library, {
       SnakeWeb.tinted.set(key, c);
       while (SnakeWeb.tinted.size > 512) SnakeWeb.tinted.delete(SnakeWeb.tinted.keys().next().value);
       return c;
+    },
+    // Large pieces (the backdrops, the board's panel) drawn in the same size frame after frame are scaled once
+    // and then copied pixel for pixel: a canvas drawn without a graphics processor spends most of a frame
+    // filtering them. A piece whose size changes (a panel growing in) is drawn scaled until it keeps a size.
+    bigPiece: 250000,
+    sizedCopies: null,  // key -> {canvas, owner, pixels}, least recently used first
+    sizedSeen: null,    // key -> the frame it was last asked for
+    sizedPixels: 0,
+    frame: 0,
+    serials: 0,
+    sized: function(src, owner, sx, sy, sw, sh, w, h) {
+      var W = Math.round(w), H = Math.round(h);
+      // By the picture itself (an id is used again for another picture once freed; a tint is a picture of its own).
+      if (!src.snakeSerial) src.snakeSerial = ++SnakeWeb.serials;
+      var key = src.snakeSerial + '|' + sx + ',' + sy + ',' + sw + ',' + sh + '|' + W + 'x' + H;
+      var hit = SnakeWeb.sizedCopies.get(key);
+      if (hit) {
+        SnakeWeb.sizedCopies.delete(key);
+        SnakeWeb.sizedCopies.set(key, hit);
+        return hit.canvas;
+      }
+      var last = SnakeWeb.sizedSeen.get(key);
+      SnakeWeb.sizedSeen.set(key, SnakeWeb.frame);
+      if (last !== SnakeWeb.frame - 1) return null;
+      SnakeWeb.sizedSeen.delete(key);
+      var c = document.createElement('canvas');
+      c.width = W;
+      c.height = H;
+      var x = c.getContext('2d');
+      x.imageSmoothingEnabled = true;
+      x.imageSmoothingQuality = 'medium';
+      x.drawImage(src, sx, sy, sw, sh, 0, 0, W, H);
+      SnakeWeb.sizedCopies.set(key, {canvas: c, owner: owner, pixels: W * H});
+      SnakeWeb.sizedPixels += W * H;
+      // About forty megabytes of copies at most: the oldest go first.
+      while (SnakeWeb.sizedPixels > (10 << 20) && SnakeWeb.sizedCopies.size > 1) {
+        var oldKey = SnakeWeb.sizedCopies.keys().next().value;
+        SnakeWeb.sizedPixels -= SnakeWeb.sizedCopies.get(oldKey).pixels;
+        SnakeWeb.sizedCopies.delete(oldKey);
+      }
+      return c;
+    },
+    forgetSized: function(id) {
+      SnakeWeb.sizedCopies.forEach(function(v, key) {
+        if (v.owner === id) {
+          SnakeWeb.sizedPixels -= v.pixels;
+          SnakeWeb.sizedCopies.delete(key);
+        }
+      });
     },
     place: function(ctx, angle, px, py, flip, dx, dy, dw, dh) {
       ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -387,6 +438,8 @@ mergeInto(LibraryManager.library, {
   web_canvas_begin__deps: ['$SnakeWeb'],
   web_canvas_begin: function() {
     var ctx = SnakeWeb.ctx, c = SnakeWeb.canvas;
+    SnakeWeb.frame++;
+    if (SnakeWeb.sizedSeen.size > 256) SnakeWeb.sizedSeen.clear();
     SnakeWeb.height = c.height;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
@@ -417,6 +470,7 @@ mergeInto(LibraryManager.library, {
     SnakeWeb.tinted.forEach(function(c, key) {
       if (c.owner === id) SnakeWeb.tinted.delete(key);
     });
+    SnakeWeb.forgetSized(id);
     SnakeWeb.freeId(id);
   },
 
@@ -435,8 +489,16 @@ mergeInto(LibraryManager.library, {
     if (!src) return;
     if (r < 1 || g < 1 || b < 1) src = SnakeWeb.tint(id, r, g, b);
     var ctx = SnakeWeb.ctx;
-    SnakeWeb.place(ctx, angle, px, py, flip, x, y, w, h);
     ctx.globalAlpha = a;
+    if (angle === 0 && !flip && w * h >= SnakeWeb.bigPiece) {
+      var copy = SnakeWeb.sized(src, id, sx, sy, sw, sh, w, h);
+      if (copy) {
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.drawImage(copy, Math.round(x), Math.round(y));
+        return;
+      }
+    }
+    SnakeWeb.place(ctx, angle, px, py, flip, x, y, w, h);
     ctx.drawImage(src, sx, sy, sw, sh, x, y, w, h);
   },
 
