@@ -6,7 +6,7 @@
 #include "FuzzSupport.h"
 #include "game/board/ResManager.h"
 #include "platform/Log.h"
-#include "scene/Pictures.h"
+#include "scene/pictures/Pictures.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     RegisterPictures();  // the names a library may use

@@ -100,12 +100,6 @@ bool AudioSource::isPlaying() const {
     return mPlaying && !mPaused;
 }
 
-void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale) {
-    if (!oneShot) return;
-    Audio::Record(oneShot->name);
-    if (AudioDevice* d = Audio::device()) d->Play(oneShot, mute ? 0.0f : volume * volumeScale, false);
-}
-
 void AudioSource::ApplyVolume() {
     if (mVoice != 0)
         if (AudioDevice* d = Audio::device()) d->SetVolume(mVoice, mute ? 0.0f : volume);

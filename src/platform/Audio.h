@@ -63,8 +63,6 @@ class AudioSource : public Component {
     void Pause();
     void UnPause();
     bool isPlaying() const;
-    // A one-off sound that does not interrupt the source's own clip.
-    void PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale = 1.0f);
     // Seconds into the current clip. A looping clip's is worked out from when it started: the source then
     // has nothing to do each frame.
     float time() const;

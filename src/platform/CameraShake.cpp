@@ -6,31 +6,21 @@
 
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/Random.h"
 #include "platform/Time.h"
 
 namespace engine {
 
-namespace {
-uint32_t gNextSeed = 0x85ebca6bu;
-}  // namespace
-
-float CameraShake::NextUnit() {
-    if (mSeed == 0) mSeed = (gNextSeed += 0x6d2b79f5u) | 1u;
-    mSeed ^= mSeed << 13u;
-    mSeed ^= mSeed >> 17u;
-    mSeed ^= mSeed << 5u;
-    return static_cast<float>(mSeed >> 8u) / 16777216.0f;
-}
-
 void CameraShake::NextSwing(Running& s) {
     // Every swing goes to the other side of the last one, a random part (half to all) of its strength.
     s.side = -s.side;
-    auto reach = [&](float amount) { return amount * s.strength * (0.5f + 0.5f * NextUnit()); };
+    RandomStream& random = Random::Effects();
+    auto reach = [&](float amount) { return amount * s.strength * (0.5f + 0.5f * random.value()); };
     s.target =
         Vec3{reach(s.params.shakeAmount.x), reach(s.params.shakeAmount.y), reach(s.params.shakeAmount.z)} *
         s.side;
     // The sideways direction is mixed a little, so that swings do not all lie on one line.
-    if (NextUnit() < 0.5f) s.target.y = -s.target.y;
+    if (random.value() < 0.5f) s.target.y = -s.target.y;
     s.turn = reach(s.params.rotationAmount.z) * s.side;
 }
 
@@ -42,7 +32,7 @@ void CameraShake::Shake(const Params& params, std::function<void()> onFinished) 
     Running s;
     s.params = params;
     s.onFinished = std::move(onFinished);
-    s.side = NextUnit() < 0.5f ? 1.0f : -1.0f;
+    s.side = Random::Effects().value() < 0.5f ? 1.0f : -1.0f;
     NextSwing(s);
     mShakes.push_back(std::move(s));
     Sleep(false);
@@ -80,23 +70,17 @@ void CameraShake::Update() {
 }
 
 void CameraShake::Publish() {
-    mOffset = {};
-    mRotation = 0.0f;
-    mGuiOffset = {};
-    mGuiRotation = 0.0f;
+    auto* cam = GetComponent<Camera>();
+    if (!cam) return;
+    cam->shakeOffset = cam->guiShakeOffset = {};
+    cam->shakeRotation = cam->guiShakeRotation = 0.0f;
     for (const Running& s : mShakes) {
         // Out and back within each swing.
         const float k = std::sin(kPi * s.progress);
-        mOffset += s.target * k;
-        mRotation += s.turn * k;
-        mGuiOffset += s.target * (k * s.params.guiShakeModifier);
-        mGuiRotation += s.turn * k * s.params.guiShakeModifier;
-    }
-    if (auto* cam = GetComponent<Camera>()) {
-        cam->shakeOffset = mOffset;
-        cam->shakeRotation = mRotation;
-        cam->guiShakeOffset = mGuiOffset;
-        cam->guiShakeRotation = mGuiRotation;
+        cam->shakeOffset += s.target * k;
+        cam->shakeRotation += s.turn * k;
+        cam->guiShakeOffset += s.target * (k * s.params.guiShakeModifier);
+        cam->guiShakeRotation += s.turn * k * s.params.guiShakeModifier;
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -14,7 +13,7 @@ class Camera;
 
 // Shakes the camera on its object: a shake is a number of quick swings of the camera's position and rotation,
 // each to the other side of the last and weaker by `decay`, after which the camera is back where it stands
-// and the shake's callback runs. Shakes running together add up. The swings draw their own random numbers, so
+// and the shake's callback runs. Shakes running together add up. The swings draw from the effects' stream, so
 // a shake never changes the game's draws.
 class CameraShake : public Component {
   public:
@@ -43,11 +42,6 @@ class CameraShake : public Component {
     void StopAll();
     int shakeCount() const { return static_cast<int>(mShakes.size()); }
     bool isShaking() const { return !mShakes.empty(); }
-    // The camera's displacement and turn from its place this frame, for the world and for the interface.
-    Vec3 offset() const { return mOffset; }
-    float rotation() const { return mRotation; }
-    Vec3 guiOffset() const { return mGuiOffset; }
-    float guiRotation() const { return mGuiRotation; }
 
   protected:
     void Update() override;
@@ -65,15 +59,9 @@ class CameraShake : public Component {
         float side = 1.0f;
     };
     void NextSwing(Running& s);
-    float NextUnit();
     void Publish();
 
     std::vector<Running> mShakes;
-    Vec3 mOffset;
-    float mRotation = 0.0f;
-    Vec3 mGuiOffset;
-    float mGuiRotation = 0.0f;
-    uint32_t mSeed = 0;
 };
 
 }  // namespace engine

@@ -108,7 +108,6 @@ class GameObject : public Object {
     // User-interface rectangle; only meaningful when isUI().
     bool isUI() const { return mIsUI; }
     void MakeUI();
-    const RectTransform& rectTransform() const { return mRect; }
     Vec2 sizeDelta() const { return mRect.sizeDelta; }
     void sizeDelta(Vec2 value);
     Vec2 pivot() const { return mRect.pivot; }
@@ -143,8 +142,6 @@ class GameObject : public Object {
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
-    template <class T>
-    T* GetComponentInParent() const;
     size_t componentCount() const { return mComponents.size(); }
     Component* componentAt(size_t i) const { return mComponents[i].get(); }
 
@@ -153,8 +150,6 @@ class GameObject : public Object {
     const std::shared_ptr<const Builder>& builder() const { return mBuilder; }
     // A stored template: never active, never found, only copied.
     bool isTemplate() const;
-    // Kept when the scene is reloaded.
-    bool dontDestroyOnLoad() const { return mDontDestroyOnLoad; }
 
   private:
     friend class Scene;
@@ -190,8 +185,8 @@ class GameObject : public Object {
     }
     void MarkChildrenLayoutDirty();
     void CacheRect() const;
-    // This rectangle and those below it that lean on it are to be worked out again. A dirty rectangle has only
-    // dirty ones below it, as working one out works out its parent's first.
+    // This rectangle and those below it that lean on it are to be worked out again. A dirty rectangle has
+    // only dirty ones below it, as working one out works out its parent's first.
     void MarkRectDirty();
     // The same without trusting that: after changes made behind the setters' backs.
     void ForceRectDirty();
@@ -282,13 +277,6 @@ void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInact
     GetComponents<T>(out);
     for (const auto& child : mChildren)
         child->GetComponentsInChildren<T>(out, includeInactive);
-}
-
-template <class T>
-T* GameObject::GetComponentInParent() const {
-    for (const GameObject* go = this; go; go = go->mParent)
-        if (T* t = go->GetComponent<T>()) return t;
-    return nullptr;
 }
 
 template <class T>

@@ -103,14 +103,4 @@ void Input::EndFrame() {
     s.activity = false;
 }
 
-const char* KeyName(KeyCode key) {
-    static const char* names[] = {"None",   "W",      "A",      "S",      "D",      "Up",        "Down",
-                                  "Left",   "Right",  "Escape", "Space",  "Return", "Backspace", "F1",
-                                  "F2",     "F3",     "F4",     "F5",     "F6",     "F7",        "F8",
-                                  "F9",     "F10",    "F11",    "F12",    "Alpha0", "Alpha1",    "Alpha2",
-                                  "Alpha3", "Alpha4", "Alpha5", "Alpha6", "Alpha7", "Alpha8",    "Alpha9"};
-    auto i = static_cast<size_t>(key);
-    return i < sizeof names / sizeof names[0] ? names[i] : "None";
-}
-
 }  // namespace engine

@@ -84,6 +84,4 @@ class Input {
     static void EndFrame();
 };
 
-const char* KeyName(KeyCode key);
-
 }  // namespace engine

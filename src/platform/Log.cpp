@@ -92,8 +92,5 @@ void Log::SetEcho(bool echo) {
 void Log::SetEchoLevel(LogLevel level) {
     State().echoLevel = level;
 }
-void Log::SetCapacity(size_t lines) {
-    State().capacity = lines < 2 ? 2 : lines;
-}
 
 }  // namespace engine

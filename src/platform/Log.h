@@ -34,8 +34,6 @@ class Log {
     static void SetEcho(bool echo);
     // Lines below this level are not echoed (they are still kept).
     static void SetEchoLevel(LogLevel level);
-    // Keep at most this many lines in memory; older ones are dropped.
-    static void SetCapacity(size_t lines);
 };
 
 const char* ToString(LogLevel level);

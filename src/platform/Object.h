@@ -21,19 +21,13 @@ class Object {
     virtual ~Object() { mLife->ptr = nullptr; }
 
     const std::shared_ptr<ObjectLife>& life() const { return mLife; }
-    // True once the object has been marked for destruction; it is freed at the end of the frame.
-    bool isDestroyed() const { return mDestroyed; }
 
   protected:
-    void MarkDestroyed() {
-        mDestroyed = true;
-        mLife->ptr = nullptr;
-    }
+    void MarkDestroyed() { mLife->ptr = nullptr; }
 
   private:
     friend class Scene;
     std::shared_ptr<ObjectLife> mLife;
-    bool mDestroyed = false;
 };
 
 // A weak handle: tests as absent once the object it names is destroyed, never dangles. T is a scene object, a

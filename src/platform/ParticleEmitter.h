@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "platform/Component.h"
@@ -21,7 +20,7 @@ struct Particle {
 };
 
 // Short-lived sprites thrown out from the object: bursts and sparkles. Switching emission off lets the
-// particles already alive finish. Particles draw their own random numbers, so that effects never change the
+// particles already alive finish. Particles draw from the effects' stream, so that effects never change the
 // game's draws.
 class ParticleEmitter : public Component {
   public:
@@ -64,12 +63,9 @@ class ParticleEmitter : public Component {
     void Update() override;
 
   private:
-    float NextUnit();  // in [0, 1)
-
     std::vector<Particle> mParticles;
     bool mEmitting = false;
     float mRateDebt = 0.0f;
-    uint32_t mSeed = 0;
 };
 
 }  // namespace engine

@@ -470,7 +470,6 @@ void Scene::Clear() {
     ++mListsVersion;
     mPendingScene.clear();
     mSceneName.clear();
-    ++mStructureVersion;
 }
 
 }  // namespace engine

@@ -70,11 +70,7 @@ class Scene {
 
     // Change notifications: the drawing order changed or a rectangle changed (backends cache layout). Both
     // wake what sleeps until the layout changes; so does a new screen size (LayoutChanged).
-    int structureVersion() const { return mStructureVersion; }
-    void BumpStructure() {
-        ++mStructureVersion;
-        LayoutChanged();
-    }
+    void BumpStructure() { LayoutChanged(); }
     void LayoutChanged() {
         if (!mLayoutSleepers.empty()) WakeAll(mLayoutSleepers, &Component::mWaitsForLayout);
     }
@@ -162,7 +158,6 @@ class Scene {
     std::vector<RunningRoutine> mRoutines;
     std::string mPendingScene;
     std::string mSceneName;
-    int mStructureVersion = 0;
     // The frame whose Update step ran last, and the place in it being run (past every place once done).
     int mUpdateFrame = -1;
     uint64_t mUpdateAt = 0;

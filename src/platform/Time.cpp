@@ -34,9 +34,6 @@ float Time::time() {
 float Time::unscaledTime() {
     return static_cast<float>(State().unscaledTime);
 }
-float Time::realtimeSinceStartup() {
-    return static_cast<float>(State().unscaledTime);
-}
 int Time::frameCount() {
     return State().frameCount;
 }

@@ -10,7 +10,6 @@ class Time {
     static float unscaledDeltaTime();  // seconds of this frame
     static float time();               // scaled seconds since start
     static float unscaledTime();       // seconds since start
-    static float realtimeSinceStartup();
     static int frameCount();
 
     static float timeScale();

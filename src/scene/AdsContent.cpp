@@ -9,21 +9,19 @@
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "scene/InterfaceContent.h"
-#include "scene/UiKit.h"
+#include "scene/kit/Palette.h"
+#include "scene/kit/UiKit.h"
 
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
 namespace {
-const Color kAdNight{0.1f, 0.12f, 0.22f};
-const Color kMeadow{0.7f, 0.9f, 0.55f};
-
 // The small label that marks every ad as one; its text is set when the ad opens.
 engine::Text* AdTag(GameObject& parent, const std::string& name, Vec2 size, Vec2 at,
                     Vec2 anchor = uikit::kCentre) {
-    engine::Image* pill = uikit::Image(parent, name, "ui_pill", size, at, uikit::kGold, anchor);
-    return uikit::Text(pill->gameObject(), "Text", {size.x - 20, size.y * 0.7f}, 26, uikit::kInk);
+    engine::Image* pill = uikit::Image(parent, name, "ui_pill", size, at, palette::kGold, anchor);
+    return uikit::Label(pill->gameObject(), "Text", {size.x - 20, size.y * 0.7f}, 26, palette::kInk);
 }
 
 engine::Text* Ref(engine::Text* t, engine::Ref<engine::Text>& into) {
@@ -44,7 +42,7 @@ void BuildBanner(GameObject& root, HouseAdView& view) {
         ->gameObject()
         .anchors({0, 1}, {1, 1});
     uikit::Image(*banner, "Head", "char_snake_head", {84, 84}, {74, -2}, Color::White(), {0, 0.5f});
-    Ref(uikit::Text(*banner, "Text", {440, 84}, 34, uikit::kInk, {-16, -2}), view.txtBanner);
+    Ref(uikit::Label(*banner, "Text", {440, 84}, 34, palette::kInk, {-16, -2}), view.txtBanner);
     Ref(AdTag(*banner, "Tag", {96, 40}, {-72, -2}, {1, 0.5f}), view.txtBannerTag);
     view.goBanner = engine::Ref<GameObject>(banner);
     banner->SetActive(false);
@@ -57,7 +55,7 @@ void BuildInterstitial(GameObject& root, HouseAdView& view) {
     engine::Image* card = uikit::Image(*inter, "Card", "ui_card", {620, 800}, {0, 10});
     GameObject& c = card->gameObject();
 
-    engine::Image* stage = uikit::Image(c, "Stage", "ui_card", {548, 430}, {0, 140}, kMeadow);
+    engine::Image* stage = uikit::Image(c, "Stage", "ui_card", {548, 430}, {0, 140}, palette::kMeadow);
     GameObject& s = stage->gameObject();
     uikit::Image(s, "Hero", "char_snake_head", {220, 220}, {0, -10});
     struct Guest {
@@ -72,17 +70,17 @@ void BuildInterstitial(GameObject& root, HouseAdView& view) {
         uikit::Image(s, std::string("Guest_") + g.sprite, g.sprite, {g.size, g.size}, g.at);
     Ref(AdTag(c, "Tag", {150, 48}, {-212, 349}), view.txtInterTag);
 
-    Ref(uikit::Text(c, "Title", {540, 80}, 56, uikit::kInk, {0, -140}), view.txtInterTitle);
-    engine::Text* body = uikit::Text(c, "Body", {520, 160}, 34, Color(0.36f, 0.4f, 0.52f), {0, -270});
+    Ref(uikit::Label(c, "Title", {540, 80}, 56, palette::kInk, {0, -140}), view.txtInterTitle);
+    engine::Text* body = uikit::Label(c, "Body", {520, 160}, 34, Color(0.36f, 0.4f, 0.52f), {0, -270});
     body->bold = false;
     view.txtInterBody = engine::Ref<engine::Text>(body);
 
     // The countdown sits where the close button comes.
     engine::Image* wait = uikit::Image(*inter, "AdInterWait", "ui_pill", {230, 62}, {-140, -70},
                                        Color(0, 0, 0, 0.45f), uikit::kTopRight);
-    Ref(uikit::Text(wait->gameObject(), "Text", {200, 44}, 30, Color::White()), view.txtInterWait);
+    Ref(uikit::Label(wait->gameObject(), "Text", {200, 44}, 30, Color::White()), view.txtInterWait);
     view.goInterWait = engine::Ref<GameObject>(&wait->gameObject());
-    engine::Button* close = uikit::RoundButton(*inter, "AdInterClose", "icon_close", uikit::kInk, 92,
+    engine::Button* close = uikit::RoundButton(*inter, "AdInterClose", "icon_close", palette::kInk, 92,
                                                {-76, -74}, uikit::kTopRight);
     uikit::OnClick(close, &view, &HouseAdView::BtnCloseInter);
     view.goInterClose = engine::Ref<GameObject>(&close->gameObject());
@@ -95,18 +93,18 @@ void BuildInterstitial(GameObject& root, HouseAdView& view) {
 void BuildVideo(GameObject& root, HouseAdView& view) {
     GameObject* video = uikit::Stretched(root, "AdVideo");
     auto* night = video->AddComponent<engine::Image>();
-    night->color(kAdNight);
+    night->color(palette::kAdNight);
     night->raycastTarget = true;
 
     Ref(AdTag(*video, "Tag", {150, 48}, {100, -72}, uikit::kTopLeft), view.txtVideoTag);
-    Ref(uikit::Text(*video, "Title", {620, 90}, 50, Color::White(), {0, 290}), view.txtVideoTitle);
+    Ref(uikit::Label(*video, "Title", {620, 90}, 50, Color::White(), {0, 290}), view.txtVideoTitle);
     engine::Image* prize =
         uikit::Image(*video, "Prize", "ui_pill", {220, 96}, {0, 400}, Color(1, 1, 1, 0.12f));
     uikit::Image(prize->gameObject(), "Coin", "coin", {76, 76}, {-48, 2});
-    engine::Text* x2 = uikit::Text(prize->gameObject(), "Text", {100, 70}, 52, uikit::kGold, {44, 2});
+    engine::Text* x2 = uikit::Label(prize->gameObject(), "Text", {100, 70}, 52, palette::kGold, {44, 2});
     x2->text("x2");
 
-    engine::Image* stage = uikit::Image(*video, "Stage", "ui_card", {620, 420}, {0, 0}, kMeadow);
+    engine::Image* stage = uikit::Image(*video, "Stage", "ui_card", {620, 420}, {0, 0}, palette::kMeadow);
     GameObject& s = stage->gameObject();
     const _StructChar snake = SObj_Char::instance()->GetChar("snake");
     for (Vec2 at : {Vec2{-150, 40}, Vec2{0, -40}, Vec2{150, 40}, Vec2{-60, 60}, Vec2{80, -70}}) {
@@ -126,14 +124,14 @@ void BuildVideo(GameObject& root, HouseAdView& view) {
 
     engine::Image* track =
         uikit::Image(*video, "Track", "ui_pill", {560, 40}, {0, -280}, Color(1, 1, 1, 0.2f));
-    engine::Image* fill = uikit::Image(track->gameObject(), "Fill", "ui_pill", {560, 40}, {}, uikit::kGold);
+    engine::Image* fill = uikit::Image(track->gameObject(), "Fill", "ui_pill", {560, 40}, {}, palette::kGold);
     fill->fillAmount = 0.0f;
     view.imgVideoProgress = engine::Ref<engine::Image>(fill);
-    Ref(uikit::Text(*video, "Time", {300, 60}, 38, Color(1, 1, 1, 0.85f), {0, -350}), view.txtVideoTime);
+    Ref(uikit::Label(*video, "Time", {300, 60}, 38, Color(1, 1, 1, 0.85f), {0, -350}), view.txtVideoTime);
 
     engine::Button* close = uikit::BarButton(*video, "AdVideoClose", Color(1, 1, 1, 0.22f), {280, 76},
                                              {-160, -72}, uikit::kTopRight);
-    Ref(uikit::Text(close->gameObject(), "Text", {250, 50}, 30, Color::White(), {0, 2}), view.txtVideoClose);
+    Ref(uikit::Label(close->gameObject(), "Text", {250, 50}, 30, Color::White(), {0, 2}), view.txtVideoClose);
     uikit::OnClick(close, &view, &HouseAdView::BtnCloseVideo);
     view.goVideoClose = engine::Ref<GameObject>(&close->gameObject());
 

@@ -25,12 +25,13 @@
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/VisualStateMachine.h"
-#include "scene/Animations.h"
 #include "scene/CrossHairContent.h"
 #include "scene/EffectPools.h"
-#include "scene/PlayOnEnable.h"
-#include "scene/SceneKit.h"
 #include "scene/SnakeContent.h"
+#include "scene/behaviour/PlayOnEnable.h"
+#include "scene/kit/Animations.h"
+#include "scene/kit/SceneKit.h"
+#include "scene/kit/UiKit.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -57,8 +58,9 @@ void BuildBrick(GameObject& go) {
     // No brick carries a BrickProperty: no level gives one a value, and a board full of idle timers would
     // each be stepped every frame. A brick that should grow gets the component added.
     auto* brick = MakeElement<Brick>(go, "brick", 124, "");
-    engine::Text* count = kit::Label(go, "Count", {120, 120}, 56, Color::White());
-    count->bold = true;
+    // Over the brick's picture at the cell's centre, at its own size.
+    engine::Text* count = uikit::Label(go, "Count", {120, 120}, 56, Color::White(), {64, 64});
+    count->bestFit = false;
     count->outline = true;
     count->outlineColor = Color(0, 0, 0, 0.45f);
     brick->txtCount = engine::Ref<engine::Text>(count);

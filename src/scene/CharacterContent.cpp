@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/EventTools.h"
 #include "game/data/UILanguageText.h"
 #include "platform/Animator.h"
 #include "platform/Image.h"
@@ -9,10 +10,11 @@
 #include "platform/Scene.h"
 #include "platform/ScrollRect.h"
 #include "platform/Text.h"
-#include "scene/MenuAnimations.h"
-#include "scene/MenuKit.h"
-#include "scene/PlayOnEnable.h"
-#include "scene/TweenKit.h"
+#include "scene/behaviour/PlayOnEnable.h"
+#include "scene/kit/MenuAnimations.h"
+#include "scene/kit/MenuKit.h"
+#include "scene/kit/Palette.h"
+#include "scene/kit/TweenKit.h"
 #include "ui/UIPanel.h"
 #include "ui/UISnakeCtrl.h"
 #include "ui/UISnakeItem.h"
@@ -32,8 +34,8 @@ constexpr int kPreviewSegments = 3;
 engine::Text* Price(GameObject& parent, const std::string& name, Vec2 at, float height, Color ink) {
     GameObject* row = uikit::Box(parent, name, {height * 3.2f, height}, at);
     uikit::Image(*row, "Coin", "coin", {height, height}, {-height * 1.05f, 0});
-    return uikit::Text(*row, "Amount", {height * 2.1f, height * 0.86f}, static_cast<int>(height * 0.7f), ink,
-                       {height * 0.55f, 0});
+    return uikit::Label(*row, "Amount", {height * 2.1f, height * 0.86f}, static_cast<int>(height * 0.7f), ink,
+                        {height * 0.55f, 0});
 }
 
 // One entry of the list: its card, and either the character (head over a piece of body, its ability under it)
@@ -42,7 +44,7 @@ void Entry(GameObject& entry) {
     entry.sizeDelta({kEntryWidth, kEntryHeight});
     auto* item = entry.AddComponent<UISnakeItem>();
     engine::Image* card =
-        uikit::Image(entry, "Card", "ui_card", {kEntryWidth, kEntryHeight}, {}, menukit::kCardTint);
+        uikit::Image(entry, "Card", "ui_card", {kEntryWidth, kEntryHeight}, {}, palette::kCardTint);
     card->raycastTarget = true;
     auto* button = entry.AddComponent<engine::Button>();
     button->targetGraphic = engine::Ref<engine::Image>(card);
@@ -78,8 +80,8 @@ void Entry(GameObject& entry) {
     }
     engine::Image* head = uikit::Image(*look, "Head", "", {128, 128}, {0, 36});
     item->imgHead = engine::Ref<engine::Image>(head);
-    engine::Text* ability = uikit::Text(*open, "Ability", {kEntryWidth - 24, 54}, 22, menukit::kSoftInk,
-                                        {0, -kEntryHeight / 2 + 46});
+    engine::Text* ability = uikit::Label(*open, "Ability", {kEntryWidth - 24, 54}, 22, palette::kSoftInk,
+                                         {0, -kEntryHeight / 2 + 46});
     item->txtAbility = engine::Ref<engine::Text>(ability);
 
     GameObject* locked = uikit::Box(entry, "Locked", {kEntryWidth, kEntryHeight});
@@ -91,13 +93,13 @@ void Entry(GameObject& entry) {
     item->animLock = engine::Ref<engine::Animator>(eggAnim);
     item->imgEgg = engine::Ref<engine::Image>(egg);
     item->txtPrice =
-        engine::Ref<engine::Text>(Price(*locked, "Price", {0, -kEntryHeight / 2 + 42}, 44, uikit::kInk));
+        engine::Ref<engine::Text>(Price(*locked, "Price", {0, -kEntryHeight / 2 + 42}, 44, palette::kInk));
     locked->SetActive(false);
 }
 
 // The detail of the focused character, with the button that buys it or puts it in use.
 void Detail(GameObject& content, UISnakeCtrl& ctrl) {
-    engine::Image* card = uikit::Image(content, "Detail", "ui_card", {660, 600}, {0, 80}, menukit::kCardTint);
+    engine::Image* card = uikit::Image(content, "Detail", "ui_card", {660, 600}, {0, 80}, palette::kCardTint);
     GameObject& view = card->gameObject();
     auto* info = view.AddComponent<UISnakeItemInfo>();
     ctrl.descInfo = engine::Ref<UISnakeItemInfo>(info);
@@ -125,28 +127,29 @@ void Detail(GameObject& content, UISnakeCtrl& ctrl) {
     info->imgEgg = engine::Ref<engine::Image>(egg);
     locked->SetActive(false);
 
-    engine::Text* name = uikit::Text(view, "Name", {560, 72}, 58, uikit::kInk, {0, -42});
+    engine::Text* name = uikit::Label(view, "Name", {560, 72}, 58, palette::kInk, {0, -42});
     info->txtName = engine::Ref<engine::Text>(name);
-    engine::Text* ability = uikit::Text(view, "Ability", {580, 66}, 34, menukit::kSoftInk, {0, -116});
+    engine::Text* ability = uikit::Label(view, "Ability", {580, 66}, 34, palette::kSoftInk, {0, -116});
     info->txtAbility = engine::Ref<engine::Text>(ability);
 
     // One button, two faces: the price on gold while the character is locked (shown with the egg), its use on
     // green once it is the player's (shown with the head). The button itself is the clear face over both.
-    engine::Image* buyFace = uikit::Image(*locked, "BuyFace", "ui_bar", {360, 112}, {0, -218}, uikit::kGold);
+    engine::Image* buyFace =
+        uikit::Image(*locked, "BuyFace", "ui_bar", {360, 112}, {0, -218}, palette::kGold);
     engine::Text* price = Price(buyFace->gameObject(), "Price", {0, 2}, 64, Color::White());
-    menukit::OnFace(*price, uikit::kGold);
+    menukit::OnFace(*price, palette::kGold);
     info->txtPrice = engine::Ref<engine::Text>(price);
-    engine::Image* useFace = uikit::Image(*open, "UseFace", "ui_bar", {360, 112}, {0, -218}, uikit::kGo);
+    engine::Image* useFace = uikit::Image(*open, "UseFace", "ui_bar", {360, 112}, {0, -218}, palette::kGo);
     engine::Text* select =
-        uikit::Text(useFace->gameObject(), "Select", {300, 76}, 50, Color::White(), {0, 3});
-    menukit::OnFace(*select, uikit::kGo);
+        uikit::Label(useFace->gameObject(), "Select", {300, 76}, 50, Color::White(), {0, 3});
+    menukit::OnFace(*select, palette::kGo);
     info->txtSelect = engine::Ref<engine::Text>(select);
     engine::Button* action =
         uikit::BarButton(view, "BtnBuyOrSelect", Color(1, 1, 1, 0), {360, 112}, {0, -218});
     action->transition = engine::Button::Transition::None;
     uikit::OnClick(action, &ctrl, &UISnakeCtrl::BtnBuyOrSelect);
 
-    engine::Button* sound = uikit::RoundButton(view, "BtnCharSound", "icon_sound_on", uikit::kHome, 84,
+    engine::Button* sound = uikit::RoundButton(view, "BtnCharSound", "icon_sound_on", palette::kHome, 84,
                                                {-62, -62}, uikit::kTopRight);
     uikit::OnClick(sound, info, &UISnakeItemInfo::PlaySound);
 }
@@ -161,9 +164,9 @@ void NewRole(GameObject& popup) {
     GameObject& c = card->gameObject();
     motion::ScaleIn(c, 0.5f, 0.35f);
 
-    engine::Image* bar = uikit::Image(c, "Ribbon", "ui_bar", {420, 104}, {0, 310}, uikit::kVideo);
-    engine::Text* title = uikit::Text(bar->gameObject(), "Title", {360, 76}, 56, Color::White(), {0, 4});
-    menukit::OnFace(*title, uikit::kVideo);
+    engine::Image* bar = uikit::Image(c, "Ribbon", "ui_bar", {420, 104}, {0, 310}, palette::kVideo);
+    engine::Text* title = uikit::Label(bar->gameObject(), "Title", {360, 76}, 56, Color::White(), {0, 4});
+    menukit::OnFace(*title, palette::kVideo);
     title->gameObject().AddComponent<UILanguageText>()->key = "tipBuyRoleSuccess";
 
     engine::Image* shine =
@@ -173,16 +176,16 @@ void NewRole(GameObject& popup) {
     shine->gameObject().AddComponent<PlayOnEnable>()->state = "Spin";
     engine::Image* head = uikit::Image(c, "Head", "", {240, 240}, {0, 110});
     info->imgHead = engine::Ref<engine::Image>(head);
-    engine::Text* name = uikit::Text(c, "Name", {480, 80}, 58, uikit::kInk, {0, -65});
+    engine::Text* name = uikit::Label(c, "Name", {480, 80}, 58, palette::kInk, {0, -65});
     info->txtName = engine::Ref<engine::Text>(name);
-    engine::Text* ability = uikit::Text(c, "Ability", {480, 70}, 34, menukit::kSoftInk, {0, -132});
+    engine::Text* ability = uikit::Label(c, "Ability", {480, 70}, 34, palette::kSoftInk, {0, -132});
     info->txtAbility = engine::Ref<engine::Text>(ability);
 
     engine::Button* close =
-        uikit::RoundButton(c, "BtnNewRoleClose", "icon_check", uikit::kGo, 120, {70, -240});
+        uikit::RoundButton(c, "BtnNewRoleClose", "icon_check", palette::kGo, 120, {70, -240});
     uikit::OnClick(close, info, &UISnakeItemInfo::OnClickClose);
     engine::Button* sound =
-        uikit::RoundButton(c, "BtnNewRoleSound", "icon_sound_on", uikit::kHome, 96, {-90, -240});
+        uikit::RoundButton(c, "BtnNewRoleSound", "icon_sound_on", palette::kHome, 96, {-90, -240});
     uikit::OnClick(sound, info, &UISnakeItemInfo::PlaySound);
 }
 }  // namespace
@@ -194,7 +197,7 @@ GameObject* BuildCharacterPanel(GameObject& panels) {
         ui->backPanelName = "UILevelCtrl";
         auto* ctrl = p.AddComponent<UISnakeCtrl>();
         // Leaving the screen closes the greeting of a new character.
-        uikit::Bind(ui->eventBack, ctrl, &UISnakeCtrl::CloseNewRole);
+        QxTool::SubscribeWhileAlive(ui->eventBack, ctrl, &UISnakeCtrl::CloseNewRole);
 
         menukit::CloudyBackground(p);
         GameObject* content = uikit::Stretched(p, "Content");

@@ -9,7 +9,8 @@
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/VisualStateMachine.h"
-#include "scene/SceneKit.h"
+#include "scene/behaviour/FlyOnEnable.h"
+#include "scene/kit/SceneKit.h"
 
 using engine::GameObject;
 using engine::Vec3;
@@ -17,14 +18,6 @@ using engine::Vec3;
 namespace {
 constexpr float kFlightSeconds = 0.55f;
 constexpr float kPi = 3.14159265f;
-
-// Each copy starts flying when the pool switches it on.
-class FlyOnEnable : public engine::Component {
-  protected:
-    void OnEnable() override {
-        if (auto* fsm = gameObject().GetComponent<engine::VisualStateMachine>()) fsm->SetState("Fly");
-    }
-};
 
 // The flight: the first child eases from "startPos" to "toPos" along an arc that bends upward, spinning and
 // swelling a little on the way, then lands with the crosshair manager.
@@ -59,6 +52,7 @@ void BuildCrossHair(GameObject& go) {
     };
     fsm->AddState("Fly", fly);
     fsm->AddState("Idle", {});
+    // Each copy starts flying when the pool switches it on.
     go.AddComponent<FlyOnEnable>();
 }
 }  // namespace

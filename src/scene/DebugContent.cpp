@@ -11,16 +11,15 @@
 #include "platform/ScrollRect.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
-#include "scene/TweenKit.h"
-#include "scene/UiKit.h"
+#include "scene/kit/Palette.h"
+#include "scene/kit/TweenKit.h"
+#include "scene/kit/UiKit.h"
 
 using engine::Color;
 using engine::GameObject;
 
 namespace {
 constexpr float kDrawerWidth = 380.0f;
-const Color kDrawer{0.1f, 0.11f, 0.18f, 0.9f};
-const Color kRowFace{0.22f, 0.25f, 0.36f};
 
 // A row is its own button, so that a script taps it by the row's name.
 void Row(GameObject& row) {
@@ -29,12 +28,12 @@ void Row(GameObject& row) {
     auto* face = row.AddComponent<engine::Image>();
     face->sprite(engine::Sprites::Get("ui_bar"));
     face->sliced = true;
-    face->color(kRowFace);
+    face->color(palette::kInk);
     auto* b = row.AddComponent<engine::Button>();
     b->targetGraphic = engine::Ref<engine::Image>(face);
     motion::PressReaction(*b, 0.96f);
     uikit::OnClick(b, level, &GM_Level::OnClick);
-    engine::Text* info = uikit::Text(row, "Info", {kDrawerWidth - 70, 96}, 26, Color::White());
+    engine::Text* info = uikit::Label(row, "Info", {kDrawerWidth - 70, 96}, 26, Color::White());
     info->bold = false;
     level->txtInfo = engine::Ref<engine::Text>(info);
 }
@@ -42,7 +41,7 @@ void Row(GameObject& row) {
 engine::Button* Tool(GameObject& parent, const char* name, const char* label, Color face, float x,
                      GM_Button::Type type) {
     engine::Button* b = uikit::BarButton(parent, name, face, {164, 84}, {x, 0});
-    uikit::Text(b->gameObject(), "Label", {140, 56}, 36, Color::White(), {0, 2})->text(label);
+    uikit::Label(b->gameObject(), "Label", {140, 56}, 36, Color::White(), {0, 2})->text(label);
     auto* gm = b->gameObject().AddComponent<GM_Button>();
     gm->tp = type;
     uikit::OnClick(b, gm, &GM_Button::OnClick);
@@ -62,12 +61,12 @@ GameObject* BuildDebugPanel(GameObject& canvas) {
         drawer->anchors({0, 0}, {0, 1});
         drawer->sizeDelta({kDrawerWidth, 0});
         auto* shade = drawer->AddComponent<engine::Image>();
-        shade->color(kDrawer);
+        shade->color(palette::kDrawer);
         shade->raycastTarget = true;
 
         GameObject* tools = uikit::Box(*drawer, "GM_Tools", {kDrawerWidth, 100}, {0, -70}, uikit::kTop);
-        Tool(*tools, "GM_Coin100", "+200", uikit::kGold, -86, GM_Button::Type::Coin100);
-        Tool(*tools, "GM_ClearCurLevel", "\u2605\u2605\u2605", uikit::kGo, 86,
+        Tool(*tools, "GM_Coin100", "+200", palette::kGold, -86, GM_Button::Type::Coin100);
+        Tool(*tools, "GM_ClearCurLevel", "\u2605\u2605\u2605", palette::kGo, 86,
              GM_Button::Type::ClearCurLevel);
 
         GameObject* list = uikit::Stretched(*drawer, "GM_List");
@@ -87,8 +86,9 @@ GameObject* BuildDebugPanel(GameObject& canvas) {
         ctrl->parent = engine::Ref<GameObject>(rows);
         drawer->SetActive(false);
 
-        engine::Button* tab = uikit::BarButton(panel, "GM_Toggle", kDrawer, {84, 120}, {24, 0}, {0, 0.5f});
-        uikit::Text(tab->gameObject(), "Label", {60, 56}, 34, Color::White(), {10, 0})->text("GM");
+        engine::Button* tab =
+            uikit::BarButton(panel, "GM_Toggle", palette::kDrawer, {84, 120}, {24, 0}, {0, 0.5f});
+        uikit::Label(tab->gameObject(), "Label", {60, 56}, 34, Color::White(), {10, 0})->text("GM");
         engine::Ref<GameObject> drawerRef(drawer);
         engine::Ref<GameObject> tabRef(&tab->gameObject());
         tab->onClick += [drawerRef, tabRef] {

@@ -11,12 +11,13 @@
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
-#include "scene/Animations.h"
-#include "scene/BrickBurst.h"
-#include "scene/KeepOnScreen.h"
-#include "scene/PlayOnEnable.h"
-#include "scene/SceneKit.h"
-#include "scene/TweenKit.h"
+#include "scene/behaviour/BrickBurst.h"
+#include "scene/behaviour/KeepOnScreen.h"
+#include "scene/behaviour/PlayOnEnable.h"
+#include "scene/kit/Animations.h"
+#include "scene/kit/SceneKit.h"
+#include "scene/kit/TweenKit.h"
+#include "scene/kit/UiKit.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -81,8 +82,8 @@ void Chips(GameObject& go) {
 // A floating text on the first child: what Text_emerge and CoinCollect show.
 engine::Text* FloatingText(GameObject& go, Color color, engine::Ref<GameObject> below = {}) {
     go.AddComponent<KeepOnScreen>()->below = below;
-    engine::Text* t = kit::Label(go, "Text", {260, 90}, 54, color, {});
-    t->bold = true;
+    engine::Text* t = uikit::Label(go, "Text", {260, 90}, 54, color);
+    t->bestFit = false;
     t->outline = true;
     t->outlineColor = Color(0, 0, 0, 0.5f);
     return t;

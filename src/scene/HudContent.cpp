@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "framework/EventTools.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
-#include "scene/UiKit.h"
+#include "scene/kit/Palette.h"
+#include "scene/kit/UiKit.h"
 #include "ui/UICoin.h"
 #include "ui/UIGameCtrlObject.h"
 #include "ui/UIGamePlayPanel.h"
@@ -25,12 +27,12 @@ void BuildTopBar(GameObject& panel, UIGamePlayPanel& hud) {
     bar->sizeDelta({0, kHudTopBar});
 
     engine::Button* pause =
-        uikit::RoundButton(*bar, "BtnPause", "icon_pause", uikit::kHome, 84, {62, 0}, {0, 0.5f});
+        uikit::RoundButton(*bar, "BtnPause", "icon_pause", palette::kHome, 84, {62, 0}, {0, 0.5f});
     uikit::OnClick(pause, &hud, &UIGamePlayPanel::BtnPause);
 
     engine::Image* levelPill =
         uikit::Image(*bar, "LevelPill", "ui_pill", {112, 68}, {172, 0}, Color::White(), {0, 0.5f});
-    engine::Text* level = uikit::Text(levelPill->gameObject(), "Level", {96, 54}, 38, uikit::kInk);
+    engine::Text* level = uikit::Label(levelPill->gameObject(), "Level", {96, 54}, 38, palette::kInk);
     hud.txtLevel = engine::Ref<engine::Text>(level);
 
     engine::Image* starPill =
@@ -48,7 +50,8 @@ void BuildTopBar(GameObject& panel, UIGamePlayPanel& hud) {
     engine::Image* coinPill =
         uikit::Image(*bar, "CoinPill", "ui_pill", {212, 68}, {-126, 0}, Color::White(), {1, 0.5f});
     uikit::Image(coinPill->gameObject(), "CoinIcon", "coin", {70, 70}, {-70, 2});
-    engine::Text* coins = uikit::Text(coinPill->gameObject(), "Coins", {130, 54}, 38, uikit::kInk, {24, 0});
+    engine::Text* coins =
+        uikit::Label(coinPill->gameObject(), "Coins", {130, 54}, 38, palette::kInk, {24, 0});
     auto* counter = coins->gameObject().AddComponent<UICoin>();
     counter->txtCoin = engine::Ref<engine::Text>(coins);
     hud.txtCoin = engine::Ref<engine::Text>(coins);
@@ -88,7 +91,7 @@ GameObject* BuildHud(GameObject& panels) {
         ui->isFirstPanel = true;
         auto* hud = panel.AddComponent<UIGamePlayPanel>();
         // The back key pauses a level being played.
-        uikit::Bind(ui->eventBack, hud, &UIGamePlayPanel::BtnPause);
+        QxTool::SubscribeWhileAlive(ui->eventBack, hud, &UIGamePlayPanel::BtnPause);
         BuildTopBar(panel, *hud);
         BuildPad(panel);
     });

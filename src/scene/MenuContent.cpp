@@ -7,9 +7,10 @@
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
-#include "scene/Animations.h"
-#include "scene/PlayOnEnable.h"
-#include "scene/UiKit.h"
+#include "scene/behaviour/PlayOnEnable.h"
+#include "scene/kit/Animations.h"
+#include "scene/kit/Palette.h"
+#include "scene/kit/UiKit.h"
 #include "ui/UIBtnHideDialog.h"
 #include "ui/UIBtnQuitGame.h"
 #include "ui/UIDialogCtrl.h"
@@ -25,7 +26,7 @@ namespace {
 engine::Button* LabelButton(GameObject& parent, const std::string& name, Color face, const std::string& key,
                             Vec2 at) {
     engine::Button* b = uikit::BarButton(parent, name, face, {210, 92}, at);
-    engine::Text* t = uikit::Text(b->gameObject(), "Label", {180, 64}, 40, Color::White(), {0, 3});
+    engine::Text* t = uikit::Label(b->gameObject(), "Label", {180, 64}, 40, Color::White(), {0, 3});
     t->gameObject().AddComponent<UILanguageText>()->key = key;
     return b;
 }
@@ -43,19 +44,21 @@ GameObject* BuildDialogs(GameObject& canvas) {
         veilButton->transition = engine::Button::Transition::None;
         uikit::OnClick(veilButton, ctrl, &UIDialogCtrl::OnClickBackGround);
         ctrl->background = engine::Ref<GameObject>(&veil->gameObject());
-        engine::Button* close = uikit::RoundButton(veil->gameObject(), "BtnClose", "icon_close", uikit::kLost,
-                                                   92, {-70, -70}, uikit::kTopRight);
+        engine::Button* close = uikit::RoundButton(veil->gameObject(), "BtnClose", "icon_close",
+                                                   palette::kLost, 92, {-70, -70}, uikit::kTopRight);
         uikit::OnClick(close, ctrl, &UIDialogCtrl::OnClickClose);
         ctrl->btnClose = engine::Ref<GameObject>(&close->gameObject());
         veil->gameObject().SetActive(false);
 
         GameObject* quit = uikit::Box(*windows, "QuitDialog", {540, 380});
         engine::Image* card = uikit::Image(*quit, "Card", "ui_card", {540, 380});
-        engine::Text* title = uikit::Text(card->gameObject(), "Title", {460, 90}, 52, uikit::kInk, {0, 90});
+        engine::Text* title =
+            uikit::Label(card->gameObject(), "Title", {460, 90}, 52, palette::kInk, {0, 90});
         title->gameObject().AddComponent<UILanguageText>()->key = "quitGame";
-        engine::Button* yes = LabelButton(card->gameObject(), "BtnQuit", uikit::kLost, "quit", {-124, -70});
+        engine::Button* yes = LabelButton(card->gameObject(), "BtnQuit", palette::kLost, "quit", {-124, -70});
         yes->gameObject().AddComponent<UIBtnQuitGame>();
-        engine::Button* no = LabelButton(card->gameObject(), "BtnCancel", uikit::kHome, "cancel", {124, -70});
+        engine::Button* no =
+            LabelButton(card->gameObject(), "BtnCancel", palette::kHome, "cancel", {124, -70});
         no->gameObject().AddComponent<UIBtnHideDialog>();
         auto* pop = quit->AddComponent<engine::Animator>();
         pop->AddState("Pop", anim::Pop(0.25f));
@@ -72,7 +75,7 @@ void BuildTip(GameObject& canvas) {
         GameObject* view = uikit::Box(g, "TipView", {640, 100}, {0, -470});
         engine::Image* pill =
             uikit::Image(*view, "Pill", "ui_pill", {640, 100}, {}, Color(0.12f, 0.14f, 0.24f, 0.88f));
-        engine::Text* text = uikit::Text(pill->gameObject(), "Text", {580, 70}, 40, Color::White());
+        engine::Text* text = uikit::Label(pill->gameObject(), "Text", {580, 70}, 40, Color::White());
         auto* item = view->AddComponent<UIPopupItem>();
         item->txtTip = engine::Ref<engine::Text>(text);
         auto* anim = view->AddComponent<engine::Animator>();

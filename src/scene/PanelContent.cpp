@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/EventTools.h"
 #include "framework/UISoundSwitch.h"
 #include "game/data/UILanguageText.h"
 #include "platform/Image.h"
@@ -10,9 +11,10 @@
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/VisualStateMachine.h"
-#include "scene/HideOnEnable.h"
-#include "scene/TweenKit.h"
-#include "scene/UiKit.h"
+#include "scene/behaviour/HideOnEnable.h"
+#include "scene/kit/Palette.h"
+#include "scene/kit/TweenKit.h"
+#include "scene/kit/UiKit.h"
 #include "ui/UIGameCtrlSwitch.h"
 #include "ui/UIGameFailedPanel.h"
 #include "ui/UIGamePausePanel.h"
@@ -42,7 +44,7 @@ void Ribbon(GameObject& card, Color colour, const std::string& key, float width)
     const float top = card.sizeDelta().y / 2;
     engine::Image* bar = uikit::Image(card, "Ribbon", "ui_bar", {width, 104}, {0, top}, colour);
     engine::Text* title =
-        uikit::Text(bar->gameObject(), "Title", {width - 60, 76}, 58, Color::White(), {0, 4});
+        uikit::Label(bar->gameObject(), "Title", {width - 60, 76}, 58, Color::White(), {0, 4});
     title->outline = true;
     title->outlineColor = Color(0, 0, 0, 0.25f);
     title->gameObject().AddComponent<UILanguageText>()->key = key;
@@ -71,7 +73,7 @@ void BackOnClick(engine::Button* button, UIPanel* panel) {
 
 // A small round switch with an icon that shows whether its option is on.
 engine::Image* OptionButton(GameObject& parent, const std::string& name, Vec2 at, engine::Button*& button) {
-    button = uikit::RoundButton(parent, name, "", uikit::kOption, 92, at);
+    button = uikit::RoundButton(parent, name, "", palette::kOption, 92, at);
     return uikit::Image(button->gameObject(), "Icon", "", {58, 58}, {0, 2});
 }
 }  // namespace
@@ -84,17 +86,18 @@ void BuildPausePanel(GameObject& panels) {
         pause->goParent = engine::Ref<GameObject>(content);
         auto* ui = panel.GetComponent<UIPanel>();
         // Back (the key or the continue button) goes back to the HUD and plays on.
-        uikit::Bind(ui->eventBack, pause, &UIGamePausePanel::BtnContinue);
+        QxTool::SubscribeWhileAlive(ui->eventBack, pause, &UIGamePausePanel::BtnContinue);
 
         GameObject* card = Card(*content, {540, 600}, -10, true);
-        engine::Image* badge = uikit::Image(*card, "Badge", "ui_round", {136, 136}, {0, 300}, uikit::kHome);
+        engine::Image* badge = uikit::Image(*card, "Badge", "ui_round", {136, 136}, {0, 300}, palette::kHome);
         uikit::Image(badge->gameObject(), "Icon", "icon_pause", {84, 84}, {0, 3});
 
-        BackOnClick(uikit::RoundButton(*card, "BtnContinue", "icon_play", uikit::kGo, 176, {0, 120}), ui);
-        ThenOpen(uikit::RoundButton(*card, "BtnPauseRestart", "icon_restart", uikit::kRetry, 124, {-96, -70}),
-                 pause, &UIGamePausePanel::BtnRestart, "GamePlayPanel");
-        ThenOpen(uikit::RoundButton(*card, "BtnPauseMenu", "icon_home", uikit::kHome, 124, {96, -70}), pause,
-                 &UIGamePausePanel::BtnBackMenu, "UILevelCtrl");
+        BackOnClick(uikit::RoundButton(*card, "BtnContinue", "icon_play", palette::kGo, 176, {0, 120}), ui);
+        ThenOpen(
+            uikit::RoundButton(*card, "BtnPauseRestart", "icon_restart", palette::kRetry, 124, {-96, -70}),
+            pause, &UIGamePausePanel::BtnRestart, "GamePlayPanel");
+        ThenOpen(uikit::RoundButton(*card, "BtnPauseMenu", "icon_home", palette::kHome, 124, {96, -70}),
+                 pause, &UIGamePausePanel::BtnBackMenu, "UILevelCtrl");
 
         // Options: sound, music and the on-screen direction buttons.
         uikit::Image(*card, "Line", "", {420, 4}, {0, -160}, Color(0.85f, 0.87f, 0.93f));
@@ -102,20 +105,12 @@ void BuildPausePanel(GameObject& panels) {
         struct Switch {
             const char* name;
             QxTool::UISoundSwitch::_SwitchType type;
-            const char* on;
-            const char* off;
         };
-        const Switch sounds[] = {
-            {"BtnSound", QxTool::UISoundSwitch::_SwitchType::Sound, "icon_sound_on", "icon_sound_off"},
-            {"BtnMusic", QxTool::UISoundSwitch::_SwitchType::Music, "icon_music_on", "icon_music_off"}};
         float x = -124;
-        for (const Switch& s : sounds) {
+        for (const Switch& s : {Switch{"BtnSound", QxTool::UISoundSwitch::_SwitchType::Sound},
+                                Switch{"BtnMusic", QxTool::UISoundSwitch::_SwitchType::Music}}) {
             engine::Image* icon = OptionButton(*card, s.name, {x, -232}, b);
-            auto* sw = b->gameObject().AddComponent<QxTool::UISoundSwitch>();
-            sw->switchType = s.type;
-            sw->imgIcon = engine::Ref<engine::Image>(icon);
-            sw->sprOn = engine::Sprites::Get(s.on);
-            sw->sprOff = engine::Sprites::Get(s.off);
+            uikit::SoundSwitch(*b, *icon, s.type);
             x += 124;
         }
         engine::Image* padIcon = OptionButton(*card, "BtnCtrlSwitch", {x, -232}, b);
@@ -134,15 +129,15 @@ void BuildFailedPanel(GameObject& panels) {
         auto* failed = panel.AddComponent<UIGameFailedPanel>();
         failed->goParent = engine::Ref<GameObject>(content);
         auto* ui = panel.GetComponent<UIPanel>();
-        uikit::Bind(ui->eventBack, failed, &UIGameFailedPanel::BtnBackMenu);
+        QxTool::SubscribeWhileAlive(ui->eventBack, failed, &UIGameFailedPanel::BtnBackMenu);
 
         GameObject* card = Card(*content, {540, 560});
-        Ribbon(*card, uikit::kLost, "txt_failed", 400);
+        Ribbon(*card, palette::kLost, "txt_failed", 400);
         uikit::Image(*card, "Face", "face_sad", {200, 200}, {0, 80});
-        BackOnClick(uikit::RoundButton(*card, "BtnFailedMenu", "icon_home", uikit::kHome, 124, {-110, -150}),
-                    ui);
+        BackOnClick(
+            uikit::RoundButton(*card, "BtnFailedMenu", "icon_home", palette::kHome, 124, {-110, -150}), ui);
         ThenOpen(
-            uikit::RoundButton(*card, "BtnFailedRestart", "icon_restart", uikit::kRetry, 168, {84, -150}),
+            uikit::RoundButton(*card, "BtnFailedRestart", "icon_restart", palette::kRetry, 168, {84, -150}),
             failed, &UIGameFailedPanel::BtnRestart, "GamePlayPanel");
     });
 }
@@ -154,10 +149,10 @@ void BuildSuccessPanel(GameObject& panels) {
         auto* success = panel.AddComponent<UIGameSuccessPanel>();
         success->goParent = engine::Ref<GameObject>(content);
         auto* ui = panel.GetComponent<UIPanel>();
-        uikit::Bind(ui->eventBack, success, &UIGameSuccessPanel::BtnBackMenu);
+        QxTool::SubscribeWhileAlive(ui->eventBack, success, &UIGameSuccessPanel::BtnBackMenu);
 
         GameObject* card = Card(*content, {600, 680});
-        Ribbon(*card, uikit::kGold, "txt_success", 440);
+        Ribbon(*card, palette::kGold, "txt_success", 440);
 
         // Three places for stars; the stars won pop into them one by one.
         struct Place {
@@ -179,12 +174,12 @@ void BuildSuccessPanel(GameObject& panels) {
             uikit::Image(*card, "CoinRow", "ui_pill", {300, 84}, {0, 40}, Color(0.95f, 0.95f, 0.98f));
         uikit::Image(coinRow->gameObject(), "CoinIcon", "coin", {84, 84}, {-104, 2});
         engine::Text* coins =
-            uikit::Text(coinRow->gameObject(), "LevelCoins", {200, 64}, 48, uikit::kInk, {32, 0});
+            uikit::Label(coinRow->gameObject(), "LevelCoins", {200, 64}, 48, palette::kInk, {32, 0});
         success->txtLevelCoin = engine::Ref<engine::Text>(coins);
 
-        engine::Button* ad = uikit::BarButton(*card, "BtnDouble", uikit::kVideo, {280, 96}, {0, -76});
+        engine::Button* ad = uikit::BarButton(*card, "BtnDouble", palette::kVideo, {280, 96}, {0, -76});
         uikit::Image(ad->gameObject(), "Icon", "icon_video", {72, 72}, {-78, 2});
-        engine::Text* x2 = uikit::Text(ad->gameObject(), "Label", {140, 70}, 52, Color::White(), {36, 2});
+        engine::Text* x2 = uikit::Label(ad->gameObject(), "Label", {140, 70}, 52, Color::White(), {36, 2});
         x2->text("x2");
         x2->outline = true;
         x2->outlineColor = Color(0, 0, 0, 0.25f);
@@ -194,12 +189,12 @@ void BuildSuccessPanel(GameObject& panels) {
 
         GameObject* buttons = uikit::Box(*card, "Buttons", {560, 180}, {0, -222});
         motion::ScaleIn(*buttons, 0.6f);
-        BackOnClick(uikit::RoundButton(*buttons, "BtnSuccessMenu", "icon_home", uikit::kHome, 116, {-186, 0}),
-                    ui);
+        BackOnClick(
+            uikit::RoundButton(*buttons, "BtnSuccessMenu", "icon_home", palette::kHome, 116, {-186, 0}), ui);
         ThenOpen(
-            uikit::RoundButton(*buttons, "BtnSuccessRestart", "icon_restart", uikit::kRetry, 116, {-48, 0}),
+            uikit::RoundButton(*buttons, "BtnSuccessRestart", "icon_restart", palette::kRetry, 116, {-48, 0}),
             success, &UIGameSuccessPanel::BtnRestart, "GamePlayPanel");
-        uikit::OnClick(uikit::RoundButton(*buttons, "BtnNext", "icon_next", uikit::kGo, 168, {146, 0}),
+        uikit::OnClick(uikit::RoundButton(*buttons, "BtnNext", "icon_next", palette::kGo, 168, {146, 0}),
                        success, &UIGameSuccessPanel::BtnNextLevel);
 
         // The buttons and the video offer come in once the stars are out, on every win.

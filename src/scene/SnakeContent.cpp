@@ -14,10 +14,10 @@
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/VisualStateMachine.h"
-#include "scene/Animations.h"
-#include "scene/DoorEntry.h"
-#include "scene/PlayOnEnable.h"
-#include "scene/SceneKit.h"
+#include "scene/behaviour/DoorEntry.h"
+#include "scene/behaviour/PlayOnEnable.h"
+#include "scene/kit/Animations.h"
+#include "scene/kit/SceneKit.h"
 
 using engine::Color;
 using engine::GameObject;

@@ -10,12 +10,13 @@
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
-#include "scene/CurrentCharHead.h"
-#include "scene/MenuAnimations.h"
-#include "scene/MenuKit.h"
-#include "scene/MenuScreen.h"
-#include "scene/PageDots.h"
-#include "scene/TweenKit.h"
+#include "scene/behaviour/CurrentCharHead.h"
+#include "scene/behaviour/MenuScreen.h"
+#include "scene/behaviour/PageDots.h"
+#include "scene/kit/MenuAnimations.h"
+#include "scene/kit/MenuKit.h"
+#include "scene/kit/Palette.h"
+#include "scene/kit/TweenKit.h"
 #include "ui/RedPointItem.h"
 #include "ui/RedPointRole.h"
 #include "ui/UIBigLevel.h"
@@ -32,9 +33,6 @@ using engine::GameObject;
 using engine::Vec2;
 
 namespace {
-const Color kLockVeil{0.94f, 0.95f, 0.98f, 0.78f};
-const Color kLockInk{0.55f, 0.58f, 0.68f};
-
 // A child covering the part of its parent between the anchor points `min` and `max` (0 to 1 each way), so
 // that it grows and shrinks with its parent.
 GameObject* Area(GameObject& parent, const std::string& name, Vec2 min, Vec2 max) {
@@ -47,22 +45,12 @@ GameObject* Area(GameObject& parent, const std::string& name, Vec2 min, Vec2 max
 
 engine::Image* AreaImage(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 min,
                          Vec2 max, Color color = Color::White()) {
-    auto* img = Area(parent, name, min, max)->AddComponent<engine::Image>();
-    img->sprite(engine::Sprites::Get(sprite));
-    if (img->sprite() && img->sprite()->border[0] > 0) img->sliced = true;
-    img->color(color);
-    img->raycastTarget = false;
-    return img;
+    return uikit::AddImage(*Area(parent, name, min, max), sprite, color);
 }
 
 engine::Text* AreaText(GameObject& parent, const std::string& name, Vec2 min, Vec2 max, int fontSize,
                        Color color) {
-    auto* t = Area(parent, name, min, max)->AddComponent<engine::Text>();
-    t->fontSize = fontSize;
-    t->color(color);
-    t->bold = true;
-    t->bestFit = true;
-    return t;
+    return uikit::AddLabel(*Area(parent, name, min, max), fontSize, color);
 }
 
 // A small-level tile: its coloured face with the number and three stars, the lock over it while the level
@@ -96,8 +84,8 @@ void SmallTile(GameObject& tile, bool paged) {
 
     GameObject* closed = Area(tile, "Locked", {0, 0}, {1, 1});
     level->goLock = engine::Ref<GameObject>(closed);
-    AreaImage(*closed, "Veil", "ui_tile", {0, 0}, {1, 1}, kLockVeil);
-    AreaImage(*closed, "Lock", "icon_lock", {0.22f, 0.26f}, {0.78f, 0.74f}, kLockInk);
+    AreaImage(*closed, "Veil", "ui_tile", {0, 0}, {1, 1}, palette::kLockVeil);
+    AreaImage(*closed, "Lock", "icon_lock", {0.22f, 0.26f}, {0.78f, 0.74f}, palette::kLockInk);
     closed->SetActive(false);
 
     engine::Image* medal = AreaImage(tile, "Medal", "icon_medal", {0.62f, 0.7f}, {1.04f, 1.06f});
@@ -124,7 +112,7 @@ UIBigLevel* PartTile(GameObject& tile, bool header) {
     GameObject* open = Area(tile, "Open", {0, 0}, {1, 1});
     part->goUnlcok = engine::Ref<GameObject>(open);
     AreaImage(*open, "Star", "star", {0.1f, 0.05f}, {0.34f, 0.29f});
-    engine::Text* stars = AreaText(*open, "Stars", {0.34f, 0.04f}, {0.94f, 0.3f}, 52, uikit::kInk);
+    engine::Text* stars = AreaText(*open, "Stars", {0.34f, 0.04f}, {0.94f, 0.3f}, 52, palette::kInk);
     part->txtStarInfo = engine::Ref<engine::Text>(stars);
 
     GameObject* closed = Area(tile, "Locked", {0, 0}, {1, 1});
@@ -132,10 +120,36 @@ UIBigLevel* PartTile(GameObject& tile, bool header) {
     AreaImage(*closed, "Veil", "ui_round", {0.14f, 0.3f}, {0.86f, 0.96f}, Color(0.2f, 0.22f, 0.32f, 0.55f));
     AreaImage(*closed, "Lock", "icon_lock", {0.32f, 0.45f}, {0.68f, 0.81f});
     AreaImage(*closed, "Star", "star", {0.14f, 0.05f}, {0.38f, 0.29f});
-    engine::Text* need = AreaText(*closed, "Need", {0.38f, 0.04f}, {0.9f, 0.3f}, 52, kLockInk);
+    engine::Text* need = AreaText(*closed, "Need", {0.38f, 0.04f}, {0.9f, 0.3f}, 52, palette::kLockInk);
     part->textUnlcok = engine::Ref<engine::Text>(need);
     closed->SetActive(false);
     return part;
+}
+
+// What both layouts show of a part: its background over the whole screen, which keeps the taps that reach it,
+engine::Image* PartBackground(GameObject& parent) {
+    engine::Image* bg = AreaImage(parent, "Background", "bg_1", {0, 0}, {1, 1});
+    bg->raycastTarget = true;
+    return bg;
+}
+
+// its title on a ribbon over its levels,
+engine::Text* PartTitle(GameObject& levels) {
+    engine::Image* ribbon = uikit::Image(levels, "TitleBar", "ui_bar", {330, 96}, {0, 380}, palette::kHome);
+    engine::Text* title = uikit::Label(ribbon->gameObject(), "Title", {290, 70}, 54, Color::White(), {0, 3});
+    menukit::OnFace(*title, palette::kHome);
+    return title;
+}
+
+// and the card of its level tiles, five to a row (returns the grid the tiles go in).
+GameObject* LevelGrid(GameObject& levels) {
+    engine::Image* card = uikit::Image(levels, "Card", "ui_card", {690, 400}, {0, -110}, palette::kCardTint);
+    GameObject* grid = uikit::Box(card->gameObject(), "Grid", {650, 350});
+    auto* cells = grid->AddComponent<engine::GridLayoutGroup>();
+    cells->cellSize = {118, 158};
+    cells->spacing = {12, 18};
+    cells->columns = 5;
+    return grid;
 }
 
 // The part list layout in `content`, driven by the layout's component on `panel`.
@@ -143,23 +157,18 @@ void BuildPartList(GameObject& panel, GameObject& content) {
     auto* ctrl = panel.AddComponent<UILevelCtrl_SmallScorll>();
     ctrl->goParent = engine::Ref<GameObject>(&content);
 
-    engine::Image* bg = AreaImage(content, "Background", "bg_1", {0, 0}, {1, 1});
-    bg->raycastTarget = true;
-    ctrl->imgBg = engine::Ref<engine::Image>(bg);
+    ctrl->imgBg = engine::Ref<engine::Image>(PartBackground(content));
 
     GameObject* middle = uikit::Box(content, "Levels", {720, 900}, {0, 10});
     menukit::RiseOnShow(*middle);
 
-    engine::Image* ribbon = uikit::Image(*middle, "TitleBar", "ui_bar", {330, 96}, {0, 380}, uikit::kHome);
-    engine::Text* title = uikit::Text(ribbon->gameObject(), "Title", {290, 70}, 54, Color::White(), {0, 3});
-    menukit::OnFace(*title, uikit::kHome);
-    ctrl->txtBigNum = engine::Ref<engine::Text>(title);
+    ctrl->txtBigNum = engine::Ref<engine::Text>(PartTitle(*middle));
     engine::Button* left =
-        uikit::RoundButton(*middle, "BtnPartLeft", "icon_left", uikit::kGo, 92, {-260, 380});
+        uikit::RoundButton(*middle, "BtnPartLeft", "icon_left", palette::kGo, 92, {-260, 380});
     uikit::OnClick(left, ctrl, &UILevelCtrl_SmallScorll::OnClickLeft);
     ctrl->goBtnLeft = engine::Ref<GameObject>(&left->gameObject());
     engine::Button* right =
-        uikit::RoundButton(*middle, "BtnPartRight", "icon_right", uikit::kGo, 92, {260, 380});
+        uikit::RoundButton(*middle, "BtnPartRight", "icon_right", palette::kGo, 92, {260, 380});
     uikit::OnClick(right, ctrl, &UILevelCtrl_SmallScorll::OnClickRight);
     ctrl->goBtnRight = engine::Ref<GameObject>(&right->gameObject());
 
@@ -177,14 +186,7 @@ void BuildPartList(GameObject& panel, GameObject& content) {
     });
     ctrl->big01 = engine::Ref<UIBigLevel>(first->GetComponent<UIBigLevel>());
 
-    engine::Image* card =
-        uikit::Image(*middle, "Card", "ui_card", {690, 400}, {-0, -110}, menukit::kCardTint);
-    GameObject* grid = uikit::Box(card->gameObject(), "Grid", {650, 350});
-    auto* cells = grid->AddComponent<engine::GridLayoutGroup>();
-    cells->cellSize = {118, 158};
-    cells->spacing = {12, 18};
-    cells->columns = 5;
-    GameObject* tile = panel.scene().CreateUI("Small_1", grid, [](GameObject& t) {
+    GameObject* tile = panel.scene().CreateUI("Small_1", LevelGrid(*middle), [](GameObject& t) {
         t.sizeDelta({118, 158});
         SmallTile(t, false);
     });
@@ -203,31 +205,17 @@ void BuildPaged(GameObject& panel, GameObject& content) {
     // Pages are copied from their builder, so everything of a page is made inside it.
     GameObject* page = panel.scene().CreateUI("Page_1", strip, [](GameObject& pg) {
         auto* part = pg.AddComponent<UIPart>();
-        engine::Image* bg = AreaImage(pg, "Background", "bg_1", {0, 0}, {1, 1});
-        bg->raycastTarget = true;
-        part->imgBg = engine::Ref<engine::Image>(bg);
+        part->imgBg = engine::Ref<engine::Image>(PartBackground(pg));
 
         GameObject* middle = uikit::Box(pg, "Levels", {720, 900}, {0, 10});
-        engine::Image* ribbon =
-            uikit::Image(*middle, "TitleBar", "ui_bar", {330, 96}, {0, 380}, uikit::kHome);
-        engine::Text* title =
-            uikit::Text(ribbon->gameObject(), "Title", {290, 70}, 54, Color::White(), {0, 3});
-        menukit::OnFace(*title, uikit::kHome);
-        part->txtTitle = engine::Ref<engine::Text>(title);
+        part->txtTitle = engine::Ref<engine::Text>(PartTitle(*middle));
         GameObject* header = pg.scene().CreateUI("Header", middle, [](GameObject& h) { PartTile(h, true); });
         header->sizeDelta({250, 250});
         header->anchoredPosition({0, 200});
         header->localScale({0.8f, 0.8f, 1});
         part->bigLevel = engine::Ref<UIBigLevel>(header->GetComponent<UIBigLevel>());
 
-        engine::Image* card =
-            uikit::Image(*middle, "Card", "ui_card", {690, 400}, {0, -110}, menukit::kCardTint);
-        GameObject* grid = uikit::Box(card->gameObject(), "Grid", {650, 350});
-        auto* cells = grid->AddComponent<engine::GridLayoutGroup>();
-        cells->cellSize = {118, 158};
-        cells->spacing = {12, 18};
-        cells->columns = 5;
-        part->parentLevels = engine::Ref<GameObject>(grid);
+        part->parentLevels = engine::Ref<GameObject>(LevelGrid(*middle));
     });
     page->anchors({0, 0}, {1, 1});
     page->sizeDelta({0, 0});
@@ -263,21 +251,13 @@ void BuildFrame(GameObject& content, GameObject& characters, GameObject& upgrade
     struct Switch {
         const char* name;
         QxTool::UISoundSwitch::_SwitchType type;
-        const char* on;
-        const char* off;
         float x;
     };
-    const Switch switches[] = {
-        {"BtnMenuSound", QxTool::UISoundSwitch::_SwitchType::Sound, "icon_sound_on", "icon_sound_off", -222},
-        {"BtnMenuMusic", QxTool::UISoundSwitch::_SwitchType::Music, "icon_music_on", "icon_music_off", -136}};
-    for (const Switch& s : switches) {
+    for (const Switch& s : {Switch{"BtnMenuSound", QxTool::UISoundSwitch::_SwitchType::Sound, -222},
+                            Switch{"BtnMenuMusic", QxTool::UISoundSwitch::_SwitchType::Music, -136}}) {
         engine::Button* b = nullptr;
         engine::Image* icon = menukit::IconButton(*top, s.name, {s.x, 0}, 76, b, {1, 0.5f});
-        auto* sw = b->gameObject().AddComponent<QxTool::UISoundSwitch>();
-        sw->switchType = s.type;
-        sw->imgIcon = engine::Ref<engine::Image>(icon);
-        sw->sprOn = engine::Sprites::Get(s.on);
-        sw->sprOff = engine::Sprites::Get(s.off);
+        uikit::SoundSwitch(*b, *icon, s.type);
     }
     engine::Button* b = nullptr;
     engine::Image* langIcon = menukit::IconButton(*top, "BtnLanguage", {-50, 0}, 76, b, {1, 0.5f});
@@ -297,15 +277,16 @@ void BuildFrame(GameObject& content, GameObject& characters, GameObject& upgrade
         float x;
         GameObject* panel;
     };
-    const Way ways[] = {{"BtnCharacters", uikit::kVideo, "", "Characters", "角色", -168, &characters},
-                        {"BtnUpgrades", uikit::kRetry, "icon_upgrade", "Upgrades", "升级", 168, &upgrades}};
+    const Way ways[] = {{"BtnCharacters", palette::kVideo, "", "Characters", "角色", -168, &characters},
+                        {"BtnUpgrades", palette::kRetry, "icon_upgrade", "Upgrades", "升级", 168, &upgrades}};
     for (const Way& w : ways) {
         engine::Button* button = uikit::BarButton(*bottom, w.name, w.face, {310, 150}, {w.x, 0});
         GameObject& go = button->gameObject();
         engine::Image* icon = uikit::Image(go, "Icon", w.icon, {104, 104}, {-88, 4});
         icon->preserveAspect = true;
         if (!*w.icon) go.AddComponent<CurrentCharHead>()->image = engine::Ref<engine::Image>(icon);
-        engine::Text* label = menukit::Label(go, "Label", {170, 64}, 40, Color::White(), w.en, w.cn, {58, 2});
+        engine::Text* label = uikit::Label(go, "Label", {170, 64}, 40, Color::White(), {58, 2});
+        menukit::InBothLanguages(*label, w.en, w.cn);
         menukit::OnFace(*label, w.face);
         auto* open = go.AddComponent<UIBtnOpenPanel>();
         open->refer = UIBtnOpenPanel::ReferType::Target;

@@ -7,7 +7,8 @@
 #include "platform/Scene.h"
 #include "platform/ScrollRect.h"
 #include "platform/Text.h"
-#include "scene/MenuKit.h"
+#include "scene/kit/MenuKit.h"
+#include "scene/kit/Palette.h"
 #include "ui/UIPanel.h"
 #include "ui/UIUpgradeItem.h"
 #include "ui/UIUpgradePanel.h"
@@ -26,13 +27,13 @@ void Row(GameObject& row) {
     row.sizeDelta({kRowWidth, kRowHeight});
     auto* item = row.AddComponent<UIUpgradeItem>();
     engine::Image* card =
-        uikit::Image(row, "Card", "ui_card", {kRowWidth, kRowHeight}, {}, menukit::kCardTint);
+        uikit::Image(row, "Card", "ui_card", {kRowWidth, kRowHeight}, {}, palette::kCardTint);
     card->raycastTarget = true;
     engine::Image* icon = uikit::Image(row, "Icon", "", {110, 110}, {-270, 0});
     item->imgIcon = engine::Ref<engine::Image>(icon);
 
     // The text column runs from x = -200 to 140: the name, the pips under it, the description under them.
-    engine::Text* name = uikit::Text(row, "Name", {340, 46}, 38, uikit::kInk, {-30, 48});
+    engine::Text* name = uikit::Label(row, "Name", {340, 46}, 38, palette::kInk, {-30, 48});
     name->alignment = engine::TextAnchor::MiddleLeft;
     item->txtName = engine::Ref<engine::Text>(name);
     for (int i = 0; i < 5; ++i) {
@@ -40,25 +41,25 @@ void Row(GameObject& row) {
                                           {-185.0f + 32.0f * static_cast<float>(i), 8});
         item->imgsLevel.emplace_back(pip);
     }
-    engine::Text* desc = uikit::Text(row, "Desc", {340, 62}, 23, menukit::kSoftInk, {-30, -40});
+    engine::Text* desc = uikit::Label(row, "Desc", {340, 62}, 23, palette::kSoftInk, {-30, -40});
     desc->alignment = engine::TextAnchor::MiddleLeft;
     desc->bold = false;
     item->txtDesc = engine::Ref<engine::Text>(desc);
 
     GameObject* normal = uikit::Box(row, "Normal", {170, 100}, {240, 0});
     item->goNorLevel = engine::Ref<GameObject>(normal);
-    engine::Button* upgrade = uikit::BarButton(*normal, "BtnUpgrade", uikit::kGo, {170, 100});
+    engine::Button* upgrade = uikit::BarButton(*normal, "BtnUpgrade", palette::kGo, {170, 100});
     uikit::OnClick(upgrade, item, &UIUpgradeItem::OnClick);
     item->btnUpgrade = engine::Ref<engine::Button>(upgrade);
     uikit::Image(upgrade->gameObject(), "Coin", "coin", {50, 50}, {-50, 3});
-    engine::Text* price = uikit::Text(upgrade->gameObject(), "Price", {96, 56}, 38, Color::White(), {22, 3});
-    menukit::OnFace(*price, uikit::kGo);
+    engine::Text* price = uikit::Label(upgrade->gameObject(), "Price", {96, 56}, 38, Color::White(), {22, 3});
+    menukit::OnFace(*price, palette::kGo);
     item->txtPrice = engine::Ref<engine::Text>(price);
 
-    engine::Image* full = uikit::Image(row, "Full", "ui_bar", {170, 100}, {240, 0}, uikit::kGold);
-    engine::Text* max =
-        menukit::Label(full->gameObject(), "Max", {140, 60}, 40, Color::White(), "MAX", "满级", {0, 3});
-    menukit::OnFace(*max, uikit::kGold);
+    engine::Image* full = uikit::Image(row, "Full", "ui_bar", {170, 100}, {240, 0}, palette::kGold);
+    engine::Text* max = uikit::Label(full->gameObject(), "Max", {140, 60}, 40, Color::White(), {0, 3});
+    menukit::InBothLanguages(*max, "MAX", "满级");
+    menukit::OnFace(*max, palette::kGold);
     item->goFullLevel = engine::Ref<GameObject>(&full->gameObject());
     full->gameObject().SetActive(false);
 }

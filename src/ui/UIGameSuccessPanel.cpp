@@ -16,11 +16,11 @@
 
 void UIGameSuccessPanel::Start() {
     if (FlowManager::TryInstance())
-        FlowManager::Subscribe(&FlowManager::eventOnState, this, &UIGameSuccessPanel::Show);
+        FlowManager::Subscribe(&FlowManager::eventOnSuccess, this, &UIGameSuccessPanel::Show);
 }
 
-void UIGameSuccessPanel::Show(E_FlowState state) {
-    if (state != E_FlowState::Success) return;
+void UIGameSuccessPanel::Show(const LevelResult& result) {
+    mResult = result;
     QxTool::QxExtension::SetActiveSafe(&gameObject(), true);
     StartRoutine(ShowRoutine());
 }
@@ -29,14 +29,13 @@ engine::Routine UIGameSuccessPanel::ShowRoutine() {
     QxTool::SoundManager::PlaySound("success", gameObject().position(), 0.0f, 0.0f, 0.0f);
     if (goParent) goParent->SetActive(true);
     co_await engine::WaitForSeconds{kFirstWait};
-    FlowManager* flow = FlowManager::instance();
-    const int count = flow ? flow->curStarCount() : 0;
+    const int count = mResult.stars;
     for (size_t i = 0; i < goStars.size(); ++i) {
         QxTool::QxExtension::SetActiveSafe(goStars[i].get(), count >= static_cast<int>(i) + 1);
         co_await engine::WaitForSeconds{kStarWait};
     }
     if (fsm) fsm->SetState("StartShow");
-    if (txtLevelCoin) txtLevelCoin->text(std::to_string(GamePlayManager::CurCoin()));
+    if (txtLevelCoin) txtLevelCoin->text(std::to_string(mResult.coins));
     UIPanelManager::SetCurrentPanel(&gameObject());
 }
 
@@ -87,7 +86,7 @@ void UIGameSuccessPanel::BtnAd() {
 }
 
 void UIGameSuccessPanel::TakeReward() {
-    GamePlayManager::AddCoin(GamePlayManager::CurCoin());
+    GamePlayManager::AddCoin(mResult.coins);
     if (txtLevelCoin) txtLevelCoin->text(txtLevelCoin->text() + " x2 ");
     if (goAd) goAd->SetActive(false);
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/flow/E_FlowState.h"
+#include "game/flow/LevelResult.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
@@ -24,7 +24,8 @@ class UIGameSuccessPanel : public engine::Component {
     // Set to "StartShow" once the stars are out; what that shows is scene content.
     engine::Ref<engine::VisualStateMachine> fsm;
 
-    void Show(E_FlowState state);
+    // The won level's show, with the result the flow announced.
+    void Show(const LevelResult& result);
     void Hide();
     void BtnBackMenu();
     void BtnRestart();
@@ -44,4 +45,7 @@ class UIGameSuccessPanel : public engine::Component {
 
   private:
     engine::Routine ShowRoutine();
+
+    // The result on show: its stars pop in, its coins are the label and what the video doubles.
+    LevelResult mResult;
 };

@@ -79,8 +79,11 @@ void UISnakeCtrl::UseFocused() {
     if (!focus) return;
     PlayerData* profile = PlayerData::instance();
     profile->SetSelectChar(focus->data.name);
-    // One save holds everything the tap changed: after a purchase, the coins, the character and its use.
     profile->SaveData();
+    ShowInUse(focus);
+}
+
+void UISnakeCtrl::ShowInUse(UISnakeItem* focus) {
     if (currentItem) currentItem->PlayIdle();
     currentItem = engine::Ref<UISnakeItem>(focus);
     focus->PlayUse();
@@ -89,19 +92,15 @@ void UISnakeCtrl::UseFocused() {
 
 void UISnakeCtrl::BuySnake(UISnakeItem* item) {
     if (!item || item->IsUnlock() || IsBusy()) return;
-    PlayerData* profile = PlayerData::instance();
-    const int price = item->data.price;
-    if (!profile->HasCoin(price)) {
+    if (PlayerData::instance()->BuyChar(item->data.name, item->data.price) == E_BuyResult::NoCoin) {
         UIPopupCtrl::ShowLanguage("tipNoCoin");
         return;
     }
     UIPopupCtrl::ShowLanguage("tipBuyRoleSuccess");
-    // The purchase is what the button then puts in use, so it is the focused entry.
+    // The purchase is in use now, so it is the focused entry.
     selectItem(item);
-    profile->AddCoin(-price);
-    profile->UnlockChar(item->data.name);
     item->RefreshVariable();
-    UseFocused();
+    ShowInUse(item);
     if (UISnakeItemInfo* popup = pnlGetNewRole()) {
         popup->Refresh(item->model);
         popup->gameObject().SetActive(true);

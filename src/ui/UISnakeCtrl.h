@@ -46,6 +46,8 @@ class UISnakeCtrl : public Singleton<UISnakeCtrl> {
     void CentreOnFocus();
     // Puts the focused character in use and saves the profile.
     void UseFocused();
+    // Marks the entry of the character just put in use.
+    void ShowInUse(UISnakeItem* focus);
 
     engine::Ref<UISnakeItem> mSelItem;
     engine::Ref<UISnakeItemInfo> mPanelNewRole;

@@ -40,18 +40,14 @@ void UIUpgradeItem::OnClick() {
         UIPopupCtrl::ShowTip(StaticLanguage::GetTxt("tipItemMaxLevel"));
         return;
     }
-    PlayerData* profile = PlayerData::instance();
-    // The price is read before the level changes.
-    const int price = model->UpgradeCoin();
-    if (!profile->HasCoin(price)) {
+    // The tip names the level before the upgrade.
+    const int level = model->Level();
+    if (PlayerData::instance()->BuyItemLevel(model->templateID(), model->UpgradeCoin()) ==
+        E_BuyResult::NoCoin) {
         UIPopupCtrl::ShowTip(StaticLanguage::GetTxt("tipNoCoin"));
         return;
     }
     QxTool::SoundManager::PlaySound("item_upgrade", gameObject().position(), 0.0f, 0.0f, 0.0f);
-    UIPopupCtrl::ShowTip(StaticLanguage::GetTxt("tipUpgrade" + std::to_string(model->Level())));
-    profile->AddCoin(-price);
-    profile->AddItemLevel(model->templateID());
-    // One save holds both: the coins paid and the level bought.
-    profile->SaveData();
+    UIPopupCtrl::ShowTip(StaticLanguage::GetTxt("tipUpgrade" + std::to_string(level)));
     Refresh(model);
 }

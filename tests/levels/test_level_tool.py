@@ -152,6 +152,30 @@ class CheckerTest(unittest.TestCase):
                 findings = check.check(mutated(change), "test")
                 self.assertTrue(any(message in f for f in findings), findings)
 
+    def test_no_brick_stands_next_to_the_start(self):
+        # The snake starts with no body out: a first move into a brick there cannot ram. Each of the four cells
+        # next to a start in the open is refused; a brick one cell further, or across a corner, is not.
+        def start_at(x, y):
+            return lambda l: setattr(l, "start", (x, y))
+
+        self.assertEqual(check.check(mutated(start_at(3, 2)), "test"), [])
+        for cell, refused in [
+            ((3, 3), True),
+            ((2, 2), True),
+            ((4, 2), True),
+            ((3, 1), True),
+            ((4, 3), False),
+            ((2, 1), False),
+            ((3, 4), False),
+            ((5, 2), False),
+        ]:
+            with self.subTest(cell=cell):
+                level = mutated(start_at(3, 2))
+                level.bricks.append(lv.Element(*cell, "Brick", 1))
+                findings = check.check(level, "test")
+                named = f"test: a brick at {cell} stands next to the snake's start (3, 2)"
+                self.assertEqual([f.startswith(named) for f in findings], [True] if refused else [], findings)
+
     def test_the_start_length_and_super_fruits_pay_for_the_bricks(self):
         def wall(level, n):
             level.bricks += [lv.Element(x, y, "Brick", n) for x, y in [(1, 7), (3, 7), (2, 8), (2, 6)]]

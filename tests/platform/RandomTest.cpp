@@ -36,3 +36,27 @@ TEST_F(RandomTest, RangesStayInsideTheirBounds) {
     EXPECT_TRUE(sawLow && sawHigh);
     EXPECT_EQ(engine::Random::Range(5, 5), 5) << "an empty range gives its lower bound";
 }
+
+TEST_F(RandomTest, EffectsDrawFromAStreamOfTheirOwnThatTheSeedReplaysAndAResetRestarts) {
+    auto effects = [] {
+        std::vector<float> v;
+        for (int i = 0; i < 20; ++i) v.push_back(engine::Random::Effects().value());
+        return v;
+    };
+    engine::Random::InitState(9);
+    const int game = engine::Random::Range(0, 1000000);
+    engine::Random::InitState(9);
+    const auto drawn = effects();
+    EXPECT_EQ(engine::Random::Range(0, 1000000), game) << "effects never move the game's stream";
+    engine::Random::InitState(9);
+    EXPECT_EQ(effects(), drawn) << "a seeded run shows the same effects";
+    engine::Random::InitState(10);
+    EXPECT_NE(effects(), drawn);
+
+    engine::Random::InitState(0);
+    const auto fresh = effects();
+    engine::Random::InitState(9);
+    effects();
+    engine::ResetAll();
+    EXPECT_EQ(effects(), fresh) << "the reset point starts the effects' stream afresh";
+}

@@ -57,8 +57,10 @@ class AdsOnPanelsTest : public testing_support::GameWorld {
     static int Seconds(float s) { return static_cast<int>(s * 60.0f + 0.5f); }
 
     // A level won by a run east to the door, played as level `id`; the success panel is then fully shown.
-    void Win(int id = 1) {
+    // A level won with `coins` collected on the way.
+    void Win(int id = 1, int coins = 0) {
         PlayLevel(LevelFromRows({"....", "....", "H..D"}, 0), id);
+        if (coins > 0) GamePlayManager::AddCoin(coins);
         Press('D');
         RunUntil([&] { return State() == E_FlowState::Success; }, 400);
         ASSERT_EQ(State(), E_FlowState::Success);
@@ -88,9 +90,8 @@ class AdsOnPanelsTest : public testing_support::GameWorld {
 }  // namespace
 
 TEST_F(AdsOnPanelsTest, TheDoubleButtonPlaysTheVideoWhichPaysTheLevelsCoinsOnceWhenWatchedToTheEnd) {
-    Win();
-    GamePlayManager::AddCoin(7);
-    scene().Find("LevelCoins")->GetComponent<engine::Text>()->text("7");
+    Win(1, 7);
+    EXPECT_EQ(scene().Find("LevelCoins")->GetComponent<engine::Text>()->text(), "7");
     const int balance = PlayerData::instance()->Coin();
     Tap("BtnDouble");
     EXPECT_EQ(Showing(), "reward");
@@ -113,8 +114,7 @@ TEST_F(AdsOnPanelsTest, TheDoubleButtonPlaysTheVideoWhichPaysTheLevelsCoinsOnceW
 }
 
 TEST_F(AdsOnPanelsTest, SkippingTheVideoPaysNothingAndTheOfferStays) {
-    Win();
-    GamePlayManager::AddCoin(5);
+    Win(1, 5);
     const int balance = PlayerData::instance()->Coin();
     Tap("BtnDouble");
     Frames(Seconds(1));

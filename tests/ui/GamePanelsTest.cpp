@@ -75,11 +75,13 @@ class GamePanelsTest : public testing_support::GameWorld {
     static int Seconds(float s) { return static_cast<int>(s * 60.0f + 0.5f); }
 
     // A level won by a run east: `stars` stars on the way, then the door. Played as level `id`.
-    void Win(int stars, int id = 1) {
+    // A level won with `stars`, and `coins` collected on the way.
+    void Win(int stars, int id = 1, int coins = 0) {
         const std::string row = "H" + std::string(static_cast<size_t>(stars), 'S') +
                                 std::string(static_cast<size_t>(3 - stars), '.') + "D";
         const std::string free(row.size(), '.');
         PlayLevel(LevelFromRows({free, free, free, row}, 0), id);
+        if (coins > 0) GamePlayManager::AddCoin(coins);
         Press('D');
         RunUntil([&] { return State() == E_FlowState::Success; }, 400);
         ASSERT_EQ(State(), E_FlowState::Success);
@@ -284,8 +286,7 @@ TEST_F(GamePanelsTest, TheSuccessPanelRevealsTheStarsOneByOneThenItsButtons) {
 }
 
 TEST_F(GamePanelsWithoutAdsTest, TheVideoButtonWithNoVideoReadyTellsSoAndAddsNothing) {
-    Win(1);
-    GamePlayManager::AddCoin(7);
+    Win(1, 1, 7);
     Frames(Seconds(2.0f) + 1);
     EXPECT_EQ(TextOf("LevelCoins"), "7");
     const int balance = PlayerData::instance()->Coin();
@@ -297,8 +298,7 @@ TEST_F(GamePanelsWithoutAdsTest, TheVideoButtonWithNoVideoReadyTellsSoAndAddsNot
 }
 
 TEST_F(GamePanelsTest, TheDoubledRewardAddsTheLevelsCoinsOnceMore) {
-    Win(1);
-    GamePlayManager::AddCoin(7);
+    Win(1, 1, 7);
     Frames(Seconds(2.0f) + 1);
     const int balance = PlayerData::instance()->Coin();
     auto* panel = scene().Find("SuccessPanel")->GetComponent<UIGameSuccessPanel>();

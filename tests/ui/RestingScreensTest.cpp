@@ -10,7 +10,7 @@
 #include "platform/PointerInput.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
-#include "scene/PressReaction.h"
+#include "scene/behaviour/PressReaction.h"
 #include "support/MenuWorld.h"
 #include "ui/UIDialogCtrl.h"
 #include "ui/UILevelCtrl.h"

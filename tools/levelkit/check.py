@@ -136,6 +136,14 @@ def check(level: Level, name: str) -> list[str]:
     if out:
         return out
 
+    # Nothing of the body is out at the start: a first move into a brick has no segment to pay the ram with
+    # and kills the snake at once.
+    for n in _neighbours(level.start):
+        if n in bricks:
+            bad(
+                f"a brick at {n} stands next to the snake's start {level.start}: "
+                "a first move into it has no body to ram with"
+            )
     if not _unfolds(level):
         bad(f"the start length {level.length} finds no free path out of the start {level.start}")
     budget = level.length + SUPER_FOOD_GROWTH * sum(

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "framework/SoundManager.h"
-#include "game/board/FlowLinks.h"
 #include "game/board/MapManager.h"
-#include "game/board/SnakeLinks.h"
+#include "game/flow/FxManager.h"
 #include "game/snake/SObj_Char.h"
+#include "game/snake/SnakeCtrl.h"
+#include "game/snake/SnakeHead.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -14,7 +15,7 @@
 
 namespace {
 void ShowBomb(engine::Vec3 at) {
-    if (IBoardFx* fx = BoardLinks::Fx()) fx->ShowBrickBomb(at);
+    if (FxManager* fx = FxManager::TryInstance()) fx->ShowBrickBomb(at);
 }
 }  // namespace
 
@@ -49,7 +50,7 @@ void Brick::AddToPool() {
 }
 
 void Brick::OnPlayerCollion() {
-    IBoardSnake* head = QxTool::Port<IBoardSnake>::TryGet();
+    SnakeHead* head = SnakeCtrl::Head();
     if (head) head->SubCount();
     int damage = 1 + (head ? head->ExtraAtk() : 0) + SObj_Char::GetCurrent().GetAttack();
     count -= damage;
@@ -76,8 +77,9 @@ void Brick::OnLightning() {
     int a = engine::Random::Range(1, 3);
     count -= a;
     if (count > 0)
-        if (IBoardFx* fx = BoardLinks::Fx()) fx->ShowTextEnerge(centerPos(), "-" + std::to_string(a));
-    if (IBoardFx* fx = BoardLinks::Fx()) fx->ShowLightningAttack(centerPos());
+        if (FxManager* fx = FxManager::TryInstance())
+            fx->ShowTextEnerge(centerPos(), "-" + std::to_string(a));
+    if (FxManager* fx = FxManager::TryInstance()) fx->ShowLightningAttack(centerPos());
     Check();
 }
 

@@ -1,7 +1,7 @@
 #include "game/board/BrickProperty.h"
 
 #include "game/board/Brick.h"
-#include "game/board/FlowLinks.h"
+#include "game/flow/FlowManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -23,7 +23,7 @@ void BrickProperty::Init(PType pt, int v, float t) {
 }
 
 void BrickProperty::Start() {
-    BoardLinks::SubscribeFlow(&IPlayFlow::UpdateEvent, this, &BrickProperty::OnUpdate);
+    FlowManager::Subscribe(&FlowManager::eventOnUpdate, this, &BrickProperty::OnUpdate);
     brick = engine::Ref<Brick>(gameObject().GetComponent<Brick>());
 }
 

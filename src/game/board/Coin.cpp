@@ -1,7 +1,9 @@
 #include "game/board/Coin.h"
 
-#include "game/board/FlowLinks.h"
 #include "game/board/MapManager.h"
+#include "game/flow/FlowManager.h"
+#include "game/flow/FxManager.h"
+#include "game/flow/GamePlayManager.h"
 #include "platform/GameObject.h"
 
 void Coin::Init(const std::string& keyPos, int n) {
@@ -13,7 +15,7 @@ void Coin::Init(const std::string& keyPos, int n) {
 void Coin::Start() {
     if (!anim)
         anim = engine::Ref<engine::Animator>(gameObject().GetComponentInChildren<engine::Animator>(true));
-    BoardLinks::SubscribeFlow(&IPlayFlow::UpdateEvent, this, &Coin::OnUpdate);
+    FlowManager::Subscribe(&FlowManager::eventOnUpdate, this, &Coin::OnUpdate);
 }
 
 void Coin::OnUpdate() {
@@ -24,8 +26,8 @@ void Coin::OnUpdate() {
 void Coin::OnCollision() {
     engine::Vec3 at = centerPos();
     gameObject().SetActive(false);
-    if (IBoardFx* fx = BoardLinks::Fx()) fx->ShowCoinCollect(at, "+" + std::to_string(num));
-    BoardLinks::AddCoin(num);
+    if (FxManager* fx = FxManager::TryInstance()) fx->ShowCoinCollect(at, "+" + std::to_string(num));
+    GamePlayManager::AddCoin(num);
     if (MapManager* map = MapManager::instance()) map->AddCoinToPool(this);
 }
 

@@ -1,7 +1,7 @@
 #include "game/board/Door.h"
 
-#include "framework/Port.h"
-#include "game/board/SnakeLinks.h"
+#include "game/snake/SnakeCtrl.h"
+#include "game/snake/SnakeHead.h"
 #include "platform/GameObject.h"
 
 void Door::Init(AxisPos pos) {
@@ -12,5 +12,5 @@ void Door::Init(AxisPos pos) {
 }
 
 void Door::OnCollision() {
-    if (IBoardSnake* head = QxTool::Port<IBoardSnake>::TryGet()) head->ToDoor();
+    if (SnakeHead* head = SnakeCtrl::Head()) head->ToDoor();
 }

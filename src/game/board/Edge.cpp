@@ -1,8 +1,9 @@
 #include "game/board/Edge.h"
 
 #include "game/board/AxisManager.h"
-#include "game/board/FlowLinks.h"
-#include "game/board/SnakeLinks.h"
+#include "game/flow/CamFollow.h"
+#include "game/snake/SnakeCtrl.h"
+#include "game/snake/SnakeHead.h"
 
 void Edge::Init(int w, int h) {
     gameObject().MakeUI();
@@ -10,8 +11,7 @@ void Edge::Init(int w, int h) {
     width = w;
     height = h;
     engine::Vec3 center = camPos ? camPos->position() : gameObject().position();
-    if (IBoardCamera* cam = QxTool::Port<IBoardCamera>::TryGet())
-        cam->InitPos(center, gameObject().position());
+    if (CamFollow* cam = CamFollow::TryInstance()) cam->InitPos(center, gameObject().position());
 }
 
 bool Edge::IsOutRange(AxisPos axis) const {
@@ -19,5 +19,5 @@ bool Edge::IsOutRange(AxisPos axis) const {
 }
 
 void Edge::OnCollision() {
-    if (IBoardSnake* head = QxTool::Port<IBoardSnake>::TryGet()) head->OnDead();
+    if (SnakeHead* head = SnakeCtrl::Head()) head->OnDead();
 }

@@ -3,22 +3,24 @@
 #include <cmath>
 
 #include "framework/EventTools.h"
-#include "framework/Port.h"
-#include "game/board/FlowLinks.h"
+#include "game/flow/FlowManager.h"
+#include "game/snake/SnakeCtrl.h"
+#include "game/snake/SnakeHead.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 
 void Edge_Light::Start() {
-    if (!target) target = engine::Ref<IBoardSnake>(QxTool::Port<IBoardSnake>::TryGet());
-    if (IPlayFlow* flow = QxTool::Port<IPlayFlow>::TryGet()) {
+    if (!target) target = engine::Ref<SnakeHead>(SnakeCtrl::Head());
+    if (FlowManager* flow = FlowManager::TryInstance()) {
         mRestsOutOfPlay = true;
         mPlaying = flow->isPlaying();
-        QxTool::SubscribeWhileAlive(flow->StateChangedEvent(), this, &Edge_Light::OnFlowChanged);
+        QxTool::SubscribeWhileAlive(flow->eventOnState, this, &Edge_Light::OnFlowChanged);
     }
 }
 
-void Edge_Light::OnFlowChanged() {
-    if (IPlayFlow* flow = QxTool::Port<IPlayFlow>::TryGet()) mPlaying = flow->isPlaying();
+void Edge_Light::OnFlowChanged(E_FlowState) {
+    // The flow's own state, not the one announced: a reset is announced while the state stays as it was.
+    if (FlowManager* flow = FlowManager::TryInstance()) mPlaying = flow->isPlaying();
     Sleep(false);
 }
 

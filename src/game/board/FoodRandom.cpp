@@ -1,8 +1,10 @@
 #include "game/board/FoodRandom.h"
 
-#include "game/board/FlowLinks.h"
 #include "game/board/MapManager.h"
-#include "game/board/SnakeLinks.h"
+#include "game/flow/FlowManager.h"
+#include "game/flow/FxManager.h"
+#include "game/snake/SnakeCtrl.h"
+#include "game/snake/SnakeHead.h"
 #include "platform/GameObject.h"
 
 void FoodRandom::Init(AxisPos pos) {
@@ -15,7 +17,7 @@ void FoodRandom::Init(AxisPos pos) {
 void FoodRandom::Start() {
     if (!anim)
         anim = engine::Ref<engine::Animator>(gameObject().GetComponentInChildren<engine::Animator>(true));
-    BoardLinks::SubscribeFlow(&IPlayFlow::UpdateEvent, this, &FoodRandom::OnUpdate);
+    FlowManager::Subscribe(&FlowManager::eventOnUpdate, this, &FoodRandom::OnUpdate);
 }
 
 void FoodRandom::OnUpdate() {
@@ -24,10 +26,10 @@ void FoodRandom::OnUpdate() {
 }
 
 void FoodRandom::OnCollision() {
-    IBoardSnake* head = QxTool::Port<IBoardSnake>::TryGet();
+    SnakeHead* head = SnakeCtrl::Head();
     int bonus = head ? head->MutipleValue() : 0;
     if (head) head->AddExtendBody(1);
-    if (IBoardFx* fx = BoardLinks::Fx()) fx->ShowCollectFood(centerPos(), 1 + bonus);
+    if (FxManager* fx = FxManager::TryInstance()) fx->ShowCollectFood(centerPos(), 1 + bonus);
     Hide();
 }
 

@@ -9,16 +9,18 @@
 #include "game/board/Coin.h"
 #include "game/board/Door.h"
 #include "game/board/Edge.h"
-#include "game/board/FlowLinks.h"
 #include "game/board/Food.h"
 #include "game/board/FoodRandom.h"
-#include "game/board/ItemLinks.h"
 #include "game/board/LevelInfo.h"
 #include "game/board/ResManager.h"
-#include "game/board/SnakeLinks.h"
 #include "game/board/Star.h"
 #include "game/data/GlobalParms.h"
 #include "game/data/StaticResLevel.h"
+#include "game/flow/FeverManager.h"
+#include "game/flow/FlowManager.h"
+#include "game/flow/GamePlayManager.h"
+#include "game/items/ItemCreater.h"
+#include "game/snake/SnakeCtrl.h"
 #include "platform/CanvasScaler.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -31,11 +33,6 @@ engine::Ref<MapManager>& Slot() {
     static engine::Ref<MapManager> slot;
     ENGINE_REGISTER_STATIC_RESET([] { Slot() = engine::Ref<MapManager>(); });
     return slot;
-}
-
-// The run's counters start again with every board (an error line when there is no run manager).
-void ResetRun() {
-    if (IBoardCoins* coins = QxTool::Port<IBoardCoins>::Get()) coins->_ResetGame();
 }
 
 bool IsFoodLike(const Element* e) {
@@ -80,7 +77,7 @@ void MapManager::Start() {
             poolRandomFoods.push_back(f);
         }
     }
-    BoardLinks::SubscribeFlow(&IPlayFlow::MaxFrameEvent, this, &MapManager::OnMaxFrame);
+    FlowManager::Subscribe(&FlowManager::eventOnMaxFrame, this, &MapManager::OnMaxFrame);
 }
 
 void MapManager::OnMaxFrame() {
@@ -184,7 +181,7 @@ void MapManager::ResetMap() {
         AddEmptyKey(key);
     }
     dictBrick.clear();
-    if (IBoardItems* items = QxTool::Port<IBoardItems>::TryGet()) items->Reset();
+    if (ItemCreater* items = ItemCreater::instance.get()) items->Reset();
     std::vector<Element*> others;
     others.reserve(dictOther.size());
     for (auto& [key, e] : dictOther)
@@ -213,7 +210,7 @@ void MapManager::ResetMap() {
         mEmptySlot.clear();
         emptyPosKey.clear();
         snakePosKey.clear();
-        ResetRun();
+        GamePlayManager::ResetGame();
         return;
     }
     mWidth = mLevel->width;
@@ -227,8 +224,8 @@ void MapManager::ResetMap() {
         for (int y = 0; y < mHeight; ++y)
             PushEmptyKey(AxisPos::GetKey(x, y));
 
-    IPlayFlow* flow = QxTool::Port<IPlayFlow>::TryGet();
-    curBrickColor = ResManager::GetBrickColor(flow ? flow->CurBig() : 1);
+    FlowManager* flow = FlowManager::TryInstance();
+    curBrickColor = ResManager::GetBrickColor(flow ? flow->CurBigNum : 1);
     InitMap();
 }
 
@@ -241,7 +238,7 @@ void MapManager::InitMap() {
         if (e.resType == ResType::Food) {
             DrawFood(e);
         } else if (e.resType == ResType::Item) {
-            if (IBoardItems* items = QxTool::Port<IBoardItems>::TryGet()) items->CreateItemByMap(e);
+            if (ItemCreater* items = ItemCreater::instance.get()) items->CreateItemByMap(e);
         } else {
             engine::Log::Info(std::string("未实例的地图对象 ") + ToString(e.resType));
         }
@@ -269,7 +266,7 @@ void MapManager::InitMap() {
     RandomDrawCoin();
     for (int i = 0; i < randomFoodStartCount(); ++i)
         DrawRandomFood();
-    ResetRun();
+    GamePlayManager::ResetGame();
 }
 
 Brick* MapManager::DrawBrick(const ElementInfo& info) {
@@ -364,8 +361,7 @@ void MapManager::AddBrickToPool(Brick* b) {
     AddOnce(poolBricks, b);
     dictBrick.erase(key);
     if (!hidesSomething) AddEmptyKey(key);
-    if (dictBrick.empty())
-        if (IBoardFever* fever = QxTool::Port<IBoardFever>::TryGet()) fever->CheckFever();
+    if (dictBrick.empty()) FeverManager::EnterFever();
 }
 
 void MapManager::AddRandomFoodToPool(FoodRandom* f) {

@@ -7,7 +7,6 @@
 
 #include "game/board/AxisPos.h"
 #include "game/board/ColorTools.h"
-#include "game/board/SnakeLinks.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
@@ -20,6 +19,7 @@ class Element;
 class Food;
 class FoodRandom;
 class ModelResLevel;
+class SnakeCtrl;
 class Star;
 struct ElementInfo;
 struct LevelInfo;
@@ -46,7 +46,7 @@ class MapManager : public engine::Component {
     engine::Ref<engine::GameObject> parentFood;
     engine::Ref<Food> prbFood;
     engine::Ref<Edge> edge;
-    engine::Ref<IBoardSnakeCtrl> charCtrl;
+    engine::Ref<SnakeCtrl> charCtrl;
     engine::Ref<Door> door;
     engine::Ref<FoodRandom> rangeFood;
     engine::Ref<Star> star01, star02, star03;

@@ -1,7 +1,7 @@
 #include "game/board/Star.h"
 
-#include "game/board/FlowLinks.h"
 #include "game/board/MapManager.h"
+#include "game/flow/FlowManager.h"
 #include "platform/GameObject.h"
 
 void Star::Init(AxisPos pos) {
@@ -12,7 +12,7 @@ void Star::Init(AxisPos pos) {
 }
 
 void Star::OnCollision() {
-    if (IPlayFlow* flow = QxTool::Port<IPlayFlow>::Get()) flow->AddStar();
+    if (FlowManager* flow = FlowManager::instance()) flow->AddStar();
     if (MapManager* map = MapManager::instance()) map->AddOtherToPool(this);
     gameObject().SetActive(false);
 }

@@ -1,8 +1,7 @@
 #include "game/data/StaticResChar.h"
 
-#include "framework/Port.h"
-#include "game/data/IPlayerProgress.h"
 #include "game/data/StaticLanguage.h"
+#include "game/player/PlayerData.h"
 #include "game/snake/SObj_Char.h"
 
 const std::string& ModelResChar::Name() const {
@@ -14,8 +13,7 @@ _StructChar ModelResChar::InfoData() const {
 }
 
 bool ModelResChar::IsUnlock() const {
-    IPlayerProgress* player = QxTool::Port<IPlayerProgress>::Get();
-    return player && player->IsUnlockChar(templateID());
+    return PlayerData::instance()->IsUnlockChar(templateID());
 }
 
 void StaticResChar::ReadData() {

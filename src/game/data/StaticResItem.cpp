@@ -1,8 +1,7 @@
 #include "game/data/StaticResItem.h"
 
-#include "framework/Port.h"
-#include "game/data/IPlayerProgress.h"
 #include "game/data/StaticLanguage.h"
+#include "game/player/PlayerData.h"
 
 namespace {
 std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
@@ -13,8 +12,7 @@ std::string ReplaceAll(std::string text, const std::string& what, const std::str
 }  // namespace
 
 int ModelResItem::Level() const {
-    IPlayerProgress* player = QxTool::Port<IPlayerProgress>::Get();
-    return player ? player->GetItemLevel(templateID()) : 0;
+    return PlayerData::instance()->GetItemLevel(templateID());
 }
 
 int ModelResItem::Value() const {

@@ -1,11 +1,9 @@
 #include "game/data/StaticResScene.h"
 
-#include "framework/Port.h"
-#include "game/data/IPlayerProgress.h"
+#include "game/player/PlayerData.h"
 
 bool ModelResScene::IsUnlock() const {
-    IPlayerProgress* player = QxTool::Port<IPlayerProgress>::Get();
-    return player && player->sumStarCount() >= Unlock();
+    return PlayerData::instance()->sumStarCount() >= Unlock();
 }
 
 void StaticResScene::ReadData() {

@@ -7,10 +7,6 @@
 #include "game/snake/SnakeCtrl.h"
 #include "platform/GameObject.h"
 
-QXTOOL_LINK_PORT(IBoardCamera, [](bool quiet) -> IBoardCamera* {
-    return quiet ? CamFollow::TryInstance() : CamFollow::instance();
-});
-
 void CamFollow::Start() {
     if (SnakeCtrl::instance) target = SnakeCtrl::instance->head;
     // The follow step moves nothing: the camera stays on the board's centre.

@@ -7,19 +7,8 @@
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/Random.h"
 #include "platform/Rigidbody.h"
-
-namespace {
-uint32_t gNextSeed = 0x27d4eb2fu;
-}
-
-float Ef_Bomb::NextUnit() {
-    if (mSeed == 0) mSeed = (gNextSeed += 0x6d2b79f5u) | 1u;
-    mSeed ^= mSeed << 13u;
-    mSeed ^= mSeed >> 17u;
-    mSeed ^= mSeed << 5u;
-    return static_cast<float>(mSeed >> 8u) / 16777216.0f;
-}
 
 void Ef_Bomb::SetUp() {
     if (mSetUp) return;
@@ -55,7 +44,7 @@ void Ef_Bomb::StartDeadEffect(float disableTime) {
     for (const auto& ref : rbs) {
         engine::Rigidbody* rb = ref.get();
         if (!rb) continue;
-        rb->mass = 0.1f + 0.3f * NextUnit();
+        rb->mass = 0.1f + 0.3f * engine::Random::Effects().value();
         rb->simulated(true);
         const engine::Vec3 d = rb->gameObject().position() - blast;
         const float len = d.Length();
@@ -77,7 +66,8 @@ void Ef_Bomb::StartDeadEffect(const std::vector<engine::Color>& colors, float di
     if (!colors.empty()) {
         for (const auto& ref : rbs) {
             if (!ref) continue;
-            const size_t pick = std::min(colors.size() - 1, static_cast<size_t>(NextUnit() * colors.size()));
+            const size_t pick = std::min(
+                colors.size() - 1, static_cast<size_t>(engine::Random::Effects().value() * colors.size()));
             if (auto* img = ref->gameObject().GetComponent<engine::Image>()) img->color(colors[pick]);
         }
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "platform/Component.h"
@@ -15,7 +14,7 @@ class Rigidbody;
 
 // A burst of loose pieces: the pieces rest at their places until the burst starts, fly apart from the blast
 // point, and are put back at rest when the effect switches off. The pieces' weights are drawn from the
-// effect's own random numbers, so a burst never changes the game's draws.
+// effects' stream, so a burst never changes the game's draws.
 class Ef_Bomb : public engine::Component {
   public:
     std::vector<engine::Ref<engine::Rigidbody>> rbs;
@@ -47,7 +46,5 @@ class Ef_Bomb : public engine::Component {
 
   private:
     void SetUp();
-    float NextUnit();
     bool mSetUp = false;
-    uint32_t mSeed = 0;
 };

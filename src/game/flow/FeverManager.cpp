@@ -23,10 +23,6 @@ std::vector<int> FeverPiles(int total, int section) {
     return piles;
 }
 
-QXTOOL_LINK_PORT(IBoardFever, [](bool quiet) -> IBoardFever* {
-    return quiet ? FeverManager::TryInstance() : FeverManager::instance();
-});
-
 void FeverManager::EnterFever() {
     if (FeverManager* fever = TryInstance()) fever->CheckFever();
 }

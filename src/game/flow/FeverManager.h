@@ -3,16 +3,15 @@
 #include <vector>
 
 #include "framework/Singleton.h"
-#include "game/board/FlowLinks.h"
 
 // Fever mode: clearing every brick of a level showers the board with coins, once per level and profile.
-class FeverManager : public Singleton<FeverManager>, public IBoardFever {
+class FeverManager : public Singleton<FeverManager> {
   public:
     // The last brick left the board: fever starts if this level's fever has not been given yet.
     static void EnterFever();
     // Decides and starts: as many piles as drawn between "minFeverSection" and "maxFeverSection", at most one
     // per free cell.
-    void CheckFever() override;
+    void CheckFever();
     // Starts fever with `section` piles of the level's fever coins.
     void ToFever(int section);
     // One coin worth `c` on a random free cell.

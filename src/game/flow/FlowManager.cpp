@@ -6,14 +6,11 @@
 #include "game/board/LevelInfo.h"
 #include "game/board/MapManager.h"
 #include "game/data/StaticResLevel.h"
+#include "game/flow/GamePlayManager.h"
 #include "game/player/PlayerData.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
-
-QXTOOL_LINK_PORT(IPlayFlow, [](bool quiet) -> IPlayFlow* {
-    return quiet ? FlowManager::TryInstance() : FlowManager::instance();
-});
 
 const char* ToString(E_FlowState state) {
     switch (state) {
@@ -66,7 +63,6 @@ void FlowManager::SetState(E_FlowState state) {
     curState = state;
     if (state == E_FlowState::Play) Sleep(false);
     eventOnState.Raise(state);
-    eventOnStateChanged.Raise();
 }
 
 void FlowManager::ClearStars() {
@@ -158,6 +154,7 @@ void FlowManager::Success() {
     profile->SetCurLevelStar(mStarCount);
     profile->SaveData();
     SetState(E_FlowState::Success);
+    eventOnSuccess.Raise(LevelResult{mStarCount, GamePlayManager::TryCurCoin(), GamePlayManager::enterFever});
 }
 
 void FlowManager::BackToMenu() {

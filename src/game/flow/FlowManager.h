@@ -6,8 +6,8 @@
 
 #include "framework/EventTools.h"
 #include "framework/Singleton.h"
-#include "game/board/FlowLinks.h"
 #include "game/flow/E_FlowState.h"
+#include "game/flow/LevelResult.h"
 #include "platform/Event.h"
 
 struct LevelInfo;
@@ -16,7 +16,7 @@ class ModelResLevel;
 // The flow of play: holds the state, the chosen level and the stars of the run; turns the engine's frames
 // into the game's per-frame event (only while a level is playing with time running), relays the per-cell
 // event, and tells every interested component when the state changes or a star is taken.
-class FlowManager : public Singleton<FlowManager>, public IPlayFlow {
+class FlowManager : public Singleton<FlowManager> {
   public:
     using DelStarCount = std::function<void(int count)>;
     using DelState = std::function<void(E_FlowState e)>;
@@ -26,8 +26,8 @@ class FlowManager : public Singleton<FlowManager>, public IPlayFlow {
     engine::Event<E_FlowState> eventOnState;
     engine::Event<> eventOnUpdate;
     engine::Event<> eventOnMaxFrame;
-    // The same moment as eventOnState, for the board, which does not know the states.
-    engine::Event<> eventOnStateChanged;
+    // A level was won: raised with its result right after the state became Success.
+    engine::Event<const LevelResult&> eventOnSuccess;
 
     E_FlowState curState = E_FlowState::Menu;
     int CurSmallNum = 0;
@@ -36,11 +36,7 @@ class FlowManager : public Singleton<FlowManager>, public IPlayFlow {
 
     int curStarCount() const { return mStarCount; }
     void curStarCount(int value);
-    bool isPlaying() const override { return curState == E_FlowState::Play; }
-    int CurBig() const override { return CurBigNum; }
-    engine::Event<>& UpdateEvent() override { return eventOnUpdate; }
-    engine::Event<>& MaxFrameEvent() override { return eventOnMaxFrame; }
-    engine::Event<>& StateChangedEvent() override { return eventOnStateChanged; }
+    bool isPlaying() const { return curState == E_FlowState::Play; }
     // The current level's asset, loaded on the first request for the current level row and kept until the
     // row changes (so a restart reads nothing); null without a row or when the asset cannot be loaded. The
     // board is built from this same level.
@@ -62,11 +58,11 @@ class FlowManager : public Singleton<FlowManager>, public IPlayFlow {
     void ResetLevel();
     void Pause();
     void Continue();
-    void AddStar() override;
-    void Failed() override;
-    void Success() override;
+    void AddStar();
+    void Failed();
+    void Success();
     void BackToMenu();
-    void OnMaxFrame() override { eventOnMaxFrame.Raise(); }
+    void OnMaxFrame() { eventOnMaxFrame.Raise(); }
 
     // Subscribes a component's handler to one of the flow's events for the life of the scene, as every
     // subscriber does; the handler is skipped once the component is gone.

@@ -3,10 +3,6 @@
 #include "framework/ActivePoolManager.h"
 #include "platform/Text.h"
 
-QXTOOL_LINK_PORT(IBoardFx, [](bool quiet) -> IBoardFx* {
-    return quiet ? FxManager::TryInstance() : FxManager::instance();
-});
-
 engine::GameObject* FxManager::SpawnAt(const std::string& pool, engine::Vec3 pos) {
     QxTool::ActivePoolManager* pools = QxTool::ActivePoolManager::instance();
     engine::GameObject* go = pools ? pools->Spawn(pool) : nullptr;

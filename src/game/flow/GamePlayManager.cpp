@@ -20,10 +20,6 @@ engine::Ref<GamePlayManager>& Slot() {
 }
 }  // namespace
 
-QXTOOL_LINK_PORT(IBoardCoins, [](bool quiet) -> IBoardCoins* {
-    return quiet ? Slot().get() : GamePlayManager::instance();
-});
-
 void GamePlayManager::Awake() {
     Slot() = engine::Ref<GamePlayManager>(this);
 }

@@ -2,13 +2,12 @@
 
 #include <functional>
 
-#include "game/board/FlowLinks.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 
 // The counters of the current run (coins collected, whether fever was entered); sets the target frame rate.
 // It keeps its own static instance; the static operations do nothing when there is no live instance.
-class GamePlayManager : public engine::Component, public IBoardCoins {
+class GamePlayManager : public engine::Component {
   public:
     using DelCount = std::function<void(int count)>;
 
@@ -26,9 +25,9 @@ class GamePlayManager : public engine::Component, public IBoardCoins {
     static void ResetGame();
     static void SignCoinEvent(DelCount e);
 
-    void _AddCoin(int count) override;
+    void _AddCoin(int count);
     void _EnterFever() { enterFever = true; }
-    void _ResetGame() override;
+    void _ResetGame();
     void _SignCoinEvent(DelCount e) { eventAddCoin.Add(std::move(e)); }
 
   protected:

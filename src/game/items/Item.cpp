@@ -2,21 +2,16 @@
 
 #include <string>
 
-#include "game/board/FlowLinks.h"
 #include "game/board/MapManager.h"
 #include "game/data/StaticResItem.h"
+#include "game/flow/FxManager.h"
+#include "game/flow/GamePlayManager.h"
 #include "game/items/ItemCreater.h"
 #include "game/items/ItemEffects.h"
 #include "game/snake/SnakeCtrl.h"
 #include "game/snake/SnakeHead.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-
-namespace {
-SnakeHead* Head() {
-    return SnakeCtrl::instance ? SnakeCtrl::instance->head.get() : nullptr;
-}
-}  // namespace
 
 const char* ToString(Item::Type t) {
     switch (t) {
@@ -99,7 +94,7 @@ void Item::ApplyEffect() {
     // The types without a table row (BombPotion, Cross, Shiled) have no strength and no effect.
     if (!model) return;
     const int v = value();
-    SnakeHead* head = Head();
+    SnakeHead* head = SnakeCtrl::Head();
     switch (iTp) {
         case Type::CrossHair:
             ItemEffects::CrossHairs(centerPos(), v);
@@ -129,7 +124,7 @@ void Item::ApplyEffect() {
             ItemEffects::CollectAll(v);
             break;
         case Type::BigCoin:
-            BoardLinks::AddCoin(v);
+            GamePlayManager::AddCoin(v);
             break;
         case Type::BombPotion:
         case Type::Cross:
@@ -141,10 +136,10 @@ void Item::ApplyEffect() {
 void Item::ShowTip(Type t) {
     if (!model) return;
     // The super food's text names the growth actually given: its value plus the head's food bonus.
-    SnakeHead* head = Head();
+    SnakeHead* head = SnakeCtrl::Head();
     std::string text =
         t == Type::SuperFood ? model->GetTakeDesc(head ? head->MutipleValue() : 0) : model->TakeDesc();
-    if (IBoardFx* fx = BoardLinks::Fx()) fx->ShowTextEnerge(centerPos(), text);
+    if (FxManager* fx = FxManager::TryInstance()) fx->ShowTextEnerge(centerPos(), text);
 }
 
 void Item::Pool() {

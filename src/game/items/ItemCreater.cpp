@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/board/ElementInfo.h"
-#include "game/board/FlowLinks.h"
 #include "game/board/MapManager.h"
 #include "game/data/GlobalParms.h"
+#include "game/flow/FlowManager.h"
 #include "game/items/CrossHair.h"
 #include "game/items/Item.h"
 #include "platform/GameObject.h"
@@ -13,11 +13,9 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
 
-QXTOOL_LINK_PORT(IBoardItems, [](bool) -> IBoardItems* { return ItemCreater::instance.get(); });
-
 void ItemCreater::Start() {
     ResetTime();
-    BoardLinks::SubscribeFlow(&IPlayFlow::UpdateEvent, this, &ItemCreater::OnUpdate);
+    FlowManager::Subscribe(&FlowManager::eventOnUpdate, this, &ItemCreater::OnUpdate);
 }
 
 void ItemCreater::ResetTime() {

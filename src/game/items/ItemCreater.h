@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "game/board/ItemLinks.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 
@@ -10,7 +9,7 @@ class Item;
 struct ElementInfo;
 
 // Places items: in waves at random times during play, and at level start where the level puts them.
-class ItemCreater : public engine::Component, public IBoardItems {
+class ItemCreater : public engine::Component {
   public:
     static inline engine::Ref<ItemCreater> instance;
 
@@ -22,8 +21,8 @@ class ItemCreater : public engine::Component, public IBoardItems {
     int currentCreateCount = 0;
 
     void ResetTime();
-    void Reset() override;
-    void CreateItemByMap(const ElementInfo& info) override;
+    void Reset();
+    void CreateItemByMap(const ElementInfo& info);
     void CreateItem();
     void PoolItem(Item* item);
     bool extraCount() const;

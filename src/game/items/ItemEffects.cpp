@@ -5,8 +5,8 @@
 #include "framework/QxFindObj.h"
 #include "game/board/Brick.h"
 #include "game/board/Element.h"
-#include "game/board/FlowLinks.h"
 #include "game/board/MapManager.h"
+#include "game/flow/GamePlayManager.h"
 #include "game/items/CrossHair.h"
 #include "game/snake/SnakeCtrl.h"
 #include "platform/Animator.h"
@@ -37,7 +37,7 @@ void CollectAll(int value) {
             e->OnCollision();
         }
     }
-    if (value > 0) BoardLinks::AddCoin(value);
+    if (value > 0) GamePlayManager::AddCoin(value);
 }
 
 }  // namespace ItemEffects

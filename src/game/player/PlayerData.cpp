@@ -1,7 +1,5 @@
 #include "game/player/PlayerData.h"
 
-#include "framework/Port.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -9,9 +7,6 @@
 #include "game/data/StaticResScene.h"
 #include "game/data/TextNumber.h"
 #include "platform/Log.h"
-
-// The tables and the character records read the player's progress through this port.
-QXTOOL_LINK_PORT(IPlayerProgress, [](bool) -> IPlayerProgress* { return PlayerData::instance(); });
 
 const char* QxTool::EnumInfo<ED_Player>::Name(ED_Player e) {
     switch (e) {
@@ -179,6 +174,25 @@ std::string PlayerData::SaveData() {
 void PlayerData::AddCoin(int i) {
     AddInt(ED_Player::Coin, i);
     eventOnCoin.Raise(Coin());
+}
+
+E_BuyResult PlayerData::Buy(int price, const std::function<void()>& grant) {
+    if (!HasCoin(price)) return E_BuyResult::NoCoin;
+    AddCoin(-price);
+    grant();
+    SaveData();
+    return E_BuyResult::Bought;
+}
+
+E_BuyResult PlayerData::BuyChar(const std::string& name, int price) {
+    return Buy(price, [&] {
+        UnlockChar(name);
+        SetSelectChar(name);
+    });
+}
+
+E_BuyResult PlayerData::BuyItemLevel(const std::string& id, int price) {
+    return Buy(price, [&] { AddItemLevel(id); });
 }
 
 void PlayerData::IsShowUICtrl(bool show) {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/EnumTools.h"
-#include "game/data/IPlayerProgress.h"
 #include "game/player/LocalString.h"
 #include "platform/Event.h"
 
@@ -35,11 +35,14 @@ struct EnumInfo<ED_Player> {
 };
 }  // namespace QxTool
 
+// What a purchase with coins came to.
+enum class E_BuyResult { Bought, NoCoin };
+
 // The player's profile: coins, best stars per level, fever marks, the level being played, the last big level
 // viewed, bought characters and the selected one, item upgrade levels and the on-screen control switch.
 // Changes stay in memory until SaveData(), which stores the profile under "PlayerData" and writes the store
 // to disk.
-class PlayerData : public QxTool::LocalString<PlayerData, ED_Player>, public IPlayerProgress {
+class PlayerData : public QxTool::LocalString<PlayerData, ED_Player> {
   public:
     // Called after every AddCoin with the new balance.
     engine::Event<int> eventOnCoin;
@@ -58,8 +61,16 @@ class PlayerData : public QxTool::LocalString<PlayerData, ED_Player>, public IPl
     bool HasCoin(int i) const { return Coin() >= i; }
     // Adds `i` (a negative `i` spends), then raises eventOnCoin with the new balance.
     void AddCoin(int i);
+    // The one way to buy with coins, for every shop of the game: when the balance covers `price`, the price
+    // is spent (eventOnCoin), the purchase granted and the profile saved, in that order; with too few coins
+    // nothing changes. A save that fails keeps the purchase in memory: the store tells its listeners (the
+    // player sees the save-failed tip) and the next save that works writes it.
+    // A character bought is unlocked and put in use at once.
+    E_BuyResult BuyChar(const std::string& name, int price);
+    // An item bought goes up one level.
+    E_BuyResult BuyItemLevel(const std::string& id, int price);
 
-    const std::string& CurCharName() const override { return GetData(ED_Player::CurCharName); }
+    const std::string& CurCharName() const { return GetData(ED_Player::CurCharName); }
     void CurCharName(std::string name) { SetData(ED_Player::CurCharName, std::move(name)); }
     void SetSelectChar(const std::string& name) { CurCharName(name); }
 
@@ -79,7 +90,7 @@ class PlayerData : public QxTool::LocalString<PlayerData, ED_Player>, public IPl
     int GetLevelStar(int big, int small) const { return GetLevelStar(LevelName(big, small)); }
     // The stars of the ten levels of a big level (unfinished ones count 0).
     int GetBigLevelStar(int bigLevel) const;
-    int sumStarCount() const override;
+    int sumStarCount() const;
     // Whether a level may be played: the previous level was finished, and a big level's first level also
     // needs its group open.
     bool IsUnlockSmall(int big, int small) const;
@@ -93,14 +104,14 @@ class PlayerData : public QxTool::LocalString<PlayerData, ED_Player>, public IPl
     void GMUnlockAllLevels();
 
     void UnlockChar(const std::string& name);
-    bool IsUnlockChar(const std::string& name) const override;
+    bool IsUnlockChar(const std::string& name) const;
     // Only "snake" bought and selected; saved.
     void ResetChar();
 
     // A new item goes to level 2, then up by one per call.
     void AddItemLevel(const std::string& id);
     // The item's level, 1 until first upgraded.
-    int GetItemLevel(const std::string& id) const override;
+    int GetItemLevel(const std::string& id) const;
 
     std::string GetDefaultValue(ED_Player e) const override;
     using LocalString::LoadData;
@@ -114,6 +125,7 @@ class PlayerData : public QxTool::LocalString<PlayerData, ED_Player>, public IPl
     using Entries = std::vector<std::pair<std::string, int>>;
     using Flags = std::vector<std::pair<std::string, bool>>;
 
+    E_BuyResult Buy(int price, const std::function<void()>& grant);
     // The list members parsed into their maps and list (done after every load).
     void ReadStructures();
     // The level being played as a level id, or nothing (with an error line) before any level started.

@@ -1,9 +1,8 @@
 #include "game/snake/CharInfo.h"
 
-#include "framework/Port.h"
-#include "game/data/IPlayerProgress.h"
 #include "game/data/StaticLanguage.h"
 #include "game/data/StaticResChar.h"
+#include "game/player/PlayerData.h"
 
 namespace {
 constexpr _StructChar::Ability kAbilities[] = {
@@ -52,8 +51,7 @@ std::string _StructChar::GetAbilityText() const {
 }
 
 bool _StructChar::IsUnlock() const {
-    IPlayerProgress* player = QxTool::Port<IPlayerProgress>::Get();
-    return player && player->IsUnlockChar(name);
+    return PlayerData::instance()->IsUnlockChar(name);
 }
 
 ModelResChar* _StructChar::Model() const {

@@ -4,8 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "framework/Port.h"
-#include "game/data/IPlayerProgress.h"
+#include "game/player/PlayerData.h"
 #include "platform/Assets.h"
 #include "platform/JsonReader.h"
 #include "platform/Log.h"
@@ -104,8 +103,7 @@ SObj_Char* SObj_Char::instance() {
 }
 
 _StructChar SObj_Char::GetCurrent() {
-    IPlayerProgress* player = QxTool::Port<IPlayerProgress>::Get();
-    return instance()->GetChar(player ? player->CurCharName() : std::string());
+    return instance()->GetChar(PlayerData::instance()->CurCharName());
 }
 
 _StructChar SObj_Char::GetChar(const std::string& name) const {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/QxTools.h"
-#include "game/board/FlowLinks.h"
+#include "game/flow/FlowManager.h"
 #include "game/snake/SObj_Char.h"
 #include "game/snake/SnakeBody.h"
 #include "game/snake/SnakeHead.h"
@@ -13,13 +13,8 @@
 #include "platform/Time.h"
 #include "platform/VisualStateMachine.h"
 
-// The board reaches the head in play through its port.
-QXTOOL_LINK_PORT(IBoardSnake, [](bool) -> IBoardSnake* {
-    return SnakeCtrl::instance ? SnakeCtrl::instance->head.get() : nullptr;
-});
-
 void SnakeCtrl::Start() {
-    BoardLinks::SubscribeFlow(&IPlayFlow::UpdateEvent, this, &SnakeCtrl::UpdateEvent);
+    FlowManager::Subscribe(&FlowManager::eventOnUpdate, this, &SnakeCtrl::UpdateEvent);
     if (SwipeTools::insatnce) {
         engine::Ref<SnakeCtrl> self(this);
         SwipeTools::insatnce->onSwipeDeteced.Add([self](SwipeDirection d) {
@@ -52,7 +47,7 @@ void SnakeCtrl::UpdateEvent() {
 void SnakeCtrl::OnSwipe(SwipeDirection obj) {
     // Swipes come as events, outside the game's frames: none steers while play stands still (a pause, or a
     // full-screen ad that stopped time), as no key does.
-    IPlayFlow* flow = QxTool::Port<IPlayFlow>::TryGet();
+    FlowManager* flow = FlowManager::TryInstance();
     if (!flow || !flow->isPlaying() || engine::Time::timeScale() <= 0.0f || !head) return;
     switch (obj) {
         case SwipeDirection::Left:
@@ -105,7 +100,7 @@ void SnakeCtrl::OnDead() {
     ef_Dead->localPosition({(a.x + b.x) * 0.5f + 64.0f, (a.y + b.y) * 0.5f + 64.0f, 0.0f});
     ef_Dead->SetActive(true);
     if (fsm) fsm->SetState("Dead");
-    if (IPlayFlow* flow = QxTool::Port<IPlayFlow>::Get()) flow->Failed();
+    if (FlowManager* flow = FlowManager::instance()) flow->Failed();
 }
 
 _StructChar SnakeCtrl::GetCurCharInfo() {

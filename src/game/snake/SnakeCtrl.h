@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "game/board/AxisPos.h"
-#include "game/board/SnakeLinks.h"
 #include "game/snake/SObj_Char.h"
 #include "game/snake/SwipeTools.h"
 #include "platform/Component.h"
@@ -20,7 +19,7 @@ class SnakeHead;
 
 // Owns the snake of a level: the head, the pool of body segments, the keys and swipes that steer it, the
 // character being played, and the staging of the snake's death.
-class SnakeCtrl : public engine::Component, public IBoardSnakeCtrl {
+class SnakeCtrl : public engine::Component {
   public:
     static inline engine::Ref<SnakeCtrl> instance;
 
@@ -40,7 +39,10 @@ class SnakeCtrl : public engine::Component, public IBoardSnakeCtrl {
     engine::KeyCode rightArrow = engine::KeyCode::Right;
     engine::Ref<engine::GameObject> ef_Dead;
 
-    void Init(AxisPos pos, int startLen) override;
+    // The head of the snake in play: null without a controller or a head.
+    static SnakeHead* Head() { return instance ? instance->head.get() : nullptr; }
+
+    void Init(AxisPos pos, int startLen);
     void UpdateEvent();
     void OnSwipe(SwipeDirection obj);
     SnakeBody* GetNewBody();

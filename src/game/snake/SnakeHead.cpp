@@ -5,9 +5,9 @@
 #include "framework/ActivePoolManager.h"
 #include "framework/SoundManager.h"
 #include "game/board/Element.h"
-#include "game/board/FlowLinks.h"
 #include "game/board/MapManager.h"
 #include "game/data/GlobalParms.h"
+#include "game/flow/FlowManager.h"
 #include "game/snake/SObj_Char.h"
 #include "game/snake/SnakeBody.h"
 #include "game/snake/SnakeCtrl.h"
@@ -115,7 +115,7 @@ void SnakeHead::UpdateEvent() {
     }
     ++curFrame;
     if (curFrame == maxFrame) {
-        if (IPlayFlow* flow = QxTool::Port<IPlayFlow>::TryGet()) flow->OnMaxFrame();
+        if (FlowManager* flow = FlowManager::TryInstance()) flow->OnMaxFrame();
     } else if (curFrame > maxFrame) {
         curFrame = 0;
     }
@@ -355,7 +355,7 @@ void SnakeHead::AddItemLimitCount(int count) {
 // ---- endings ----
 
 void SnakeHead::ToDoor() {
-    if (IPlayFlow* flow = QxTool::Port<IPlayFlow>::Get()) flow->Success();
+    if (FlowManager* flow = FlowManager::instance()) flow->Success();
 }
 
 void SnakeHead::OnDead() {

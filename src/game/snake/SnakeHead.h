@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "game/board/AxisPos.h"
-#include "game/board/SnakeLinks.h"
 #include "game/snake/ISnakeScaleToDoor.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -20,7 +19,7 @@ struct _StructChar;
 // of body segments, and the frame-counted pace from cell to cell. A cell takes maxFrame + 1 frames; the
 // logical cell changes on the check frame, ahead of the picture, which glides across the cell and snaps onto
 // it at each cell boundary.
-class SnakeHead : public engine::Component, public ISnakeScaleToDoor, public IBoardSnake {
+class SnakeHead : public engine::Component, public ISnakeScaleToDoor {
   public:
     static constexpr int MaxMutipleFoodEffect = 99;
     static constexpr int MaxExtraLimitCount = 99;
@@ -53,28 +52,28 @@ class SnakeHead : public engine::Component, public ISnakeScaleToDoor, public IBo
 
     AxisDir nextDir() const;
     float speed() const { return 128.0f / static_cast<float>(maxFrame); }
-    engine::Vec3 centerWorldPos() const override;
+    engine::Vec3 centerWorldPos() const;
     static _StructChar CurCharInfo();
     static int maxDefaultFrame();
     static int minDefaultFrame();
     static int checkFrame();
     AxisPos lastPathPos() const;
-    int MutipleValue() const override { return multipleFoodEffect; }
-    int ExtraAtk() const override { return extraAtk; }
+    int MutipleValue() const { return multipleFoodEffect; }
+    int ExtraAtk() const { return extraAtk; }
 
     void Init(AxisPos pos, int len);
     void UpdateEvent();
     void SwitchNextDir(AxisDir d);
     void Reset();
-    void SubCount() override;
-    void ToDoor() override;
-    void AddExtendBody(int count) override { extendCount += count + multipleFoodEffect; }
+    void SubCount();
+    void ToDoor();
+    void AddExtendBody(int count) { extendCount += count + multipleFoodEffect; }
     void AddExtraAtk(int value);
     void AddItemLightning(float time);
     void AddItemMagnet(float time);
     void AddFoodEffect(int count);
     void AddItemLimitCount(int count);
-    void OnDead() override;
+    void OnDead();
     void ScaleToDoor(int cur, int max) override;
     void ScaleToDoorByBetween(int, int) override {}
     static SnakeBody* GetBody(SnakeBody* begin, int index);

@@ -23,7 +23,6 @@ void TimedAura::Hide() {
 }
 
 std::array<AxisPos, 12> TimedAura::Around() {
-    AxisPos at =
-        SnakeCtrl::instance && SnakeCtrl::instance->head ? SnakeCtrl::instance->head->curAxisPos : AxisPos{};
-    return at.GetAroundPlusPos();
+    const SnakeHead* head = SnakeCtrl::Head();
+    return (head ? head->curAxisPos : AxisPos{}).GetAroundPlusPos();
 }

@@ -148,7 +148,7 @@ TEST_F(FlowManagerTest, LevelsAreNamedByTheirIds) {
     EXPECT_EQ(flow->curState, E_FlowState::Play);
 }
 
-TEST_F(FlowManagerTest, SuccessStoresTheStarsBeforeThePanelsHear) {
+TEST_F(FlowManagerTest, SuccessStoresTheStarsBeforeThePanelsHearThenAnnouncesTheResult) {
     flow->PlayGame(1, 4, false);
     flow->AddStar();
     flow->AddStar();
@@ -156,9 +156,20 @@ TEST_F(FlowManagerTest, SuccessStoresTheStarsBeforeThePanelsHear) {
     flow->eventOnState.Add([&](E_FlowState s) {
         if (s == E_FlowState::Success) storedWhenHeard = PlayerData::instance()->GetLevelStar("4");
     });
+    std::vector<std::string> heard;
+    flow->eventOnSuccess.Add([&](const LevelResult& r) {
+        heard.push_back("result " + std::to_string(r.stars) + " stars " + std::to_string(r.coins) + " coins" +
+                        (r.fever ? " fever" : ""));
+    });
+    GamePlayManager::AddCoin(6);
+    GamePlayManager::EnterFever();
+    events.clear();
+    flow->eventOnState.Add([&](E_FlowState s) { heard.push_back(ToString(s)); });
     flow->Success();
     EXPECT_EQ(storedWhenHeard, 2);
     EXPECT_EQ(flow->curState, E_FlowState::Success);
+    EXPECT_EQ(heard, (Events{"Success", "result 2 stars 6 coins fever"}))
+        << "the result is announced with the win, after the state";
 }
 
 TEST_F(FlowManagerTest, AWinReachesTheDiskAtOnceNotOnlyWithTheSaveOnQuit) {

@@ -177,6 +177,69 @@ TEST_F(PlayerDataTest, CoinsAreSpentAndAnnounced) {
     EXPECT_FALSE(p.HasCoin(381));
 }
 
+TEST_F(PlayerDataTest, APurchaseSpendsGrantsAndSavesOrChangesNothing) {
+    struct Case {
+        const char* what;
+        bool item;  // an item level, else a character
+        int balance;
+        int price;
+        E_BuyResult result;
+    };
+    const Case cases[] = {
+        {"a character for exactly the balance", false, 300, 300, E_BuyResult::Bought},
+        {"a character one coin short", false, 299, 300, E_BuyResult::NoCoin},
+        {"a free character with no coins", false, 0, 0, E_BuyResult::Bought},
+        {"an item level for less than the balance", true, 500, 120, E_BuyResult::Bought},
+        {"an item level one coin short", true, 119, 120, E_BuyResult::NoCoin},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempDir folder;
+        engine::ResetAll();
+        engine::Preferences::Open(folder.path());
+        PlayerData& p = Profile();
+        p.Coin(c.balance);
+        std::vector<int> balances;
+        p.eventOnCoin += [&](int coins) { balances.push_back(coins); };
+
+        const E_BuyResult result = c.item ? p.BuyItemLevel("100002", c.price) : p.BuyChar("fog", c.price);
+        const bool bought = c.result == E_BuyResult::Bought;
+        EXPECT_EQ(result, c.result) << c.what;
+        EXPECT_EQ(p.Coin(), bought ? c.balance - c.price : c.balance) << c.what;
+        EXPECT_EQ(balances, bought ? std::vector<int>{c.balance - c.price} : std::vector<int>{}) << c.what;
+        if (c.item) {
+            EXPECT_EQ(p.GetItemLevel("100002"), bought ? 2 : 1) << c.what;
+        } else {
+            EXPECT_EQ(p.IsUnlockChar("fog"), bought) << c.what;
+            EXPECT_EQ(p.CurCharName(), bought ? "fog" : "snake")
+                << c.what << ": a character bought is in use";
+        }
+
+        engine::ResetAll();
+        engine::Preferences::Open(folder.path());
+        EXPECT_EQ(engine::Preferences::HasKey("PlayerData"), bought)
+            << c.what << ": saved at once, or not at all";
+        if (bought) {
+            EXPECT_EQ(Profile().Coin(), c.balance - c.price) << c.what;
+            EXPECT_EQ(c.item ? Profile().GetItemLevel("100002") == 2 : Profile().CurCharName() == "fog", true)
+                << c.what;
+        }
+    }
+}
+
+TEST_F(PlayerDataTest, APurchaseWhoseSaveFailsStaysInMemoryAndTheFailureIsHeard) {
+    dir.Write("taken", "not a folder");
+    engine::Preferences::Open(dir / "taken");
+    int heard = 0;
+    engine::Preferences::onSaveFailed().Add([&](const engine::SaveError&) { ++heard; });
+    PlayerData& p = Profile();
+    p.Coin(100);
+    EXPECT_EQ(p.BuyChar("fog", 60), E_BuyResult::Bought);
+    EXPECT_EQ(heard, 1) << "the player is told";
+    EXPECT_EQ(p.Coin(), 40) << "what was bought stays bought: the next save that works writes it";
+    EXPECT_TRUE(p.IsUnlockChar("fog"));
+    EXPECT_EQ(engine::ReadFileText(dir / "taken").value_or(""), "not a folder");
+}
+
 TEST_F(PlayerDataTest, TheControlSwitchIsAnnouncedAndStoredAsOneOrZero) {
     PlayerData& p = Profile();
     std::vector<bool> states;

@@ -1,7 +1,0 @@
-#include "scene/MenuText.h"
-
-#include "game/data/StaticLanguage.h"
-
-std::string MenuText::TextNow() const {
-    return StaticLanguage::IsCn() ? cn : en;
-}
