@@ -18,8 +18,8 @@
 #include "app/GameApp.h"
 #include "game/snake/SObj_Char.h"
 #include "platform/Sprite.h"
-#include "scene/Pictures.h"
 #include "scene/art/SpriteArt.h"
+#include "scene/pictures/Pictures.h"
 
 // zlib's deflate, from the host (node's zlib; see snake_icons.js): `*out` is the caller's to free().
 extern "C" int icons_deflate(const uint8_t* data, int size, uint8_t** out);

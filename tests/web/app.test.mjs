@@ -1,7 +1,7 @@
 // The web game as a phone keeps it: installable (manifest and icons), compressed on the line, opening and
 // playing offline once visited, a new build taken on the next start, a loading bar in the player's language on
-// a slow line, no long task after the first frame, the page's life cycle (hidden, shown again) and touch as a
-// phone delivers it (several fingers). Each part that needs a first visit has a browser profile of its own.
+// a slow line, no long task after the first frame, the page's life cycle (hidden, shown again), touch as a
+// phone delivers it (several fingers), and the screen used whole in landscape and on large screens. Each part that needs a first visit has a browser profile of its own.
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -11,6 +11,11 @@ import { after, before, describe, test } from 'node:test';
 import { openBrowser, openGame, playing, serve, status, tap, waitForFrame, webRoot } from './browser.mjs';
 
 const kStoreKey = 'snakegame.prefs';
+
+// With SNAKE_WEB_SHOTS=DIR, the page as a player sees it, saved as DIR/NAME.png.
+async function shot(page, name) {
+  if (process.env.SNAKE_WEB_SHOTS) await page.screenshot({ path: join(process.env.SNAKE_WEB_SHOTS, `${name}.png`) });
+}
 const gameFiles = ['index.html', 'index.js', 'index.wasm', 'index.data'];
 
 // The bytes on the line of each of the page's requests, by file name, from Chromium's network events.
@@ -417,5 +422,67 @@ describe('a phone\'s life and fingers', () => {
     await page.waitForFunction(() => window.snakeGame.status().state === 'Pause', null, { timeout: 5000 });
     await touch('touchEnd', [rest]);
     await cdp.detach();
+  });
+});
+
+describe('landscape and large screens', () => {
+  let browser, server;
+  before(async () => {
+    browser = await openBrowser({ width: 844, height: 390, scale: 2 });
+    server = await serve();
+  });
+  after(async () => {
+    await server.close();
+    await browser.close();
+  });
+
+  // What the canvas shows at its corners and where the named objects lie, in CSS pixels.
+  const look = (page, names) => page.evaluate((names) => {
+    const c = document.querySelector('canvas');
+    const copy = document.createElement('canvas');
+    copy.width = c.width;
+    copy.height = c.height;
+    const x = copy.getContext('2d');
+    x.drawImage(c, 0, 0);
+    const at = (px, py) => Array.from(x.getImageData(px, py, 1, 1).data.slice(0, 3));
+    const found = {};
+    for (const n of names) found[n] = window.snakeGame.find(n);
+    return {
+      canvas: { w: c.width, h: c.height, cssW: c.clientWidth, cssH: c.clientHeight },
+      corners: [at(2, 2), at(c.width - 3, 2), at(2, c.height - 3), at(c.width - 3, c.height - 3)],
+      found,
+    };
+  }, names);
+
+  test('the game fills the screen: the backdrop to the edges, the panels in the middle, the HUD at the top', async () => {
+    for (const [width, height] of [[844, 390], [1280, 800]]) {
+      const page = await browser.context.newPage();
+      await page.setViewportSize({ width, height });
+      await openGame(browser.context, server.url, [], page);
+      await waitForFrame(page, 60);
+      await shot(page, `landscape-${width}`);
+      const menu = await look(page, ['TitleBar', 'Small_1', 'BtnCharacters', 'BtnUpgrades']);
+      assert.deepEqual(menu.canvas, { w: width * 2, h: height * 2, cssW: width, cssH: height });
+      // The start screen's own backdrop (light green), not a dark page, in every corner.
+      for (const [r, g, b] of menu.corners) assert.ok(g > 200 && g - b > 20 && r > 100, `a corner ${[r, g, b]}`);
+      for (const [name, f] of Object.entries(menu.found)) {
+        assert.ok(f, `${name} is on screen`);
+        assert.ok(f.x - f.width / 2 >= 0 && f.x + f.width / 2 <= width && f.y - f.height / 2 >= 0 &&
+          f.y + f.height / 2 <= height, `${name} inside the screen: ${JSON.stringify(f)}`);
+      }
+      assert.ok(Math.abs(menu.found.TitleBar.x - width / 2) < width * 0.1, 'the title in the middle');
+
+      await tap(page, 'Small_1');
+      await page.waitForFunction(() => window.snakeGame.status().state === 'Play', null, { timeout: 5000 });
+      await waitForFrame(page, (await status(page)).frame + 30);
+      await shot(page, `landscape-play-${width}`);
+      const play = await look(page, ['Board', 'BtnPause']);
+      const board = play.found.Board, pause = play.found.BtnPause;
+      assert.ok(board.height <= height && board.y - board.height / 2 >= pause.y + pause.height / 2 - 1,
+        `the board below the HUD, inside the screen: ${JSON.stringify(play.found)}`);
+      assert.ok(Math.abs(board.x - width / 2) < 2, 'the board in the middle');
+      assert.ok(pause.x < width * 0.1 && pause.y < height * 0.2, 'the pause button in the top left corner');
+      await page.close();
+    }
   });
 });

@@ -332,8 +332,9 @@ mergeInto(LibraryManager.library, {
       var c = SnakeWeb.canvas;
       var dpr = window.devicePixelRatio || 1;
       var vw = window.innerWidth, vh = window.innerHeight;
-      // A phone fills the page; a wide window shows a portrait column in its middle.
-      var cw = Math.min(vw, Math.round(vh * 0.75));
+      // The canvas fills the page whatever its shape: the game's layout keeps its panels in the middle of a
+      // wide screen (landscape, a tablet, a computer) and its backdrops fill the rest.
+      var cw = vw;
       c.style.width = cw + 'px';
       c.style.height = vh + 'px';
       var w = Math.max(1, Math.round(cw * dpr)), h = Math.max(1, Math.round(vh * dpr));
