@@ -1,6 +1,6 @@
 // Draws the home-screen icons of the web game from the game's own pictures: the start screen's backdrop with
 // the first character's face on it. Run by the web build (under node): `snakeicons OUT_DIR ASSETS_DIR` writes
-// icon-192.png, icon-512.png and icon-maskable-512.png into OUT_DIR.
+// icon-32.png (the browser tab's), icon-192.png, icon-512.png and icon-maskable-512.png into OUT_DIR.
 
 #include <algorithm>
 #include <array>
@@ -184,8 +184,8 @@ int main(int argc, char** argv) {
         int size;
         float share;
     };
-    for (const Wanted& w : {Wanted{"icon-192.png", 192, 0.8f}, Wanted{"icon-512.png", 512, 0.8f},
-                            Wanted{"icon-maskable-512.png", 512, 0.56f}}) {
+    for (const Wanted& w : {Wanted{"icon-32.png", 32, 0.8f}, Wanted{"icon-192.png", 192, 0.8f},
+                            Wanted{"icon-512.png", 512, 0.8f}, Wanted{"icon-maskable-512.png", 512, 0.56f}}) {
         if (!WritePng(out + "/" + w.name, Icon(w.size, back, head, w.share), w.size)) {
             std::cerr << "snakeicons: cannot write " << out << "/" << w.name << "\n";
             return 1;

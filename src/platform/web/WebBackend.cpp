@@ -148,8 +148,9 @@ bool WebBackend::PrepareSlice() {
         m.toPrepare = m.unprepared.size();
         std::reverse(m.unprepared.begin(), m.unprepared.end());  // made in the order of their names
     }
-    // About a third of a display frame at 60 Hz on a fast machine; a slow phone does fewer a slice.
-    constexpr double kSliceMs = 12.0;
+    // Short of a long task (50 ms), so that the loading bar moves between slices; a slow phone does fewer a
+    // slice.
+    constexpr double kSliceMs = 40.0;
     const double start = emscripten_get_now();
     while (!m.unprepared.empty() && emscripten_get_now() - start < kSliceMs) {
         m.renderer.Prepare(*m.unprepared.back());

@@ -413,9 +413,12 @@ mergeInto(LibraryManager.library, {
   web_game_over__deps: ['$SnakeWeb'],
   web_game_over: function() {
     if (SnakeWeb.audio) SnakeWeb.audio.suspend();
-    // In the game's language as the page can tell it: the address's choice, else the browser's.
+    // In the game's own language at its end (the run's report says it), else as the page can tell it.
+    var run = null;
+    try { run = window.snakeGame.status(); } catch (e) {}
     var asked = /[?&]lang=(cn|en)(&|$)/.exec(window.location.search);
-    var cn = asked ? asked[1] === 'cn' : /^zh/i.test(navigator.language || '');
+    var cn = run && run.language ? run.language === 'cn' :
+             asked ? asked[1] === 'cn' : /^zh/i.test(navigator.language || '');
     var card = document.createElement('div');
     card.id = 'over';
     card.textContent = cn ? '\u611f\u8c22\u6e38\u73a9\uff01\u8f7b\u89e6\u5373\u53ef\u518d\u73a9\u4e00\u6b21\u3002'
