@@ -208,7 +208,7 @@ describe('a new build', () => {
     rmSync(dir, { recursive: true, force: true });
   });
 
-  test('replaces the cache whole, says an update is ready, and opens on the next start', async () => {
+  test('replaces the cache whole, says an update is ready, and opens when the game starts again', async () => {
     const { page } = await openGame(browser.context, server.url);
     if (process.env.SNAKE_WEB_TRACE) {
       page.on('framenavigated', (f) => console.log('# navigated', f.url()));
@@ -249,10 +249,28 @@ describe('a new build', () => {
     await page.waitForFunction(() => window.snakePage.updateReady, null, { timeout: 15000 });
     const note = await page.locator('#update').textContent();
     assert.match(note, /new version is ready/);
+    // A reload is still this start: the old version, whole.
     await page.reload();
     await playing(page);
-    assert.equal(await page.evaluate(() => window.snakePage.version), second);
-    await until(page, async (v) => (await caches.keys()).join() === `snakegame-${v}`, second);
+    assert.equal(await page.evaluate(() => window.snakePage.version), first);
+    // The game closed and started again: the new version, and its cache alone. With its last page closed, the
+    // old worker steps down and the new one takes over, in a moment (a player takes longer to start again).
+    await page.close();
+    const end = Date.now() + 10000;
+    for (let done = false; !done;) {
+      for (const worker of browser.context.serviceWorkers()) {
+        const state = await worker.evaluate(() => {
+          const reg = self.registration;
+          return !reg.waiting && reg.active && reg.active.state === 'activated' && reg.active.scriptURL;
+        }).catch(() => null);
+        if (state) done = true;
+      }
+      assert.ok(Date.now() < end, 'the new worker takes over once the old one has no page');
+      if (!done) await new Promise((ok) => setTimeout(ok, 100));
+    }
+    const { page: next } = await openGame(browser.context, server.url, [], await browser.context.newPage());
+    assert.equal(await next.evaluate(() => window.snakePage.version), second);
+    await until(next, async (v) => (await caches.keys()).join() === `snakegame-${v}`, second);
   });
 });
 

@@ -1,8 +1,8 @@
 // The game's service worker: the first visit keeps every file of the game in a cache of this build's own, so
 // that later visits open and play without the network. The build writes its version and the digest of each
-// file in here; a new build is a new worker, which fills a new cache beside the old one and takes over only
-// when the page asks for it on its next start. A file whose bytes do not match its digest (a server that
-// changed half way through) fails the whole install: the old version stays, never a mix of two.
+// file in here; a new build is a new worker, which fills a new cache beside the old one and takes over once
+// every page of the old one is closed (the game's next start). A file whose bytes do not match its digest (a
+// server that changed half way through) fails the whole install: the old version stays, never a mix of two.
 'use strict';
 
 const VERSION = '@SNAKE_VERSION@';
@@ -40,13 +40,13 @@ self.addEventListener('activate', (event) => {
   event.waitUntil((async () => {
     for (const name of await caches.keys())
       if (name.startsWith(PREFIX) && name !== CACHE) await caches.delete(name);
-    // The first version takes the open page at once; a later one is activated by the page on its next start.
+    // The first version takes the open page at once (a later one only comes when no page of the old is open).
     await self.clients.claim();
   })());
 });
 
+// The page asks which build is in control.
 self.addEventListener('message', (event) => {
-  if (event.data && event.data.type === 'take-update') self.skipWaiting();
   if (event.data && event.data.type === 'version' && event.ports[0]) event.ports[0].postMessage(VERSION);
 });
 
