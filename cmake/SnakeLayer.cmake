@@ -91,7 +91,8 @@ function(snake_add_layer folder)
   snake_layer_target(_target "${folder}")
   set(_deps "${SNAKE_LAYER_DEPS_${_target}}")
   snake_folder_files(_srcs "${folder}" "cpp")
-  list(FILTER _srcs EXCLUDE REGEX ".*/app/main(_web)?\\.cpp$")
+  # The programs' own mains (the game, the web page, the web icon maker) are not part of the library.
+  list(FILTER _srcs EXCLUDE REGEX ".*/app/main(_[a-z]+)?\\.cpp$")
   if(NOT _srcs)
     # A folder without sources yet still exists as a library that others can build on.
     set(_srcs "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")

@@ -15,7 +15,7 @@ SNAKE_PACKAGES=(
     libfontconfig-dev fontconfig fonts-noto-cjk
     googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format
     clang libclang-rt-dev llvm
-    emscripten chromium nodejs python3
+    emscripten chromium nodejs python3 gzip brotli
     xvfb time valgrind
 )
 # npm comes with some builds of nodejs and as a package of its own with others.
@@ -82,33 +82,42 @@ snake_configure() {
     fi
 }
 
-# Builds the game for browsers into build/web (index.html, index.js, index.wasm, index.data) from a CMake tree in
-# build/web-cmake. Emscripten's own scripts need the node modules that Debian installs beside it, which a
-# node built elsewhere does not look for by itself.
+# Builds the game for browsers into build/web from a CMake tree in build/web-cmake: the page, its script, WebAssembly
+# and packed assets, the manifest, icons and service worker, each file beside its .gz and .br. Emscripten's own
+# scripts need the node modules that Debian installs beside it, which a node built elsewhere does not look for by
+# itself.
 snake_web_build() {
     export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
-    if [[ ! -f build/web-cmake/CMakeCache.txt || ! -f build/web-cmake/Makefile ]]; then
+    # A tree configured before the site target existed does not know it yet.
+    if [[ ! -f build/web-cmake/CMakeCache.txt || ! -f build/web-cmake/Makefile ]] ||
+        ! grep -q '^snakesite:' build/web-cmake/Makefile; then
         snake_say "configuring build/web-cmake"
         emcmake cmake -S . -B build/web-cmake -DCMAKE_BUILD_TYPE=Release >&2
     fi
-    cmake --build build/web-cmake -j"$(snake_jobs)" --target snakegame >&2
+    cmake --build build/web-cmake -j"$(snake_jobs)" --target snakesite >&2
+    # The site replaces the last one whole (a file the build no longer makes must not linger and be served);
+    # the logs the test scripts keep there stay.
     mkdir -p build/web
-    local f
-    for f in index.html index.js index.wasm index.data; do
-        cp -p "build/web-cmake/src/$f" "build/web/$f"
-    done
+    find build/web -mindepth 1 -maxdepth 1 ! -name '*.log' -exec rm -rf {} +
+    cp -p build/web-cmake/src/site/* build/web/
 }
 
-# Runs the browser tests (tests/web) against build/web, keeping their output in the log file $1. Playwright comes
-# from npm at the version the lock file pins; the browser is the machine's chromium, never a downloaded one.
-snake_browser_tests() {
-    local log="$1"
+# Installs the browser tests' npm packages (Playwright, at the version tests/web/package-lock.json pins) unless
+# they are there already.
+snake_browser_packages() {
     if [[ ! -f tests/web/node_modules/.package-lock.json ]] ||
         ! cmp -s <(sed -n '/"node_modules\//,$p' tests/web/package-lock.json) \
             <(sed -n '/"node_modules\//,$p' tests/web/node_modules/.package-lock.json); then
         snake_say "installing the browser tests' npm packages (tests/web/package-lock.json)"
         (cd tests/web && npm ci --no-audit --no-fund >&2)
     fi
+}
+
+# Runs the browser tests (tests/web) against build/web, keeping their output in the log file $1. Playwright comes
+# from npm at the version the lock file pins; the browser is the machine's chromium, never a downloaded one.
+snake_browser_tests() {
+    local log="$1"
+    snake_browser_packages
     rm -f "$log"
     (cd tests/web && node --test) 2>&1 | tee "$log"
 }

@@ -126,6 +126,13 @@ const Touch* FindTouch(int fingerId) {
         if (t.fingerId == fingerId) return &t;
     return nullptr;
 }
+
+// The first finger that went down on this frame, other than `except`.
+const Touch* FirstBegan(int except) {
+    for (const Touch& t : Input::touches())
+        if (t.phase == TouchPhase::Began && t.fingerId != except) return &t;
+    return nullptr;
+}
 }  // namespace
 
 bool PointerInput::Reachable(const Scene& scene, const Button& button) {
@@ -162,6 +169,9 @@ float PointerInput::dragThreshold() {
 
 void PointerInput::Step(Scene& scene) {
     PointerState& s = State();
+    // A finger resting where it presses nothing (a thumb on the board) does not keep the pointer: the next
+    // finger to go down takes it, so that a button can be tapped meanwhile.
+    if (s.finger >= 0 && !s.pressed && !s.drag && FirstBegan(s.finger)) s = PointerState{};
     if (s.finger >= 0) {
         const Touch* t = FindTouch(s.finger);
         IDragHandler* drag = s.drag.get();
@@ -195,9 +205,9 @@ void PointerInput::Step(Scene& scene) {
             return;
         }
     }
-    if (Input::touchCount() == 0) return;
-    const Touch& first = Input::GetTouch(0);
-    if (first.phase != TouchPhase::Began) return;
+    const Touch* began = FirstBegan(-1);
+    if (!began) return;
+    const Touch& first = *began;
     s.finger = first.fingerId;
     s.pressPosition = first.position;
     s.pressed = HitTest(scene, first.position);

@@ -12,7 +12,8 @@ class Scene;
 // the topmost button under the finger and clicks it when the finger lifts over that same button, so a tap
 // that slides off a button (a swipe that began on it) does nothing. When the finger went down over a drag
 // handler (IDragHandler) and moves past the drag threshold, the handler follows the finger instead and the
-// press is dropped.
+// press is dropped. A finger that went down on nothing (a thumb resting on the board) leaves the pointer to
+// the next finger that goes down, so a button can be tapped while another finger rests on the screen.
 class PointerInput {
   public:
     // Once per frame, after the backend has filled Input and before the scene's frame runs.

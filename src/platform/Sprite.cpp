@@ -72,6 +72,14 @@ size_t Sprites::Count() {
     return Registry().size();
 }
 
+std::vector<const Sprite*> Sprites::All() {
+    std::vector<const Sprite*> all;
+    all.reserve(Registry().size());
+    for (const auto& [name, sprite] : Registry())
+        all.push_back(sprite.get());
+    return all;
+}
+
 void BleedIntoClear(PixelCanvas& canvas) {
     const std::vector<uint32_t> src = canvas.pixels;
     const int w = canvas.width;

@@ -51,6 +51,8 @@ class Sprites {
     static const Sprite* Register(Sprite sprite);
     static const Sprite* Get(const std::string& name);
     static size_t Count();
+    // Every registered picture, by name.
+    static std::vector<const Sprite*> All();
 };
 
 }  // namespace engine

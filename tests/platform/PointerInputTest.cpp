@@ -138,6 +138,34 @@ TEST_F(PointerInputTest, ATapClicksWhenTheFingerLiftsOverTheSameButton) {
         << "a slide between buttons, a press on nothing and a cancelled touch do nothing";
 }
 
+// Phones deliver several fingers: a thumb resting on the board, where it presses nothing, leaves the pointer
+// to the next finger, whose tap clicks; a finger holding a button keeps it, so that the button still clicks
+// when that finger lifts and another finger's tap meanwhile does nothing.
+TEST_F(PointerInputTest, ASecondFingerTapsAButtonWhileTheFirstRestsOnNothing) {
+    MakeButton("Pause", {100, 100}, {100, 100});
+    MakeButton("Menu", {400, 100}, {100, 100});
+    auto frame = [this](std::vector<Touch> touches) {
+        Input::SetTouches(std::move(touches));
+        PointerInput::Step(scene());
+        Frames(1);
+    };
+    const Vec2 board{700, 700}, pause{100, 100}, menu{400, 100};
+    frame({Touch{0, board, {}, TouchPhase::Began}});
+    frame({Touch{0, board, {}, TouchPhase::Stationary}, Touch{1, pause, {}, TouchPhase::Began}});
+    frame({Touch{0, board, {}, TouchPhase::Stationary}, Touch{1, pause, {}, TouchPhase::Ended}});
+    EXPECT_EQ(clicks, std::vector<std::string>{"Pause"});
+    frame({Touch{0, board, {}, TouchPhase::Ended}});
+    EXPECT_EQ(clicks, std::vector<std::string>{"Pause"}) << "the resting thumb lifting clicks nothing";
+
+    clicks.clear();
+    frame({Touch{0, menu, {}, TouchPhase::Began}});
+    frame({Touch{0, menu, {}, TouchPhase::Stationary}, Touch{1, pause, {}, TouchPhase::Began}});
+    frame({Touch{0, menu, {}, TouchPhase::Stationary}, Touch{1, pause, {}, TouchPhase::Ended}});
+    EXPECT_TRUE(clicks.empty()) << "the finger on Menu holds the pointer";
+    frame({Touch{0, menu, {}, TouchPhase::Ended}});
+    EXPECT_EQ(clicks, std::vector<std::string>{"Menu"});
+}
+
 TEST_F(PointerInputTest, AButtonThatGoesAwayDuringThePressIsNotClicked) {
     Button* b = MakeButton("Play", {100, 100}, {100, 100});
     Finger(TouchPhase::Began, {100, 100});

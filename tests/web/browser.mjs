@@ -1,38 +1,40 @@
 // Serves the web build on a local port and opens it in headless Chromium, as a phone would: a portrait screen
 // of 390 x 844 CSS pixels at three device pixels each, with touch.
-import { spawnSync } from 'node:child_process';
-import { createReadStream, existsSync, mkdtempSync, rmSync, statSync } from 'node:fs';
-import { createServer } from 'node:http';
+import { spawn, spawnSync } from 'node:child_process';
+import { once } from 'node:events';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { extname, join, normalize, resolve, sep } from 'node:path';
+import { join, resolve } from 'node:path';
 import { chromium } from 'playwright-core';
 
 export const webRoot = resolve(process.env.SNAKE_WEB_DIR || new URL('../../build/web', import.meta.url).pathname);
 
-const types = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream',
-};
+const serverScript = new URL('../../scripts/lib/web_server.py', import.meta.url).pathname;
 
-// A static server for the build folder on 127.0.0.1 and a free port; only files inside the folder are served.
+// The build folder served on 127.0.0.1 and a free port by the game's own server (scripts/web's), which answers
+// with the compressed copies a browser accepts. close() stops it; the page's service worker then has only its
+// cache.
 export async function serve(root = webRoot) {
-  const server = createServer((req, res) => {
-    const path = decodeURIComponent(new URL(req.url, 'http://localhost').pathname);
-    const file = normalize(join(root, path === '/' ? 'index.html' : path));
-    if (!file.startsWith(root + sep) || !existsSync(file) || !statSync(file).isFile()) {
-      res.writeHead(404).end('not found');
-      return;
-    }
-    res.writeHead(200, {
-      'Content-Type': types[extname(file)] || 'application/octet-stream',
-      'Cache-Control': 'no-store',
+  const child = spawn('python3', [serverScript, '--root', root, '--host', '127.0.0.1', '--port', '0'],
+    { stdio: ['ignore', 'pipe', 'inherit'] });
+  const url = await new Promise((ok, fail) => {
+    let out = '';
+    child.stdout.on('data', (d) => {
+      out += d;
+      const m = /serving (http:\/\/\S+)/.exec(out);
+      if (m) ok(m[1]);
     });
-    createReadStream(file).pipe(res);
+    child.on('exit', (code) => fail(new Error(`the web server stopped (exit ${code})`)));
   });
-  await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((ok) => server.close(ok)) };
+  return {
+    url,
+    close: async () => {
+      if (child.exitCode !== null || child.signalCode !== null) return;
+      const gone = once(child, 'exit');
+      child.kill();
+      await gone;
+    },
+  };
 }
 
 // The browser: SNAKE_CHROMIUM names it, else the chromium found on PATH. Never a downloaded one.
@@ -78,6 +80,8 @@ export async function openGame(context, url, problems = [], page = null) {
   page = page || context.pages()[0] || (await context.newPage());
   page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
   page.on('pageerror', (e) => problems.push(String(e)));
+  // A page behind another gets no animation frames: the game's page is the one in front, as on a phone.
+  await page.bringToFront();
   const started = Date.now();
   await page.goto(url);
   await playing(page);
@@ -97,6 +101,11 @@ export async function playing(page, timeout = 20000) {
         { timeout }),
       stopped,
     ]);
+  } catch (e) {
+    const seen = await page.evaluate(() => JSON.stringify({ page: window.snakePage, game: window.snakeGame &&
+      { ready: window.snakeGame.ready, firstFrameAt: window.snakeGame.firstFrameAt },
+    visibility: document.visibilityState })).catch((err) => String(err));
+    throw new Error(`${e.message} (the page: ${seen})`);
   } finally {
     page.off('pageerror', onError);
   }
@@ -105,4 +114,22 @@ export async function playing(page, timeout = 20000) {
 // The game's run state: frame, state, level, stars, coins... (the same report as the desktop's --report).
 export function status(page) {
   return page.evaluate(() => window.snakeGame.status());
+}
+
+// A finger's tap on the game's active object named `name`, where the page draws it, once it has come to rest
+// (a panel slides in, a button grows in): a player taps what stands still.
+export async function tap(page, name) {
+  const at = await page.waitForFunction((name) => {
+    const now = window.snakeGame.find(name);
+    const was = window.snakeGame.lastFound;
+    window.snakeGame.lastFound = now;
+    return now && was && Math.abs(now.x - was.x) < 0.5 && Math.abs(now.y - was.y) < 0.5 &&
+      Math.abs(now.width - was.width) < 0.5 ? now : null;
+  }, name, { polling: 'raf', timeout: 10000 });
+  const { x, y } = await at.jsonValue();
+  await page.touchscreen.tap(x, y);
+}
+
+export async function waitForFrame(page, frame) {
+  await page.waitForFunction((f) => window.snakeGame.status().frame >= f, frame, { polling: 'raf', timeout: 20000 });
 }

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { statSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { openBrowser, openGame, playing, serve, status, webRoot } from './browser.mjs';
+import { openBrowser, openGame, playing, serve, status, tap, waitForFrame, webRoot } from './browser.mjs';
 
 // The first level's route, cell by cell: N3 N E2 N2 N W4 S W N2 E3, three stars on the way. The snake sets off
 // north with the first swipe; each later swipe is made as the head takes the cell where the route turns, as a
@@ -52,24 +52,6 @@ async function quickSwipe(page, dir) {
 // With SNAKE_WEB_SHOTS=DIR, the page as a player sees it at the tests' main moments, saved as DIR/NAME.png.
 async function shot(page, name) {
   if (process.env.SNAKE_WEB_SHOTS) await page.screenshot({ path: join(process.env.SNAKE_WEB_SHOTS, `${name}.png`) });
-}
-
-// A finger's tap on the game's active object named `name`, where the page draws it, once it has come to rest
-// (a panel slides in, a button grows in): a player taps what stands still.
-async function tap(page, name) {
-  const at = await page.waitForFunction((name) => {
-    const now = window.snakeGame.find(name);
-    const was = window.snakeGame.lastFound;
-    window.snakeGame.lastFound = now;
-    return now && was && Math.abs(now.x - was.x) < 0.5 && Math.abs(now.y - was.y) < 0.5 &&
-      Math.abs(now.width - was.width) < 0.5 ? now : null;
-  }, name, { polling: 'raf', timeout: 10000 });
-  const { x, y } = await at.jsonValue();
-  await page.touchscreen.tap(x, y);
-}
-
-async function waitForFrame(page, frame) {
-  await page.waitForFunction((f) => window.snakeGame.status().frame >= f, frame, { polling: 'raf', timeout: 20000 });
 }
 
 // Counts the canvas's pixels near each named colour (within `tolerance` on every channel).

@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -14,6 +15,7 @@
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/ServiceRunner.h"
+#include "platform/Sprite.h"
 #include "platform/Time.h"
 #include "platform/TouchTracker.h"
 #include "platform/web/WebAudioDevice.h"
@@ -66,6 +68,9 @@ std::string Take(char* text) {
 
 void OnAnimationFrame(void* arg) {
     auto* loop = static_cast<FrameLoop*>(arg);
+    // The pictures are made before the first frame, a slice on each animation frame, so that the page stays
+    // responsive and no frame of play stalls to paint one it shows for the first time.
+    if (gBackend && gBackend->PrepareSlice()) return;
     if (loop->AnimationFrame()) return;
     // The player quit: the run ends as on the desktop (the quit notice saves the profile), and since a page
     // cannot close its own tab, the page says the game is over and starts it again on a tap.
@@ -84,6 +89,11 @@ struct WebBackend::Impl {
     int height = 1;
     // The canvas must be drawn again at the next frame even if the scene looks the same (it was resized).
     bool redraw = true;
+    // The pictures still to make before the first frame, and how many there were.
+    std::vector<const Sprite*> unprepared;
+    size_t toPrepare = 0;
+    bool preparing = true;
+    bool drawn = false;
 };
 
 WebBackend::WebBackend() : mImpl(std::make_unique<Impl>()) {}
@@ -124,6 +134,31 @@ void WebBackend::Render(const Scene& scene) {
     if (!mImpl->renderer.Changed(scene) && !mImpl->redraw) return;
     mImpl->redraw = false;
     mImpl->renderer.DrawRecorded(mImpl->height);
+    if (!mImpl->drawn) {
+        mImpl->drawn = true;
+        web_first_frame();
+    }
+}
+
+bool WebBackend::PrepareSlice() {
+    Impl& m = *mImpl;
+    if (!m.preparing) return false;
+    if (m.toPrepare == 0) {
+        m.unprepared = Sprites::All();
+        m.toPrepare = m.unprepared.size();
+        std::reverse(m.unprepared.begin(), m.unprepared.end());  // made in the order of their names
+    }
+    // Short of a long task (50 ms), so that the loading bar moves between slices; a slow phone does fewer a
+    // slice.
+    constexpr double kSliceMs = 40.0;
+    const double start = emscripten_get_now();
+    while (!m.unprepared.empty() && emscripten_get_now() - start < kSliceMs) {
+        m.renderer.Prepare(*m.unprepared.back());
+        m.unprepared.pop_back();
+    }
+    web_prepare_progress(static_cast<int>(m.toPrepare - m.unprepared.size()), static_cast<int>(m.toPrepare));
+    if (m.unprepared.empty()) m.preparing = false;
+    return true;
 }
 
 bool WebBackend::SaveScreenshot(const Scene&, const std::string& path) {
@@ -203,6 +238,8 @@ std::vector<std::string> PageArguments() {
         start = end + 1;
         if (part.empty()) continue;
         const size_t eq = part.find('=');
+        // ?offline=no is the page's own (no service worker), not the game's.
+        if (part.substr(0, eq) == "offline") continue;
         args.push_back("--" + part.substr(0, eq));
         if (eq != std::string::npos) args.push_back(part.substr(eq + 1));
     }

@@ -30,7 +30,8 @@ class WebBackend : public Backend {
     bool SaveScreenshot(const Scene& scene, const std::string& path) override;
     bool hasPointer() const override { return true; }
 
-    // Runs `loop` on the browser's animation frames from now on; returns at once (the page keeps the game).
+    // Runs `loop` on the browser's animation frames from now on, once every registered picture is made (a
+    // slice of them on each animation frame before the first); returns at once (the page keeps the game).
     void RunOnAnimationFrames(FrameLoop& loop);
     // What the page's test hook `snakeGame.status()` answers: a JSON text, "" for none.
     void statusProvider(std::function<std::string()> provider);
@@ -44,6 +45,8 @@ class WebBackend : public Backend {
     std::string Status() const;
 
     bool hidden() const { return mHidden; }
+    // Makes the next slice of the pictures wanted before the first frame; false once they are all made.
+    bool PrepareSlice();
 
   private:
     WebBackend();
@@ -54,7 +57,8 @@ class WebBackend : public Backend {
 
 // The device's language as the browser tells it ("zh-CN", "en-GB").
 std::string BrowserLanguage();
-// The page address's query ("?seed=7&lang=cn") as command-line arguments ("--seed", "7", "--lang", "cn").
+// The page address's query ("?seed=7&lang=cn") as command-line arguments ("--seed", "7", "--lang", "cn"),
+// without the page's own ?offline.
 std::vector<std::string> PageArguments();
 
 }  // namespace engine

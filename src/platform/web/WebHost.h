@@ -8,6 +8,10 @@ extern "C" {
 void web_start();
 // The game has ended (the player quit): the page says so, and a tap on it starts the game again.
 void web_game_over();
+// The pictures made before the first frame so far, of `total`: the page's loading bar shows it.
+void web_prepare_progress(int done, int total);
+// The game's first frame is on the canvas: the page takes its loading screen away.
+void web_first_frame();
 void web_canvas_begin();
 int web_sprite_upload(const uint8_t* rgba, int width, int height);
 void web_image_free(int id);

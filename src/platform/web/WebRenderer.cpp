@@ -1,6 +1,7 @@
 #include "platform/web/WebRenderer.h"
 
 #include <cstdint>
+#include <unordered_set>
 
 #include "platform/Log.h"
 #include "platform/Sprite.h"
@@ -69,11 +70,24 @@ int WebRenderer::SpriteId(const Sprite& sprite) {
     return up.id;
 }
 
+void WebRenderer::Prepare(const Sprite& sprite) {
+    SpriteId(sprite);
+    auto it = mSprites.find(&sprite);
+    if (it != mSprites.end()) it->second.kept = true;
+}
+
 void WebRenderer::ForgetIdle() {
     ++mFrame;
     if (mFrame % kIdleFrames != 0) return;
+    // A kept picture whose sprite was replaced or dropped (a colour change registers the pictures again) is
+    // kept no longer. The registry is asked about the pointer, never the pointer about itself: it may be
+    // gone.
+    const std::vector<const Sprite*> all = Sprites::All();
+    const std::unordered_set<const Sprite*> live(all.begin(), all.end());
     for (auto it = mSprites.begin(); it != mSprites.end();) {
-        if (mFrame - it->second.lastUsed > kIdleFrames) {
+        Uploaded& up = it->second;
+        if (up.kept && (!live.count(it->first) || it->first->serial != up.serial)) up.kept = false;
+        if (!up.kept && mFrame - up.lastUsed > kIdleFrames) {
             web_image_free(it->second.id);
             it = mSprites.erase(it);
         } else {

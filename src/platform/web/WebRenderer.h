@@ -27,6 +27,9 @@ class WebRenderer : private DrawSurface {
     // Draws the scene as the last Changed found it, without walking it again.
     void DrawRecorded(int canvasHeight);
     size_t sprites() const { return mSprites.size(); }
+    // Paints `sprite` and hands it to the page now, before any frame needs it, and keeps it while it stays
+    // registered (the game shows it again sooner or later, and painting it then would stall that frame).
+    void Prepare(const Sprite& sprite);
 
   private:
     struct Uploaded {
@@ -35,6 +38,7 @@ class WebRenderer : private DrawSurface {
         int height = 0;
         int id = 0;
         int64_t lastUsed = 0;
+        bool kept = false;
     };
 
     // DrawSurface

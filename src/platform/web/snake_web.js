@@ -26,6 +26,8 @@ mergeInto(LibraryManager.library, {
       SnakeWeb.tinted = new Map();
       SnakeWeb.texts = new Map();
       SnakeWeb.voices = new Map();
+      SnakeWeb.sizedCopies = new Map();
+      SnakeWeb.sizedSeen = new Map();
       // Test pages and the console read the game's state here.
       if (typeof window !== 'undefined') {
         window.snakeGame = {
@@ -64,8 +66,9 @@ mergeInto(LibraryManager.library, {
             }
             return {width: c.width, height: c.height, ink: ink, digest: digest};
           },
-          ready: false,
+          ready: false,  // the first frame is drawn: the game answers input
           over: false,
+          firstFrameAt: 0,  // performance.now() when the first frame was drawn
         };
       }
     },
@@ -107,6 +110,55 @@ mergeInto(LibraryManager.library, {
       SnakeWeb.tinted.set(key, c);
       while (SnakeWeb.tinted.size > 512) SnakeWeb.tinted.delete(SnakeWeb.tinted.keys().next().value);
       return c;
+    },
+    // Large pieces (the backdrops, the board's panel) drawn in the same size frame after frame are scaled once
+    // and then copied pixel for pixel: a canvas drawn without a graphics processor spends most of a frame
+    // filtering them. A piece whose size changes (a panel growing in) is drawn scaled until it keeps a size.
+    bigPiece: 250000,
+    sizedCopies: null,  // key -> {canvas, owner, pixels}, least recently used first
+    sizedSeen: null,    // key -> the frame it was last asked for
+    sizedPixels: 0,
+    frame: 0,
+    serials: 0,
+    sized: function(src, owner, sx, sy, sw, sh, w, h) {
+      var W = Math.round(w), H = Math.round(h);
+      // By the picture itself (an id is used again for another picture once freed; a tint is a picture of its own).
+      if (!src.snakeSerial) src.snakeSerial = ++SnakeWeb.serials;
+      var key = src.snakeSerial + '|' + sx + ',' + sy + ',' + sw + ',' + sh + '|' + W + 'x' + H;
+      var hit = SnakeWeb.sizedCopies.get(key);
+      if (hit) {
+        SnakeWeb.sizedCopies.delete(key);
+        SnakeWeb.sizedCopies.set(key, hit);
+        return hit.canvas;
+      }
+      var last = SnakeWeb.sizedSeen.get(key);
+      SnakeWeb.sizedSeen.set(key, SnakeWeb.frame);
+      if (last !== SnakeWeb.frame - 1) return null;
+      SnakeWeb.sizedSeen.delete(key);
+      var c = document.createElement('canvas');
+      c.width = W;
+      c.height = H;
+      var x = c.getContext('2d');
+      x.imageSmoothingEnabled = true;
+      x.imageSmoothingQuality = 'medium';
+      x.drawImage(src, sx, sy, sw, sh, 0, 0, W, H);
+      SnakeWeb.sizedCopies.set(key, {canvas: c, owner: owner, pixels: W * H});
+      SnakeWeb.sizedPixels += W * H;
+      // About forty megabytes of copies at most: the oldest go first.
+      while (SnakeWeb.sizedPixels > (10 << 20) && SnakeWeb.sizedCopies.size > 1) {
+        var oldKey = SnakeWeb.sizedCopies.keys().next().value;
+        SnakeWeb.sizedPixels -= SnakeWeb.sizedCopies.get(oldKey).pixels;
+        SnakeWeb.sizedCopies.delete(oldKey);
+      }
+      return c;
+    },
+    forgetSized: function(id) {
+      SnakeWeb.sizedCopies.forEach(function(v, key) {
+        if (v.owner === id) {
+          SnakeWeb.sizedPixels -= v.pixels;
+          SnakeWeb.sizedCopies.delete(key);
+        }
+      });
     },
     place: function(ctx, angle, px, py, flip, dx, dy, dw, dh) {
       ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -280,8 +332,9 @@ mergeInto(LibraryManager.library, {
       var c = SnakeWeb.canvas;
       var dpr = window.devicePixelRatio || 1;
       var vw = window.innerWidth, vh = window.innerHeight;
-      // A phone fills the page; a wide window shows a portrait column in its middle.
-      var cw = Math.min(vw, Math.round(vh * 0.75));
+      // The canvas fills the page whatever its shape: the game's layout keeps its panels in the middle of a
+      // wide screen (landscape, a tablet, a computer) and its backdrops fill the rest.
+      var cw = vw;
       c.style.width = cw + 'px';
       c.style.height = vh + 'px';
       var w = Math.max(1, Math.round(cw * dpr)), h = Math.max(1, Math.round(vh * dpr));
@@ -355,15 +408,17 @@ mergeInto(LibraryManager.library, {
     document.addEventListener('visibilitychange', hidden);
     window.addEventListener('pagehide', function() { _web_on_hidden(1); });
     window.addEventListener('pageshow', hidden);
-    window.snakeGame.ready = true;
   },
 
   web_game_over__deps: ['$SnakeWeb'],
   web_game_over: function() {
     if (SnakeWeb.audio) SnakeWeb.audio.suspend();
-    // In the game's language as the page can tell it: the address's choice, else the browser's.
+    // In the game's own language at its end (the run's report says it), else as the page can tell it.
+    var run = null;
+    try { run = window.snakeGame.status(); } catch (e) {}
     var asked = /[?&]lang=(cn|en)(&|$)/.exec(window.location.search);
-    var cn = asked ? asked[1] === 'cn' : /^zh/i.test(navigator.language || '');
+    var cn = run && run.language ? run.language === 'cn' :
+             asked ? asked[1] === 'cn' : /^zh/i.test(navigator.language || '');
     var card = document.createElement('div');
     card.id = 'over';
     card.textContent = cn ? '\u611f\u8c22\u6e38\u73a9\uff01\u8f7b\u89e6\u5373\u53ef\u518d\u73a9\u4e00\u6b21\u3002'
@@ -373,15 +428,31 @@ mergeInto(LibraryManager.library, {
     window.snakeGame.over = true;
   },
 
+  web_prepare_progress: function(done, total) {
+    if (Module['onPrepare']) Module['onPrepare'](done, total);
+  },
+
+  web_first_frame__deps: ['$SnakeWeb'],
+  web_first_frame: function() {
+    window.snakeGame.firstFrameAt = performance.now();
+    window.snakeGame.ready = true;
+    if (Module['onFirstFrame']) Module['onFirstFrame']();
+  },
+
   web_canvas_begin__deps: ['$SnakeWeb'],
   web_canvas_begin: function() {
     var ctx = SnakeWeb.ctx, c = SnakeWeb.canvas;
+    SnakeWeb.frame++;
+    if (SnakeWeb.sizedSeen.size > 256) SnakeWeb.sizedSeen.clear();
     SnakeWeb.height = c.height;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.globalCompositeOperation = 'source-over';
     ctx.imageSmoothingEnabled = true;
-    ctx.imageSmoothingQuality = 'high';
+    // 'high' filters every scaled picture bicubically: a canvas drawn without a graphics processor then takes
+    // about 70 ms a frame at a phone's pixel density, and the pictures (mostly drawn larger than painted) look
+    // no better for it.
+    ctx.imageSmoothingQuality = 'medium';
     ctx.fillStyle = '#000';
     ctx.fillRect(0, 0, c.width, c.height);
   },
@@ -403,6 +474,7 @@ mergeInto(LibraryManager.library, {
     SnakeWeb.tinted.forEach(function(c, key) {
       if (c.owner === id) SnakeWeb.tinted.delete(key);
     });
+    SnakeWeb.forgetSized(id);
     SnakeWeb.freeId(id);
   },
 
@@ -421,8 +493,16 @@ mergeInto(LibraryManager.library, {
     if (!src) return;
     if (r < 1 || g < 1 || b < 1) src = SnakeWeb.tint(id, r, g, b);
     var ctx = SnakeWeb.ctx;
-    SnakeWeb.place(ctx, angle, px, py, flip, x, y, w, h);
     ctx.globalAlpha = a;
+    if (angle === 0 && !flip && w * h >= SnakeWeb.bigPiece) {
+      var copy = SnakeWeb.sized(src, id, sx, sy, sw, sh, w, h);
+      if (copy) {
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.drawImage(copy, Math.round(x), Math.round(y));
+        return;
+      }
+    }
+    SnakeWeb.place(ctx, angle, px, py, flip, x, y, w, h);
     ctx.drawImage(src, sx, sy, sw, sh, x, y, w, h);
   },
 
