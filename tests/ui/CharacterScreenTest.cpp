@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/StaticLanguage.h"
 #include "game/player/PlayerData.h"
 #include "game/snake/SObj_Char.h"
 #include "platform/Animator.h"
@@ -224,6 +225,44 @@ TEST_F(CharacterScreenTest, TheRowIsScrolledToTheCharacterInUse) {
         EXPECT_LE(row.x, view.x + 0.5f) << "and the row covers the view";
         EXPECT_GE(row.xMax(), view.xMax() - 0.5f);
     }
+}
+
+// Every text of the screen follows the language button: the entries' abilities under their pictures too,
+// whether the switch comes while the screen is away or while it shows.
+TEST_F(CharacterScreenTest, EveryTextFollowsALanguageSwitchMadeWhileTheScreenIsAway) {
+    Profile().UnlockChar("fog");
+    Open();
+    EXPECT_EQ(TextOf("Char_fog/Open/Ability"), "+1of shooting aim");
+    ASSERT_TRUE(Tap("BtnCharBack"));
+    ASSERT_TRUE(Tap("BtnLanguage"));
+    ASSERT_TRUE(StaticLanguage::IsCn());
+    ASSERT_TRUE(Tap("BtnCharacters"));
+    EXPECT_EQ(TextOf("Char_fog/Open/Ability"), "使准心的数量+1") << "the entry, built in English";
+    EXPECT_EQ(TextOf("Detail/Name"), "小蛇蛇");
+    EXPECT_EQ(TextOf("UseFace/Select"), "当前");
+    EXPECT_EQ(TextOf("UISnakeCtrl/Content/TopBar/Title"), "角色");
+}
+
+TEST_F(CharacterScreenTest, EveryTextFollowsALanguageSwitchMadeWhileTheScreenShows) {
+    Profile().UnlockChar("fog");
+    Open();
+    Coins(PriceOf("pig"));
+    ASSERT_TRUE(Tap("Char_pig"));
+    ASSERT_TRUE(Tap("BtnBuyOrSelect"));
+    ASSERT_TRUE(Shows("NewRole"));
+    Frames(1);
+    // No button of the screen switches the language today; a switch made anyway reaches every text on it,
+    // the greeting of the new character included.
+    StaticLanguage::curLanguage(StaticLanguage::LangType::CN);
+    EXPECT_EQ(TextOf("Char_fog/Open/Ability"), "使准心的数量+1");
+    EXPECT_EQ(TextOf("Char_pig/Open/Ability"), "自身攻击力+1");
+    EXPECT_EQ(TextOf("Detail/Name"), "配齐");
+    EXPECT_EQ(TextOf("Detail/Ability"), "自身攻击力+1");
+    EXPECT_EQ(TextOf("UseFace/Select"), "当前");
+    EXPECT_EQ(TextOf("NewRole/Card/Name"), "配齐");
+    EXPECT_EQ(TextOf("NewRole/Card/Ability"), "自身攻击力+1");
+    EXPECT_EQ(TextOf("NewRole/Card/Ribbon/Title"), "新角色");
+    EXPECT_EQ(TextOf("UISnakeCtrl/Content/TopBar/Title"), "角色");
 }
 
 TEST_F(CharacterScreenTest, AnEntrySoundsAtMostOnceASecondAndOnlyForAnOwnedCharacter) {
