@@ -121,7 +121,12 @@ TEST_F(MenuJourneyTest, TooFewCoinsBuyNothingAndTellSo) {
     EXPECT_EQ(r.report["tip"], "Insufficient balance");
     EXPECT_EQ(r.report["character"], "snake");
     EXPECT_EQ(r.report["panel"], "UISnakeCtrl");
-    r = Run("2:TAP:BtnUpgrades 4:TAP:BtnUpgrade_100013", 6);
+    // The last row lies below the screen: the wheel brings it into view first.
+    r =
+        Run("2:TAP:BtnUpgrades 4:WHEEL_D:ItemList 5:WHEEL_D:ItemList 6:WHEEL_D:ItemList 7:WHEEL_D:ItemList "
+            "8:WHEEL_D:ItemList 9:WHEEL_D:ItemList 10:WHEEL_D:ItemList 11:WHEEL_D:ItemList "
+            "12:TAP:BtnUpgrade_100013",
+            14);
     EXPECT_EQ(r.report["tip"], "Insufficient balance");
     EXPECT_EQ(r.report["itemLevels"]["100013"], 1);
 }

@@ -10,8 +10,11 @@
 #include "game/snake/SObj_Char.h"
 #include "platform/Animator.h"
 #include "platform/Audio.h"
+#include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/PointerInput.h"
 #include "platform/Preferences.h"
 #include "platform/Sprite.h"
 #include "scene/GameScene.h"
@@ -285,6 +288,24 @@ TEST_F(CharacterScreenTest, AnEntrySoundsAtMostOnceASecondAndOnlyForAnOwnedChara
     EXPECT_EQ(plays("snake"), 2);
     ASSERT_TRUE(Tap("Char_fog"));
     EXPECT_EQ(plays("fog"), 0) << "an egg makes no sound";
+}
+
+// On the desktop the wheel scrolls the row: turned towards the player it moves on to the characters off the
+// right edge, which a finger (or a script) reaches only then.
+TEST_F(CharacterScreenTest, TheWheelScrollsTheRowToTheCharactersOffScreen) {
+    Open();
+    Frames(30);
+    auto* far = Obj("Char_panda")->GetComponent<engine::Button>();
+    EXPECT_FALSE(engine::PointerInput::Reachable(scene(), *far)) << "off the right edge at first";
+    const float before = Entry("panda").gameObject().position().x;
+    engine::Input::SetPointer(Screen().scroll->gameObject().worldRect().center());
+    for (int notch = 0; notch < 3; ++notch) {
+        engine::Input::TurnWheel({0, -1});
+        engine::PointerInput::Step(scene());
+        Frames(1);
+    }
+    EXPECT_LT(Entry("panda").gameObject().position().x, before);
+    EXPECT_TRUE(engine::PointerInput::Reachable(scene(), *far));
 }
 
 // ---- the notification dots of the start screen ----
