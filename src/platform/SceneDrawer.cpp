@@ -271,8 +271,13 @@ void SceneDrawer::Visit(const GameObject& go) {
         if (const auto* g = dynamic_cast<const CanvasGroup*>(c); g && g->enabled())
             mAlpha *= Clamp01(g->alpha);
         if (const auto* m = dynamic_cast<const RectMask*>(c); m && m->enabled()) {
+            // On whole pixels: a piece cut to a fractional edge is drawn a pixel short of its neighbour (the
+            // next slice of a sliced picture), as the surfaces cut a piece's position and size each on its
+            // own.
             const Rect r = Place(go).rect;
-            mClip = mClipped ? Overlap(mClip, r) : r;
+            const float x0 = std::round(r.x), y0 = std::round(r.y);
+            const Rect edge{x0, y0, std::round(r.xMax()) - x0, std::round(r.yMax()) - y0};
+            mClip = mClipped ? Overlap(mClip, edge) : edge;
             mClipped = true;
         }
     }

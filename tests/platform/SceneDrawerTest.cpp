@@ -342,11 +342,13 @@ TEST_F(SceneDrawerTest, ARectangleMaskCutsEveryPieceUnderItToItsRectangle) {
     }
 }
 
-TEST_F(SceneDrawerTest, NestedMasksCutToTheirOverlapAndTextsAreCutLikePictures) {
+TEST_F(SceneDrawerTest, NestedMasksCutToTheirOverlapOnWholePixelsAndTextsAreCutLikePictures) {
     root->localPosition({200, 400, 0});
     label->SetActive(false);
     GameObject* outer = scene().CreateUI("outer", root);
-    outer->sizeDelta({200, 200});  // x 100 .. 300, y 300 .. 500
+    // x 99.7 .. 300.3, y 299.7 .. 500.3: a mask cuts on whole pixels, x 100 .. 300 (a piece cut to a fractional
+    // edge would be drawn a pixel short of its neighbour).
+    outer->sizeDelta({200.6f, 200.6f});
     outer->AddComponent<engine::RectMask>();
     GameObject* inner = scene().CreateUI("inner", outer);
     inner->sizeDelta({200, 100});

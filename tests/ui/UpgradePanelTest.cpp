@@ -222,9 +222,10 @@ TEST_F(UpgradePanelTest, RowsScrolledUpAreDrawnOnlyInsideTheListsView) {
     for (const Pieces::Drawn& d : surface.drawn) {
         if (!rowPieces.count(d.what)) continue;
         ++rows;
-        EXPECT_LE(d.dst.yMax(), view.yMax() + 0.01f) << d.what << " shows above the list";
-        EXPECT_GE(d.dst.y, view.y - 0.01f) << d.what << " shows below the list";
-        cut += std::fabs(d.dst.yMax() - view.yMax()) < 0.01f;
+        // The view's edges, on whole pixels.
+        EXPECT_LE(d.dst.yMax(), view.yMax() + 0.5f) << d.what << " shows above the list";
+        EXPECT_GE(d.dst.y, view.y - 0.5f) << d.what << " shows below the list";
+        cut += std::fabs(d.dst.yMax() - view.yMax()) <= 0.5f;
     }
     EXPECT_GT(rows, 20);
     EXPECT_GT(cut, 0) << "the first row in view is cut at the top of the list";
