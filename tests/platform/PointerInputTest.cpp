@@ -169,6 +169,7 @@ TEST_F(PointerInputTest, TheWheelScrollsTheViewUnderThePointer) {
         Input::EndFrame();
         EXPECT_EQ(wheel->turns.size(), c.heard) << "at " << c.pointer.x << ", " << c.pointer.y;
     }
+    ASSERT_EQ(wheel->turns.size(), 2u);
     EXPECT_EQ(wheel->turns[1], (Vec2{0, 2})) << "over a row of the view";
     EXPECT_TRUE(clicks.empty()) << "a wheel taps nothing";
 }

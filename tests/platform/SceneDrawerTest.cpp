@@ -346,8 +346,8 @@ TEST_F(SceneDrawerTest, NestedMasksCutToTheirOverlapOnWholePixelsAndTextsAreCutL
     root->localPosition({200, 400, 0});
     label->SetActive(false);
     GameObject* outer = scene().CreateUI("outer", root);
-    // x 99.7 .. 300.3, y 299.7 .. 500.3: a mask cuts on whole pixels, x 100 .. 300 (a piece cut to a fractional
-    // edge would be drawn a pixel short of its neighbour).
+    // x 99.7 .. 300.3, y 299.7 .. 500.3: a mask cuts on whole pixels, x 100 .. 300 (a piece cut to a
+    // fractional edge would be drawn a pixel short of its neighbour).
     outer->sizeDelta({200.6f, 200.6f});
     outer->AddComponent<engine::RectMask>();
     GameObject* inner = scene().CreateUI("inner", outer);
@@ -356,9 +356,9 @@ TEST_F(SceneDrawerTest, NestedMasksCutToTheirOverlapOnWholePixelsAndTextsAreCutL
     inner->AddComponent<engine::RectMask>();
     GameObject* words = scene().CreateUI("words", inner);
     words->sizeDelta({400, 20});
-    words->anchoredPosition({-100, 0});
+    words->anchoredPosition({-50, 0});
     auto* t = words->AddComponent<engine::Text>();
-    t->text("0123456789");  // set 100 x 20, centred at x 200, y 400
+    t->text("01234567890123456789");  // set 200 x 20, centred at x 250, y 400: x 150 .. 350
     GameObject* after = scene().CreateUI("after", root);
     after->sizeDelta({400, 20});
     after->AddComponent<engine::Text>()->text("beside");
@@ -367,10 +367,10 @@ TEST_F(SceneDrawerTest, NestedMasksCutToTheirOverlapOnWholePixelsAndTextsAreCutL
     PieceSurface surface;
     drawer.Changed(scene(), surface);
     drawer.DrawRecorded(surface);
-    const PieceSurface::Drawn* cut = surface.Find("text:0123456789");
+    const PieceSurface::Drawn* cut = surface.Find("text:01234567890123456789");
     ASSERT_NE(cut, nullptr);
-    EXPECT_EQ(cut->dst, (engine::Rect{200, 390, 50, 20})) << "the overlap of both masks: x 200 .. 300";
-    EXPECT_EQ(cut->src, (engine::PictureRect{50, 0, 50, 20})) << "the text's right half";
+    EXPECT_EQ(cut->dst, (engine::Rect{200, 390, 100, 20})) << "the overlap of both masks: x 200 .. 300";
+    EXPECT_EQ(cut->src, (engine::PictureRect{50, 0, 100, 20})) << "the text's middle half";
     const PieceSurface::Drawn* whole = surface.Find("text:beside");
     ASSERT_NE(whole, nullptr);
     EXPECT_EQ(whole->src, (engine::PictureRect{0, 0, 60, 20})) << "a mask ends with its object";
