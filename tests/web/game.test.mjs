@@ -368,11 +368,14 @@ describe('the game in a phone browser', () => {
   });
 
   test('on a computer the mouse wheel scrolls the upgrade list, and the arrow keys and Enter choose a level', async () => {
-    const { page } = await openGame(browser.context, server.url);
+    // A new player's profile, in a page of its own, whatever the tests before left stored.
+    const page = await browser.context.newPage();
+    await page.addInitScript((key) => window.localStorage.removeItem(key), kStoreKey);
+    await openGame(browser.context, server.url, [], page);
     await tap(page, 'BtnUpgrades');
     const before = await (await page.waitForFunction(() => window.snakeGame.find('Item_100001'))).jsonValue();
     const list = await page.evaluate(() => window.snakeGame.find('ItemList'));
-    await page.mouse.move(list.x + list.width / 2, list.y + list.height / 2);
+    await page.mouse.move(list.x, list.y);  // the middle of the list
     await page.mouse.wheel(0, 300);
     const after = await (await page.waitForFunction((y) => {
       const row = window.snakeGame.find('Item_100001');
@@ -393,6 +396,7 @@ describe('the game in a phone browser', () => {
     for (const key of ['ArrowLeft', 'Enter']) await press(key);
     await page.waitForFunction(() => window.snakeGame.status().state === 'Play', null, { timeout: 5000 });
     assert.equal((await status(page)).level, '1');
+    await page.close();
   });
 
   test('quitting from the start screen ends the game; the page says so and a tap starts it again', async () => {
