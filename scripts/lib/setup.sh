@@ -11,7 +11,7 @@ SNAKE_CALLER_DIR="$PWD"
 # Everything the game, its tests and its benchmarks need, as Debian packages.
 SNAKE_PACKAGES=(
     build-essential cmake pkg-config nlohmann-json3-dev
-    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
     libfontconfig-dev fontconfig fonts-noto-cjk
     googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format
     clang libclang-rt-dev llvm

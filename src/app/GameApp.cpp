@@ -16,6 +16,7 @@
 #include "game/snake/SObj_Char.h"
 #include "platform/Application.h"
 #include "platform/Assets.h"
+#include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "platform/Log.h"
@@ -26,7 +27,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/ScriptedInput.h"
 #ifdef SNAKE_HAVE_SDL
-#include "platform/sdl/SdlBackend.h"
+#include "app/WindowBackend.h"
 #endif
 #include "game/player/PlayerData.h"
 #include "scene/GameScene.h"
@@ -171,12 +172,6 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
     const bool wantScreenshot = !options.screenshot.empty();
     bool windowed = !options.headless;
 #ifdef SNAKE_HAVE_SDL
-    // Only a window plays sound: its sounds are made meanwhile, the others' are named and timed only.
-    PrepareGameSounds(windowed);
-#else
-    PrepareGameSounds(false);
-#endif
-#ifdef SNAKE_HAVE_SDL
     if (windowed || wantScreenshot) {
         engine::SdlConfig config;
         config.offscreen = !windowed;
@@ -186,7 +181,7 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
             config.height = 960;
         }
         std::string error;
-        backend = engine::CreateSdlBackend(config, error);
+        backend = OpenWindowBackend(config, executableDir, error);
         if (!backend) {
             err << "snakegame: cannot open " << (windowed ? "a window" : "an offscreen screen") << ": "
                 << error << (windowed ? " (try --headless)" : "") << "\n";
@@ -204,6 +199,9 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
     }
 #endif
     if (!backend) backend = std::make_unique<engine::HeadlessBackend>();
+    // Only a sound device plays the sounds, each made when it first plays; without one they are named and
+    // timed only.
+    PrepareGameSounds(engine::Audio::device() != nullptr);
 
     WatchLifecycle();
     StartGame(options, start);

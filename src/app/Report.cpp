@@ -99,6 +99,8 @@ std::string BuildReport(int frame, std::optional<double> startMs) {
     r["resultText"] = state == E_FlowState::Success  ? StaticLanguage::GetTxt("txt_success")
                       : state == E_FlowState::Failed ? StaticLanguage::GetTxt("txt_failed")
                                                      : std::string();
+    // Why the level was lost ("brick", "body", "edge"), "" unless it was.
+    r["failReason"] = flow ? ToString(flow->failReason()) : "";
     // The panel on screen (the current one, "" for none) and the last tip shown, in the run's language.
     engine::GameObject* panel = UIPanelManager::CurrentPanel();
     r["panel"] = panel ? panel->name() : std::string();

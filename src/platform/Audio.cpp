@@ -57,15 +57,22 @@ void AudioSource::Awake() {
 }
 
 void AudioSource::Play() {
+    // The sound playing goes once the new one has started: a device that first makes the new one keeps
+    // the old one going meanwhile, instead of a moment of silence.
+    const int previous = mVoice;
+    mVoice = 0;
     Stop();
-    if (!clip) return;
-    mPlaying = true;
-    mPaused = false;
-    mTime = 0.0f;
-    mResumedAt = Time::unscaledTime();
-    Sleep(false);
-    Audio::Record(clip->name);
-    if (AudioDevice* d = Audio::device()) mVoice = d->Play(clip, mute ? 0.0f : volume, loop);
+    AudioDevice* d = Audio::device();
+    if (clip) {
+        mPlaying = true;
+        mPaused = false;
+        mTime = 0.0f;
+        mResumedAt = Time::unscaledTime();
+        Sleep(false);
+        Audio::Record(clip->name);
+        if (d) mVoice = d->Play(clip, mute ? 0.0f : volume, loop);
+    }
+    if (previous != 0 && d) d->Stop(previous);
 }
 
 void AudioSource::Stop() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,9 +15,12 @@ struct AudioClip {
     std::string name;
     int sampleRate = 44100;
     std::vector<float> samples;
-    // The length in samples of a clip made without its samples for a run that plays no sound: its players
-    // still take the time the sound would.
+    // The length in samples of a clip made without its samples (a run that plays no sound, or a sound not
+    // played yet): its players still take the time the sound would.
     size_t unplayedFrames = 0;
+    // For a clip made without its samples, where a device may play it: makes the clip whole. The device
+    // calls it when it first plays the clip and keeps only its own copy, in its own format.
+    std::function<std::shared_ptr<const AudioClip>()> make;
     size_t frames() const { return samples.empty() ? unplayedFrames : samples.size(); }
     float length() const { return sampleRate > 0 ? static_cast<float>(frames()) / sampleRate : 0.0f; }
 };

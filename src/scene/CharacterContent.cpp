@@ -16,6 +16,7 @@
 #include "scene/kit/MenuKit.h"
 #include "scene/kit/Palette.h"
 #include "scene/kit/TweenKit.h"
+#include "ui/UIBackCloses.h"
 #include "ui/UIPanel.h"
 #include "ui/UISnakeCtrl.h"
 #include "ui/UISnakeItem.h"
@@ -185,6 +186,9 @@ void NewRole(GameObject& popup) {
     engine::Button* close =
         uikit::RoundButton(c, "BtnNewRoleClose", "icon_check", palette::kGo, 120, {70, -240});
     uikit::OnClick(close, info, &UISnakeItemInfo::OnClickClose);
+    // The back key closes the greeting alone, as its button does.
+    auto* back = popup.AddComponent<UIBackCloses>();
+    QxTool::SubscribeWhileAlive(back->eventClose, info, &UISnakeItemInfo::OnClickClose);
     engine::Button* sound =
         uikit::RoundButton(c, "BtnNewRoleSound", "icon_sound_on", palette::kHome, 96, {-90, -240});
     uikit::OnClick(sound, info, &UISnakeItemInfo::PlaySound);

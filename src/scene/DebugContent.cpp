@@ -14,6 +14,7 @@
 #include "scene/kit/Palette.h"
 #include "scene/kit/TweenKit.h"
 #include "scene/kit/UiKit.h"
+#include "ui/UIBackCloses.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -91,12 +92,15 @@ GameObject* BuildDebugPanel(GameObject& canvas) {
         uikit::Label(tab->gameObject(), "Label", {60, 56}, 34, Color::White(), {10, 0})->text("GM");
         engine::Ref<GameObject> drawerRef(drawer);
         engine::Ref<GameObject> tabRef(&tab->gameObject());
-        tab->onClick += [drawerRef, tabRef] {
+        auto toggle = [drawerRef, tabRef] {
             if (!drawerRef || !tabRef) return;
             const bool open = !drawerRef->activeSelf();
             drawerRef->SetActive(open);
             // The tab rides on the drawer's edge.
             tabRef->anchoredPosition({open ? kDrawerWidth + 24 : 24, 0});
         };
+        tab->onClick += toggle;
+        // The back key closes the open drawer alone, as its tab does.
+        drawer->AddComponent<UIBackCloses>()->eventClose += toggle;
     });
 }

@@ -133,7 +133,9 @@ void BuildFailedPanel(GameObject& panels) {
 
         GameObject* card = Card(*content, {540, 560});
         Ribbon(*card, palette::kLost, "txt_failed", 400);
-        uikit::Image(*card, "Face", "face_sad", {200, 200}, {0, 80});
+        uikit::Image(*card, "Face", "face_sad", {180, 180}, {0, 98});
+        failed->txtReason =
+            engine::Ref<engine::Text>(uikit::Label(*card, "Reason", {480, 48}, 34, palette::kInk, {0, -32}));
         BackOnClick(
             uikit::RoundButton(*card, "BtnFailedMenu", "icon_home", palette::kHome, 124, {-110, -150}), ui);
         ThenOpen(

@@ -7,14 +7,26 @@
 void RedPoint::OnEnable() {
     // The animator starts from rest when shown again: the dot takes up the state it last played.
     if (anim && !mPlayed.empty()) anim->Play(mPlayed);
-    // Looks now, then every repeatTime seconds while shown.
+    // Looks now, then at every change of the balance while shown: no timer wakes the screen at rest.
     Refresh();
-    // The engine drops a component's calls with it, so the call may hold the component itself.
-    InvokeRepeating([this] { Refresh(); }, repeatTime, repeatTime);
+    StopListening();
+    engine::Ref<RedPoint> self(this);
+    mSubscription = PlayerData::instance()->eventOnCoin.Add([self](int) {
+        if (self) self->Refresh();
+    });
 }
 
 void RedPoint::OnDisable() {
-    CancelInvoke();
+    StopListening();
+}
+
+void RedPoint::OnDestroy() {
+    StopListening();
+}
+
+void RedPoint::StopListening() {
+    if (mSubscription) PlayerData::instance()->eventOnCoin.Remove(mSubscription);
+    mSubscription = 0;
 }
 
 void RedPoint::Refresh() {

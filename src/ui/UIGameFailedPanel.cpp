@@ -2,14 +2,20 @@
 
 #include "framework/QxExtension.h"
 #include "game/data/GlobalParms.h"
+#include "game/data/StaticLanguage.h"
 #include "game/flow/FlowManager.h"
 #include "ui/UIPanelManager.h"
 
 void UIGameFailedPanel::Start() {
-    if (FlowManager::TryInstance())
-        FlowManager::Subscribe(
-            &FlowManager::eventOnState, this,
-            static_cast<void (UIGameFailedPanel::*)(E_FlowState)>(&UIGameFailedPanel::Show));
+    if (!FlowManager::TryInstance()) return;
+    FlowManager::Subscribe(&FlowManager::eventOnState, this,
+                           static_cast<void (UIGameFailedPanel::*)(E_FlowState)>(&UIGameFailedPanel::Show));
+    FlowManager::Subscribe(&FlowManager::eventOnFailed, this, &UIGameFailedPanel::OnFailed);
+}
+
+void UIGameFailedPanel::OnFailed(E_FailReason reason) {
+    const char* key = LanguageKey(reason);
+    if (txtReason) txtReason->text(*key ? StaticLanguage::GetTxt(key) : std::string());
 }
 
 void UIGameFailedPanel::Show(E_FlowState state) {

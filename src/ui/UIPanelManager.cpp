@@ -5,8 +5,10 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Statics.h"
+#include "ui/UIBackCloses.h"
 #include "ui/UIDialogCtrl.h"
 #include "ui/UIPanel.h"
+#include "ui/UIPopupCtrl.h"
 
 namespace {
 engine::Ref<UIPanelManager>& Slot() {
@@ -79,6 +81,7 @@ engine::GameObject* UIPanelManager::_OpenPanel(engine::GameObject* panel) {
         if (!ui || ui->showType != UIPanel::ShowType::Additional) current->SetActive(false);
     }
     currentPanel = engine::Ref<engine::GameObject>(panel);
+    UIPopupCtrl::ClearForNewScreen();
     panel->SetActive(true);
     if (setHierarchy) panel->SetAsLastSibling();
     return panel;
@@ -119,9 +122,11 @@ void UIPanelManager::Update() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
     // A full-screen ad lies over every panel: the back key is the ad's.
     if (AdManager* ads = AdManager::TryInstance(); ads && ads->isShowingFullScreen()) return;
-    // One press closes at most one dialog, or goes back one panel.
+    // One press closes at most one dialog, or one piece laid over the panel, or goes back one panel.
     if (UIDialogCtrl::HasWindow())
         UIDialogCtrl::HideCurrent();
+    else if (UIBackCloses* piece = UIBackCloses::Top())
+        piece->Close();
     else
         _BackCurrentPanel();
 }

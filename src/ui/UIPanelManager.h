@@ -9,8 +9,9 @@
 
 // Every screen of the game is a panel under one user-interface root; at most one is current. The manager
 // switches panels, keeps them by name, and reads the back key every frame: one press closes the top dialog,
-// or else runs the current panel's back operation. The class-level operations forward to the last manager
-// created; without one they log "instance is null" and do nothing.
+// or else the piece laid over the panel last (UIBackCloses), or else runs the current panel's back operation.
+// The class-level operations forward to the last manager created; without one they log "instance is null" and
+// do nothing.
 class UIPanelManager : public engine::Component {
   public:
     // Where panels made from templates go; the manager's own object when unset.

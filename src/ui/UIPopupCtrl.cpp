@@ -3,6 +3,7 @@
 #include "game/data/StaticLanguage.h"
 #include "platform/Log.h"
 #include "platform/Statics.h"
+#include "platform/Time.h"
 #include "ui/UIPopupItem.h"
 
 namespace {
@@ -28,6 +29,7 @@ void UIPopupCtrl::ShowTip(const std::string& text) {
         return;
     }
     c->mLastTip = text;
+    c->mLastTipFrame = engine::Time::frameCount();
     if (c->item) c->item->ShowTip(text);
 }
 
@@ -37,6 +39,13 @@ void UIPopupCtrl::ShowLanguage(const std::string& key) {
         return;
     }
     ShowTip(StaticLanguage::GetTxt(key));
+}
+
+void UIPopupCtrl::ClearForNewScreen() {
+    UIPopupCtrl* c = instance();
+    if (!c || c->mLastTip.empty() || c->mLastTipFrame == engine::Time::frameCount()) return;
+    c->mLastTip.clear();
+    if (c->item) c->item->Hide();
 }
 
 std::string UIPopupCtrl::lastTip() {

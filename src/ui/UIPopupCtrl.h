@@ -18,12 +18,17 @@ class UIPopupCtrl : public engine::Component {
     static void ShowTip(const std::string& text);
     // The text of `key` in the current language, as a tip.
     static void ShowLanguage(const std::string& key);
-    // The last tip shown on screen, in the language it was shown in; empty before the first.
+    // The last tip shown on the screen in view, in the language it was shown in; empty before the first and
+    // once the screen it was raised on was left.
     static std::string lastTip();
+    // A tip belongs to the screen it was raised on: opening another takes it away. A tip raised in the same
+    // frame as the change (the tap that opened the screen told something) stays.
+    static void ClearForNewScreen();
 
   protected:
     void Awake() override;
 
   private:
     std::string mLastTip;
+    int mLastTipFrame = -1;
 };

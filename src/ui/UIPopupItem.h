@@ -16,4 +16,6 @@ class UIPopupItem : public engine::Component {
     std::string clipName = "PopupTip";
 
     void ShowTip(const std::string& text);
+    // Takes the tip off the screen at once (its animation to its end).
+    void Hide();
 };

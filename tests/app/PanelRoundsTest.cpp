@@ -56,12 +56,14 @@ TEST_F(PanelRoundsTest, ADeathShowsTheFailedPanelAfterTheWaitAndARestartPlaysAga
     // The snake dies on frame 115; the failed panel comes one second (60 frames) later.
     GameRun dying = Play("dead_end.json", "1:W", 170);
     EXPECT_EQ(dying.report["state"], "Failed");
+    EXPECT_EQ(dying.report["failReason"], "edge") << "the report names why";
     EXPECT_EQ(dying.report["panel"], "GamePlayPanel");
     GameRun failed = Play("dead_end.json", "1:W", 180);
     EXPECT_EQ(failed.report["panel"], "FailedPanel");
 
     GameRun restarted = Play("dead_end.json", "1:W 185:TAP:BtnFailedRestart", 190);
     EXPECT_EQ(restarted.report["state"], "Play");
+    EXPECT_EQ(restarted.report["failReason"], "");
     EXPECT_EQ(restarted.report["panel"], "GamePlayPanel");
     EXPECT_EQ(Head(restarted), (Cell{1, 0}));
     GameRun again = Play("dead_end.json", "1:W 185:TAP:BtnFailedRestart 190:W", 240);

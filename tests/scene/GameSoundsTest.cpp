@@ -52,18 +52,24 @@ TEST_F(GameSoundsTest, TheGameSceneGetsAManagerWithEverySoundItAsksFor) {
     EXPECT_TRUE(m->music->loop);
 }
 
-TEST_F(GameSoundsTest, SoundsMadeAheadOnTheirOwnThreadAreTheOnesTheSceneGetsWithTheirSamples) {
-    // The set is the run's: when an earlier test has made it already, this asks for nothing new.
+TEST_F(GameSoundsTest, SoundsForADeviceAreTimedAtOnceAndMadeWholeWithTheSameSamplesWhenFirstPlayed) {
+    // The set is the run's: when an earlier test has made it whole already, this asks for nothing new.
     PrepareGameSounds(true);
     engine::GameObject* root = scene().Create("Game");
     BuildSoundManager(*root);
-    for (const char* name : {"menu", "play_1"}) {
-        const auto music = SoundManager::GetMusic(name);
-        ASSERT_NE(music, nullptr) << name;
-        EXPECT_EQ(music->samples.size(), music->frames()) << name;
-        EXPECT_GT(music->length(), 8.0f) << name;
+    const std::vector<synth::ClipPtr> tracks = synth::MakeMusicTracks();
+    ASSERT_EQ(tracks.size(), 4u);
+    for (const synth::ClipPtr& made : tracks) {
+        const auto music = SoundManager::GetMusic(made->name);
+        ASSERT_NE(music, nullptr) << made->name;
+        EXPECT_EQ(music->frames(), made->samples.size()) << made->name << " takes its time before it is made";
+        EXPECT_GT(music->length(), 8.0f) << made->name;
+        const auto whole = music->samples.empty() && music->make ? music->make() : music;
+        ASSERT_NE(whole, nullptr) << made->name;
+        EXPECT_EQ(whole->samples, made->samples) << made->name;
     }
-    EXPECT_FALSE(SoundManager::GetSound("coin")->samples.empty());
+    const auto coin = SoundManager::GetSound("coin");
+    EXPECT_TRUE(!coin->samples.empty() || (coin->make && !coin->make()->samples.empty()));
 }
 
 TEST_F(GameSoundsTest, EveryCharacterHasItsOwnCall) {

@@ -144,6 +144,19 @@ TEST_F(CharacterScreenTest, BuyingWithExactlyThePriceTakesEveryCoinAndPutsTheCha
     EXPECT_EQ(TextOf("UseFace/Select"), "Current");
 }
 
+TEST_F(CharacterScreenTest, TheBackKeyOnTheGreetingClosesTheGreetingAloneThenTheScreen) {
+    Open();
+    Coins(PriceOf("fog"));
+    ASSERT_TRUE(Tap("Char_fog"));
+    ASSERT_TRUE(Tap("BtnBuyOrSelect"));
+    ASSERT_TRUE(Shows("NewRole"));
+    Back();
+    EXPECT_FALSE(Shows("NewRole")) << "one press closes one dialog";
+    EXPECT_EQ(Panel(), "UISnakeCtrl") << "and the screen beneath stays";
+    Back();
+    EXPECT_EQ(Panel(), "UILevelCtrl") << "the next press leaves the screen";
+}
+
 TEST_F(CharacterScreenTest, ABalanceBelowThePriceBuysNothing) {
     Open();
     Coins(PriceOf("pig") - 1);
@@ -327,8 +340,7 @@ TEST_F(CharacterScreenTest, TheDotsPulseWhileSomethingIsAffordable) {
     EXPECT_EQ(DotState(item), "hidden");
 
     Profile().AddCoin(PriceOf("fog"));
-    Frames(5 * 60 + 2);
-    EXPECT_EQ(DotState(role), "UI_RedPointTip shown") << "looked again after five seconds";
+    EXPECT_EQ(DotState(role), "UI_RedPointTip shown") << "looked again as the balance changed";
     EXPECT_EQ(DotState(item), "UI_RedPointTip shown")
         << "the cheapest upgrade costs less than the cheapest character";
 
@@ -339,9 +351,15 @@ TEST_F(CharacterScreenTest, TheDotsPulseWhileSomethingIsAffordable) {
     EXPECT_EQ(DotState(role), "UI_RedPointIdle hidden") << "shown again, nothing left to buy";
     EXPECT_EQ(DotState(item), "UI_RedPointIdle hidden") << "no coins left for an upgrade either";
     Profile().AddCoin(100);
-    Frames(5 * 60 + 2);
     EXPECT_EQ(DotState(item), "UI_RedPointTip shown");
     EXPECT_EQ(DotState(role), "UI_RedPointIdle hidden");
+
+    // A dot out of sight pays no attention to the balance, and looks again when it shows.
+    Open();
+    Profile().AddCoin(-100);
+    EXPECT_EQ(item->GetComponent<RedPointItem>()->preCoin, 100) << "the screen behind the characters";
+    ASSERT_TRUE(Tap("BtnCharBack"));
+    EXPECT_EQ(DotState(item), "UI_RedPointIdle hidden");
 }
 
 TEST_F(CharacterScreenTest, ADotLooksOnlyWhenTheBalanceHasChanged) {

@@ -211,6 +211,66 @@ TEST_F(GamePanelsTest, AHudThatIsNotPlayingCannotBePaused) {
     EXPECT_EQ(State(), E_FlowState::Failed);
 }
 
+TEST_F(GamePanelsTest, ALostLevelSaysWhyOnTheFailedPanelInBothLanguages) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        int length;
+        // The turns asked for, each with the frames waited before it.
+        std::vector<std::pair<int, char>> turns;
+        E_FailReason reason;
+        const char* en;
+        const char* cn;
+    };
+    const std::vector<std::string> open(6, "........");
+    std::vector<std::string> walled = open;
+    walled[5] = "H1......";
+    const Case cases[] = {
+        {"the edge",
+         {"D..", "...", ".H."},
+         0,
+         {{0, 'S'}},
+         E_FailReason::Edge,
+         "You ran into the edge",
+         "撞到了边界"},
+        {"a brick with no body to ram it",
+         walled,
+         0,
+         {{0, 'D'}},
+         E_FailReason::Brick,
+         "Too short to break the brick",
+         "身体太短，撞不开砖块"},
+        {"its own body",
+         {"........", "........", "........", "H.......", "........", "........"},
+         8,
+         {{0, 'D'}, {80, 'W'}, {13, 'A'}, {13, 'S'}},
+         E_FailReason::Body,
+         "You ran into yourself",
+         "撞到了自己的身体"},
+    };
+    for (const Case& c : cases) {
+        for (auto lang : {StaticLanguage::LangType::EN, StaticLanguage::LangType::CN}) {
+            SCOPED_TRACE(std::string(c.what) + (lang == StaticLanguage::LangType::CN ? " (cn)" : " (en)"));
+            StaticLanguage::SetLanguage(lang);
+            PlayLevel(LevelFromRows(c.rows, c.length));
+            for (const auto& [wait, key] : c.turns) {
+                Frames(wait);
+                if (State() == E_FlowState::Play) Press(key);
+            }
+            RunUntil([&] { return State() == E_FlowState::Failed; }, 600);
+            ASSERT_EQ(State(), E_FlowState::Failed);
+            EXPECT_EQ(flow().failReason(), c.reason);
+            EXPECT_EQ(TextOf("FailedPanel/Content/Card/Reason"),
+                      lang == StaticLanguage::LangType::CN ? c.cn : c.en)
+                << "set before the panel shows";
+            Frames(Seconds(1.0f) + 2);
+            EXPECT_TRUE(Shows("FailedPanel/Content/Card/Reason"));
+            Tap("BtnFailedRestart");
+            EXPECT_EQ(flow().failReason(), E_FailReason::None) << "a new run has not been lost";
+        }
+    }
+}
+
 TEST_F(GamePanelsTest, TheFailedPanelShowsAfterItsWaitInGameTimeAndRestarts) {
     Lose();
     Frames(Seconds(1.0f) - 2);

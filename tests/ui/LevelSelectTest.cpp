@@ -183,6 +183,19 @@ TEST_F(LevelSelectTest, ALockedTileTellsSoAndStartsNothing) {
     EXPECT_TRUE(Shows("UILevelCtrl/Content"));
 }
 
+TEST_F(LevelSelectTest, ATipBelongsToTheScreenItWasRaisedOnAndGoesWhenALevelOpens) {
+    ASSERT_TRUE(Tap("Small_4"));
+    Frames(20);
+    const engine::Image* pill = Obj("TipView/Pill")->GetComponent<engine::Image>();
+    ASSERT_GT(pill->color().a, 0.5f) << "the tip shows";
+    ASSERT_TRUE(Tap("Small_1"));
+    EXPECT_EQ(State(), E_FlowState::Play);
+    EXPECT_EQ(Tip(), "") << "nothing tells of the screen left";
+    EXPECT_EQ(pill->color().a, 0.0f) << "the tip is off the screen at once, not over the level";
+    Frames(2);
+    EXPECT_EQ(pill->color().a, 0.0f);
+}
+
 TEST_F(LevelSelectTest, TwoQuickTapsStartOnlyTheFirstLevel) {
     Won(1, 3);
     Reopen();

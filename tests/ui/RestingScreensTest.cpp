@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "framework/TweenScale.h"
@@ -109,6 +110,13 @@ TEST_F(PagedRestingScreensTest, AtRestADragTurnsThePage) {
     ASSERT_TRUE(dots && dots->childCount() == 5);
     EXPECT_EQ(dots->GetChild(1)->localScale().x, 1.3f) << "the dot of the second page is lit";
     EXPECT_EQ(dots->GetChild(0)->localScale().x, 1.0f);
+}
+
+// The start screen at rest waits for the player alone: no timer brings the game round (its notification dots
+// follow the coin balance as it changes).
+TEST_F(RestingScreensTest, AtRestTheStartScreenWaitsOnNoTimer) {
+    ExpectRest("the start screen");
+    EXPECT_TRUE(std::isinf(scene().SecondsToNextTimer())) << scene().SecondsToNextTimer() << " s";
 }
 
 TEST_F(RestingScreensTest, TheBordersLightsRestOnTheStartScreenAndFollowTheHeadInPlay) {

@@ -271,28 +271,11 @@ describe('the game in a phone browser', () => {
     const stored = await storedProfile(page);
     assert.match(stored.strings.PlayerData, /"LevelStars":"[^"]*1[^"]*"/, 'the win is saved at once');
 
-    // The success panel offers a rewarded video that doubles the level's coins: the house ads run in the page
-    // (on its timers: WebAssembly here has no threads). The game stands still while the video plays, the
-    // reward is paid once it has run, and the close button hands the game back.
-    await page.waitForFunction(() => window.snakeGame.find('BtnDouble'), null, { timeout: 10000 });
+    // The first level holds no coins: the success panel offers no video to double them, and the way on is there.
+    await page.waitForFunction(() => window.snakeGame.find('BtnNext'), null, { timeout: 10000 });
     await page.waitForTimeout(process.env.SNAKE_WEB_SHOTS ? 600 : 0);  // the panel's rows have grown in
     await shot(page, 'success');
-    await tap(page, 'BtnDouble');
-    await page.waitForFunction(() => window.snakeGame.status().ad === 'reward', null, { timeout: 5000 });
-    assert.equal((await status(page)).timeScale, 0);
-    await shot(page, 'video');
-    const video = await colourCounts(page, { stage: [150, 215, 120], gold: [250, 200, 60] }, 40);
-    assert.ok(video.stage > video.total * 0.05, `the video's stage is drawn: ${JSON.stringify(video)}`);
-    // Paid while the video is still open: the offer leaves the panel.
-    await page.waitForFunction(() => !window.snakeGame.find('BtnDouble'), null, { timeout: 15000 });
-    assert.equal((await status(page)).ad, 'reward');
-    await shot(page, 'video-paid');
-    await tap(page, 'AdVideoClose');
-    await page.waitForFunction(() => {
-      const now = window.snakeGame.status();
-      return now.ad === '' && now.timeScale === 1;
-    }, null, { timeout: 5000 });
-    assert.equal((await status(page)).coins, s.coins + s.collectCoin, 'the level\'s coins paid again, once');
+    assert.equal(await page.evaluate(() => window.snakeGame.find('BtnDouble')), null, 'nothing to double');
     assert.deepEqual(problems, []);
 
     // The profile survives a reload: the start screen shows the level won with its three stars and the next

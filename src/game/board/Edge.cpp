@@ -19,5 +19,5 @@ bool Edge::IsOutRange(AxisPos axis) const {
 }
 
 void Edge::OnCollision() {
-    if (SnakeHead* head = SnakeCtrl::Head()) head->OnDead();
+    if (SnakeHead* head = SnakeCtrl::Head()) head->OnDead(E_FailReason::Edge);
 }

@@ -50,6 +50,10 @@ void StaticLanguage::ReadData() {
             {"ability_SkipSelf", "Through itself", "可穿越自身身体"},
             {"txt_success", "Success!", "成功"},
             {"txt_failed", "Failed", "失败"},
+            // Why a level was lost, on the failed panel.
+            {"failBrick", "Too short to break the brick", "身体太短，撞不开砖块"},
+            {"failBody", "You ran into yourself", "撞到了自己的身体"},
+            {"failEdge", "You ran into the edge", "撞到了边界"},
             {"aboutUs_pro", "Desgin & Programming", "设计 & 程序"},
             {"aboutUs_art", "Art & QA", "美术 & 品质"},
             {"aboutUs_music", "Music CC-By 3.0", "音乐 CC-By 3.0"},

@@ -61,6 +61,7 @@ std::shared_ptr<const LevelInfo> FlowManager::curLevelInfo() {
 
 void FlowManager::SetState(E_FlowState state) {
     curState = state;
+    if (state != E_FlowState::Failed) mFailReason = E_FailReason::None;
     if (state == E_FlowState::Play) Sleep(false);
     eventOnState.Raise(state);
 }
@@ -145,8 +146,10 @@ void FlowManager::AddStar() {
     eventOnStarAdd.Raise(mStarCount);
 }
 
-void FlowManager::Failed() {
+void FlowManager::Failed(E_FailReason reason) {
+    mFailReason = reason;
     SetState(E_FlowState::Failed);
+    eventOnFailed.Raise(reason);
 }
 
 void FlowManager::Success() {

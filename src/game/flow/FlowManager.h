@@ -6,6 +6,7 @@
 
 #include "framework/EventTools.h"
 #include "framework/Singleton.h"
+#include "game/flow/E_FailReason.h"
 #include "game/flow/E_FlowState.h"
 #include "game/flow/LevelResult.h"
 #include "platform/Event.h"
@@ -28,6 +29,8 @@ class FlowManager : public Singleton<FlowManager> {
     engine::Event<> eventOnMaxFrame;
     // A level was won: raised with its result right after the state became Success.
     engine::Event<const LevelResult&> eventOnSuccess;
+    // A level was lost: raised with the reason right after the state became Failed.
+    engine::Event<E_FailReason> eventOnFailed;
 
     E_FlowState curState = E_FlowState::Menu;
     int CurSmallNum = 0;
@@ -37,6 +40,8 @@ class FlowManager : public Singleton<FlowManager> {
     int curStarCount() const { return mStarCount; }
     void curStarCount(int value);
     bool isPlaying() const { return curState == E_FlowState::Play; }
+    // Why the level in view was lost; None until it is (and again once another run starts).
+    E_FailReason failReason() const { return mFailReason; }
     // The current level's asset, loaded on the first request for the current level row and kept until the
     // row changes (so a restart reads nothing); null without a row or when the asset cannot be loaded. The
     // board is built from this same level.
@@ -59,7 +64,7 @@ class FlowManager : public Singleton<FlowManager> {
     void Pause();
     void Continue();
     void AddStar();
-    void Failed();
+    void Failed(E_FailReason reason = E_FailReason::None);
     void Success();
     void BackToMenu();
     void OnMaxFrame() { eventOnMaxFrame.Raise(); }
@@ -84,6 +89,7 @@ class FlowManager : public Singleton<FlowManager> {
     void ClearStars();
 
     int mStarCount = 0;
+    E_FailReason mFailReason = E_FailReason::None;
     std::shared_ptr<const LevelInfo> mLevel;
     // A level read by the caller of PlayLevel, for the start that follows.
     std::shared_ptr<const LevelInfo> mHandedLevel;

@@ -93,14 +93,14 @@ void SnakeCtrl::AddBodyToPool(SnakeBody* body) {
     if (it != curBodys.end()) curBodys.erase(it);
 }
 
-void SnakeCtrl::OnDead() {
+void SnakeCtrl::OnDead(E_FailReason reason) {
     if (!ef_Dead || !head) return;
     engine::Vec3 a = head->curAxisPos.GetPos();
     engine::Vec3 b = head->preAxisPos.GetPos();
     ef_Dead->localPosition({(a.x + b.x) * 0.5f + 64.0f, (a.y + b.y) * 0.5f + 64.0f, 0.0f});
     ef_Dead->SetActive(true);
     if (fsm) fsm->SetState("Dead");
-    if (FlowManager* flow = FlowManager::instance()) flow->Failed();
+    if (FlowManager* flow = FlowManager::instance()) flow->Failed(reason);
 }
 
 _StructChar SnakeCtrl::GetCurCharInfo() {

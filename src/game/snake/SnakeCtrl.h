@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/board/AxisPos.h"
+#include "game/flow/E_FailReason.h"
 #include "game/snake/SObj_Char.h"
 #include "game/snake/SwipeTools.h"
 #include "platform/Component.h"
@@ -47,7 +48,8 @@ class SnakeCtrl : public engine::Component {
     void OnSwipe(SwipeDirection obj);
     SnakeBody* GetNewBody();
     void AddBodyToPool(SnakeBody* body);
-    void OnDead();
+    // The snake died, for `reason`: its death is staged and the level is lost.
+    void OnDead(E_FailReason reason = E_FailReason::None);
     // The record of the character being played, looked up again at every call.
     static _StructChar GetCurCharInfo();
     static void SetCharBodySkin(engine::Image* img, engine::Image* imgBetween, const _StructChar& skin);

@@ -193,13 +193,19 @@ void SnakeHead::UpdateByItems() {
 
 // ---- blocking and collisions ----
 
-bool SnakeHead::CheckDead() {
-    AxisPos p = curAxisPos.GetNextPos(curDir);
+E_FailReason SnakeHead::BlockedBy(AxisPos p) const {
     MapManager* map = MapManager::instance();
-    bool blocked = (map && map->IsOutEdge(p)) || IsDeadCollisionByBrick(p) || IsDeadCollisionBySelf(p);
-    if (blocked) {
+    if (map && map->IsOutEdge(p)) return E_FailReason::Edge;
+    if (IsDeadCollisionByBrick(p)) return E_FailReason::Brick;
+    if (IsDeadCollisionBySelf(p)) return E_FailReason::Body;
+    return E_FailReason::None;
+}
+
+bool SnakeHead::CheckDead() {
+    const E_FailReason blocked = BlockedBy(curAxisPos.GetNextPos(curDir));
+    if (blocked != E_FailReason::None) {
         deadWaitTime += engine::Time::deltaTime();
-        if (deadWaitTime > GlobalParms::GetFloat("deadWaitTime")) OnDead();
+        if (deadWaitTime > GlobalParms::GetFloat("deadWaitTime")) OnDead(blocked);
         isEnterDead = true;
         return true;
     }
@@ -228,7 +234,7 @@ void SnakeHead::UpdateAxisPos() {
 void SnakeHead::OnCollision() {
     if (IsDeadCollisionBySelf(curAxisPos)) {
         engine::Log::Info("撞到了自身");
-        OnDead();
+        OnDead(E_FailReason::Body);
         return;
     }
     MapManager* map = MapManager::instance();
@@ -237,7 +243,8 @@ void SnakeHead::OnCollision() {
 
 void SnakeHead::SubCount() {
     if (bodyCount <= 0) {
-        OnDead();
+        // A ram with no segment left to pay for it.
+        OnDead(E_FailReason::Brick);
         return;
     }
     ClearPath();
@@ -358,8 +365,8 @@ void SnakeHead::ToDoor() {
     if (FlowManager* flow = FlowManager::instance()) flow->Success();
 }
 
-void SnakeHead::OnDead() {
-    if (SnakeCtrl::instance) SnakeCtrl::instance->OnDead();
+void SnakeHead::OnDead(E_FailReason reason) {
+    if (SnakeCtrl::instance) SnakeCtrl::instance->OnDead(reason);
     QxTool::SoundManager::PlaySound("dead", centerWorldPos());
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/board/AxisPos.h"
+#include "game/flow/E_FailReason.h"
 #include "game/snake/ISnakeScaleToDoor.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -73,7 +74,7 @@ class SnakeHead : public engine::Component, public ISnakeScaleToDoor {
     void AddItemMagnet(float time);
     void AddFoodEffect(int count);
     void AddItemLimitCount(int count);
-    void OnDead();
+    void OnDead(E_FailReason reason = E_FailReason::None);
     void ScaleToDoor(int cur, int max) override;
     void ScaleToDoorByBetween(int, int) override {}
     static SnakeBody* GetBody(SnakeBody* begin, int index);
@@ -85,6 +86,8 @@ class SnakeHead : public engine::Component, public ISnakeScaleToDoor {
     void ChangeCurDir();
     void RefreshSpeed();
     bool CheckDead();
+    // What blocks the step into `p`: the board's edge, a brick with no segment left to pay the ram, the body.
+    E_FailReason BlockedBy(AxisPos p) const;
     bool IsDeadCollisionByBrick(AxisPos p) const;
     bool IsDeadCollisionBySelf(AxisPos p) const;
     void UpdateAxisPos();

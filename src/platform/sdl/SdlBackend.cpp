@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/Application.h"
 #include "platform/Audio.h"
@@ -37,6 +39,7 @@ SdlBackend::~SdlBackend() {
     if (mOpensUrls) Application::SetUrlOpener(nullptr);
     if (mAudio && Audio::device() == mAudio.get()) Audio::SetDevice(nullptr);
     mAudio.reset();
+    if (mStopSound) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     mScene.reset();
     mText.reset();
     mSprites.reset();
@@ -104,19 +107,15 @@ bool SdlBackend::Start(const SdlConfig& config, std::string& error) {
     std::string sound = "no sound";
     if (config.audio) {
         std::string why;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            why = std::string("cannot start sound: ") + SDL_GetError();
-        } else {
-            mSubsystems |= SDL_INIT_AUDIO;
-            mAudio = SdlAudioDevice::Open(why);
-        }
+        mAudio = SdlAudioDevice::Open(why);
         if (mAudio) {
             Audio::SetDevice(mAudio.get());
             sound = std::string(SDL_GetCurrentAudioDriver()) + " sound at " +
                     std::to_string(mAudio->frequency()) + " Hz";
         } else {
-            // A machine without a sound card still plays, silently.
+            // A machine without a sound card still plays, silently. SDL's sound goes at the first rest.
             Log::Info("no sound: " + why);
+            mStopSound = SDL_WasInit(SDL_INIT_AUDIO) != 0;
         }
     }
 
@@ -187,6 +186,10 @@ void SdlBackend::RefreshScreen() {
     mInput->SetSizes(w, h, ww, wh);
 }
 
+double SdlBackend::Now() {
+    return static_cast<double>(SDL_GetTicks64()) / 1000.0;
+}
+
 bool SdlBackend::PumpEvents() {
     RefreshScreen();
     bool open = true;
@@ -219,6 +222,24 @@ bool SdlBackend::PumpEvents() {
 }
 
 bool SdlBackend::WaitEvents(double seconds) {
+    // Without a device SDL's sound goes, its watch for devices with it; the device, while open, wants a look
+    // when it may go. Either may take a moment, which a screen at rest can spare.
+    if (mStopSound) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        mStopSound = false;
+    }
+    if (mAudio) {
+        const double device = mAudio->Rest(Now());
+        if (device >= 0.0 && (seconds < 0.0 || device < seconds)) seconds = device;
+    }
+    // A screen that comes to rest gives the memory freed while it was made (the first frames' copies and
+    // texts, the files read) back to the system, once: the C library keeps it otherwise.
+    if (!mTrimmed && (seconds < 0.0 || seconds >= 1.0)) {
+        mTrimmed = true;
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    }
     // A null event leaves what came in the queue for PumpEvents. The timeout is rounded up, so that a timer
     // is due when the wait ends.
     if (seconds < 0.0)
@@ -238,6 +259,7 @@ void SdlBackend::Render(const Scene& scene) {
     // A still screen is drawn once; the window keeps showing it until something on it changes.
     if (!mScene->Changed(scene) && !mRedraw) return;
     mRedraw = false;
+    mTrimmed = false;
     int w = 0, h = 0;
     mWindow->OutputSize(w, h);
     mScene->DrawRecorded(w, h);
@@ -304,3 +326,9 @@ bool LoadPng(const std::string& path, PixelCanvas& out, std::string& error) {
 }
 
 }  // namespace engine
+
+// The entry of the window backend built as a module of its own (snakegame-window.so): the game loads it, and
+// SDL's libraries with it, only when it opens a window or an offscreen screen.
+extern "C" engine::Backend* snake_open_window(const engine::SdlConfig* config, std::string* error) {
+    return engine::CreateSdlBackend(*config, *error).release();
+}

@@ -29,8 +29,8 @@ struct SdlConfig {
 };
 
 // The window backend: draws the scene with SDL2's renderer, text with SDL2_ttf, plays sound through
-// SDL2_mixer, reads keyboard, mouse and touch into Input, and passes the system's lifecycle notices on to
-// Application. One at a time.
+// SDL's own audio, reads keyboard, mouse and touch into Input, and passes the system's lifecycle notices on
+// to Application. One at a time.
 class SdlBackend : public Backend {
   public:
     SdlBackend();
@@ -52,6 +52,8 @@ class SdlBackend : public Backend {
 
     // Whether the app is in the background (or the window minimised) right now.
     bool inBackground() const { return mBackground; }
+    // The sound device, or null when none opened at the start.
+    SdlAudioDevice* audio() const { return mAudio.get(); }
     // The path of the font used for text.
     const std::string& fontPath() const;
 
@@ -61,6 +63,8 @@ class SdlBackend : public Backend {
     void SetBackground(bool background);
     void RefreshScreen();
     void Draw(const Scene& scene);
+    // Seconds on SDL's clock, for the sound device's rest.
+    static double Now();
 
     std::unique_ptr<SdlWindow> mWindow;
     std::unique_ptr<SpriteTextures> mSprites;
@@ -75,6 +79,10 @@ class SdlBackend : public Backend {
     bool mBackground = false;
     // The window must be drawn again at the next frame even if the scene looks the same.
     bool mRedraw = true;
+    // The memory freed since the last drawn frame went back to the system.
+    bool mTrimmed = false;
+    // SDL's sound was started for a device that would not open; it is stopped at the first rest.
+    bool mStopSound = false;
 };
 
 // The window backend, started; null with `error` set when there is no display, no usable font or another

@@ -10,8 +10,12 @@
 namespace engine {
 
 namespace {
-// Textures unused for this many frames (about ten seconds) are let go.
+// Textures unused for this many drawn frames (about ten seconds of drawing) are let go.
 constexpr int64_t kIdleFrames = 600;
+// A prepared copy pays for itself only while it is drawn: one not drawn for this many drawn frames (five
+// seconds of drawing) goes, and all of them together take at most kPreparedScreens screens of pixels.
+constexpr int64_t kPreparedIdleFrames = 300;
+constexpr int64_t kPreparedScreens = 2;
 // Pieces smaller than these (in pixels drawn) are stretched or tinted as they are drawn: cheap enough.
 constexpr int64_t kStretchedFrom = 128 * 128;
 constexpr int64_t kTintedFrom = 32 * 32;
@@ -139,10 +143,43 @@ SDL_Texture* SpriteTextures::Prepared(const Sprite& sprite, SDL_Texture* texture
         piece.streak = piece.lastUsed == mFrame - 1 ? piece.streak + 1
                        : piece.lastUsed == mFrame   ? piece.streak
                                                     : 1;
-        if (piece.streak >= 2) piece.texture = MakePrepared(texture, from, width, height, tint);
+        const size_t bytes = static_cast<size_t>(pixels) * 4;
+        if (piece.streak >= 2 && MakeRoom(bytes)) {
+            piece.texture = MakePrepared(texture, from, width, height, tint);
+            if (piece.texture) {
+                piece.bytes = bytes;
+                mPreparedBytes += bytes;
+            }
+        }
     }
     piece.lastUsed = mFrame;
     return piece.texture;
+}
+
+bool SpriteTextures::MakeRoom(size_t bytes) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(mRenderer, &w, &h) != 0) w = h = 0;
+    const size_t budget =
+        static_cast<size_t>(kPreparedScreens) * static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    while (mPreparedBytes + bytes > budget) {
+        // The copy drawn longest ago goes first; none drawn in this very frame.
+        auto oldest = mPrepared.end();
+        for (auto it = mPrepared.begin(); it != mPrepared.end(); ++it)
+            if (it->second.texture && it->second.lastUsed < mFrame &&
+                (oldest == mPrepared.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        if (oldest == mPrepared.end()) return false;
+        Forget(oldest->second);
+        mPrepared.erase(oldest);
+    }
+    return true;
+}
+
+void SpriteTextures::Forget(PreparedPiece& piece) {
+    if (piece.texture) SDL_DestroyTexture(piece.texture);
+    piece.texture = nullptr;
+    mPreparedBytes -= piece.bytes;
+    piece.bytes = 0;
 }
 
 SDL_Texture* SpriteTextures::MakePrepared(SDL_Texture* texture, const SDL_Rect& from, int width, int height,
@@ -187,14 +224,22 @@ SDL_Texture* SpriteTextures::White() {
 
 void SpriteTextures::EndFrame() {
     ++mFrame;
-    if (mFrame % kIdleFrames != 0) return;
-    auto idle = [this](auto& entry) {
-        if (mFrame - entry.second.lastUsed <= kIdleFrames) return false;
-        if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
-        return true;
-    };
-    std::erase_if(mEntries, idle);
-    std::erase_if(mPrepared, idle);
+    if (mFrame % kPreparedIdleFrames == 0) {
+        for (auto it = mPrepared.begin(); it != mPrepared.end();) {
+            if (mFrame - it->second.lastUsed <= kPreparedIdleFrames) {
+                ++it;
+                continue;
+            }
+            Forget(it->second);
+            it = mPrepared.erase(it);
+        }
+    }
+    if (mFrame % kIdleFrames == 0)
+        std::erase_if(mEntries, [this](auto& entry) {
+            if (mFrame - entry.second.lastUsed <= kIdleFrames) return false;
+            if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+            return true;
+        });
 }
 
 }  // namespace engine

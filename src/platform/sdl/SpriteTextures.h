@@ -29,7 +29,9 @@ class SpriteTextures {
     // renderer stretches a picture into a scratch surface on every copy, and a tinted or faded copy takes
     // its slow path, several times slower than a plain blend: a big background costs milliseconds each time.
     // Made once the same piece has been asked for on two drawn frames in a row (a piece that grows, shrinks
-    // or changes colour makes none); null otherwise, and for pieces cheap enough to draw as they are.
+    // or changes colour makes none); null otherwise, for pieces cheap enough to draw as they are, and when
+    // the copies drawn in this frame already fill their budget (two screens of pixels). A copy not drawn for
+    // five seconds of drawn frames goes; a still screen, drawn no more, keeps those of its last frame.
     SDL_Texture* Prepared(const Sprite& sprite, SDL_Texture* texture, const SDL_Rect& from, int width,
                           int height, const SDL_Color& tint);
     // One white pixel, stretched and tinted for flat rectangles.
@@ -37,6 +39,8 @@ class SpriteTextures {
     // Called once per drawn frame: frees textures no frame has used for a while.
     void EndFrame();
     size_t size() const { return mEntries.size(); }
+    // The bytes of the prepared copies kept.
+    size_t preparedBytes() const { return mPreparedBytes; }
 
   private:
     struct Entry {
@@ -69,14 +73,19 @@ class SpriteTextures {
     };
     struct PreparedPiece {
         SDL_Texture* texture = nullptr;
+        size_t bytes = 0;
         int64_t lastUsed = -1;
         int streak = 0;
     };
+    // Lets the copies drawn longest ago go until `bytes` more fit the budget; false when they cannot.
+    bool MakeRoom(size_t bytes);
+    void Forget(PreparedPiece& piece);
 
     SDL_Renderer* mRenderer;
     std::unordered_map<const Sprite*, Entry> mEntries;
     std::unordered_map<PieceKey, PreparedPiece, PieceHash> mPrepared;
     SDL_Texture* mWhite = nullptr;
+    size_t mPreparedBytes = 0;
     int64_t mFrame = 0;
 };
 

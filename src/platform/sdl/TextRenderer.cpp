@@ -10,7 +10,6 @@
 namespace engine {
 
 namespace {
-constexpr size_t kMaxFonts = 16;
 constexpr size_t kMaxTexts = 256;
 constexpr size_t kMaxTextBytes = size_t{32} << 20;
 constexpr int kMinFitSize = 6;
@@ -144,10 +143,8 @@ SDL_Surface* AsArgb(SDL_Surface* s) {
 TextRenderer::~TextRenderer() {
     for (Entry& e : mLru)
         if (e.image.texture) SDL_DestroyTexture(e.image.texture);
-    for (FontSlot& f : mFonts)
-        TTF_CloseFont(f.font);
-    for (TTF_Font* f : mMeasure)
-        if (f) TTF_CloseFont(f);
+    for (Weight& w : mWeights)
+        if (w.font) TTF_CloseFont(w.font);
 }
 
 bool TextRenderer::Open(std::string& error) {
@@ -166,50 +163,26 @@ bool TextRenderer::Open(std::string& error) {
 }
 
 TTF_Font* TextRenderer::Font(int size, bool bold, int outline) {
-    ++mUse;
-    // One open font per weight and outline, set to the size asked for: every open face of a large Chinese
-    // font costs megabytes, and texts are set once and kept, so changing sizes costs little.
-    for (FontSlot& f : mFonts) {
-        if (f.bold == bold && f.outline == outline) {
-            if (f.size != size) {
-                if (TTF_SetFontSize(f.font, size) != 0) return nullptr;
-                f.size = size;
-            }
-            f.lastUse = mUse;
-            return f.font;
-        }
-    }
-    const bool ownBoldFace = bold && mHasBold;
-    const FontFace& face = ownBoldFace ? mBold : mRegular;
-    TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), size, face.index);
-    if (!font) return nullptr;
-    if (bold && !ownBoldFace) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    if (outline > 0) TTF_SetFontOutline(font, outline);
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    if (mFonts.size() >= kMaxFonts) {
-        auto oldest =
-            std::min_element(mFonts.begin(), mFonts.end(),
-                             [](const FontSlot& a, const FontSlot& b) { return a.lastUse < b.lastUse; });
-        TTF_CloseFont(oldest->font);
-        mFonts.erase(oldest);
-    }
-    mFonts.push_back(FontSlot{size, bold, outline, font, mUse});
-    return font;
-}
-
-TTF_Font* TextRenderer::Measurer(int size, bool bold) {
-    // One font per weight whose size changes, so that trying sizes for bestFit opens nothing new.
-    TTF_Font*& f = mMeasure[bold ? 1 : 0];
-    if (!f) {
+    Weight& w = mWeights[bold ? 1 : 0];
+    if (!w.font) {
+        // The bold face opens with the first bold text.
         const bool ownBoldFace = bold && mHasBold;
         const FontFace& face = ownBoldFace ? mBold : mRegular;
-        f = TTF_OpenFontIndex(face.path.c_str(), size, face.index);
-        if (!f) return nullptr;
-        if (bold && !ownBoldFace) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
-        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-        return f;
+        w.font = TTF_OpenFontIndex(face.path.c_str(), size, face.index);
+        if (!w.font) return nullptr;
+        if (bold && !ownBoldFace) TTF_SetFontStyle(w.font, TTF_STYLE_BOLD);
+        TTF_SetFontHinting(w.font, TTF_HINTING_LIGHT);
+        w.size = size;
     }
-    return TTF_SetFontSize(f, size) == 0 ? f : nullptr;
+    if (w.size != size) {
+        if (TTF_SetFontSize(w.font, size) != 0) return nullptr;
+        w.size = size;
+    }
+    if (w.outline != outline) {
+        TTF_SetFontOutline(w.font, outline);
+        w.outline = outline;
+    }
+    return w.font;
 }
 
 int TextRenderer::Width(TTF_Font* font, std::string_view text) {
@@ -254,12 +227,12 @@ void TextRenderer::Layout(TTF_Font* font, const std::string& text, int wrapWidth
 void TextRenderer::Wrap(const std::string& text, int pixelSize, bool bold, int wrapWidth,
                         std::vector<std::string>& lines) {
     lines.clear();
-    if (TTF_Font* f = Measurer(std::max(pixelSize, 1), bold)) Layout(f, text, wrapWidth, lines);
+    if (TTF_Font* f = Font(std::max(pixelSize, 1), bold, 0)) Layout(f, text, wrapWidth, lines);
 }
 
 int TextRenderer::FitSize(const std::string& text, const TextStyle& style) {
     auto fits = [&](int size) {
-        TTF_Font* f = Measurer(size, style.bold);
+        TTF_Font* f = Font(size, style.bold, 0);
         if (!f) return true;
         Layout(f, text, style.wrapWidth, mLines);
         int widest = 0;
@@ -335,9 +308,8 @@ TextImage TextRenderer::Render(const std::string& text, const TextStyle& style) 
     TextImage out;
     const int size = style.bestFit ? FitSize(text, style) : style.pixelSize;
     TTF_Font* font = Font(size, style.bold, 0);
+    if (!font) return out;
     const int outline = style.outline ? OutlineFor(size) : 0;
-    TTF_Font* outlineFont = outline > 0 ? Font(size, style.bold, outline) : nullptr;
-    if (!font || (outline > 0 && !outlineFont)) return out;
 
     std::vector<std::string> lines;
     Layout(font, text, style.wrapWidth, lines);
@@ -347,18 +319,26 @@ TextImage TextRenderer::Render(const std::string& text, const TextStyle& style) 
     const SDL_Color edgeColor{Byte(style.outlineColor.r), Byte(style.outlineColor.g),
                               Byte(style.outlineColor.b), 255};
 
+    // The faces and the metrics first, then the edges: the one font of the weight takes the outline last.
     std::vector<SDL_Surface*> faces(lines.size(), nullptr);
     std::vector<SDL_Surface*> edges(lines.size(), nullptr);
     int widest = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
         faces[i] = AsArgb(TTF_RenderUTF8_Blended(font, lines[i].c_str(), fillColor));
-        if (outlineFont) edges[i] = AsArgb(TTF_RenderUTF8_Blended(outlineFont, lines[i].c_str(), edgeColor));
         if (faces[i]) widest = std::max(widest, faces[i]->w);
     }
     const int step = std::max(TTF_FontLineSkip(font), TTF_FontHeight(font));
+    const int lineHeight = TTF_FontHeight(font);
+    if (outline > 0) {
+        TTF_Font* outlineFont = Font(size, style.bold, outline);
+        for (size_t i = 0; i < lines.size() && outlineFont; ++i)
+            if (!lines[i].empty())
+                edges[i] = AsArgb(TTF_RenderUTF8_Blended(outlineFont, lines[i].c_str(), edgeColor));
+        if (!outlineFont) widest = 0;
+    }
     const int width = widest + 2 * outline;
-    const int height = static_cast<int>(lines.size() - 1) * step + TTF_FontHeight(font) + 2 * outline;
+    const int height = static_cast<int>(lines.size() - 1) * step + lineHeight + 2 * outline;
     SDL_Surface* canvas =
         widest > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
     if (canvas) {

@@ -27,7 +27,7 @@ struct TextImage {
     bool baked = false;
 };
 
-// Sets texts with one font that covers Chinese: TTF fonts kept per pixel size, set texts kept as textures in
+// Sets texts with one font that covers Chinese: one open TTF font per weight, set texts kept as textures in
 // a cache bounded by count and by pixels, the least recently used going first.
 class TextRenderer {
   public:
@@ -55,12 +55,13 @@ class TextRenderer {
     size_t cachedTexts() const { return mEntries.size(); }
 
   private:
-    struct FontSlot {
-        int size = 0;
-        bool bold = false;
-        int outline = 0;
+    // One open font per weight, set to the size and outline of the text at hand: every open face of the
+    // large Chinese font reads megabytes of its tables, and texts are set once and kept, so switching costs
+    // little.
+    struct Weight {
         TTF_Font* font = nullptr;
-        uint64_t lastUse = 0;
+        int size = 0;
+        int outline = 0;
     };
     struct Entry {
         std::string key;
@@ -69,7 +70,6 @@ class TextRenderer {
     };
 
     TTF_Font* Font(int size, bool bold, int outline);
-    TTF_Font* Measurer(int size, bool bold);
     int Width(TTF_Font* font, std::string_view text);
     void Layout(TTF_Font* font, const std::string& text, int wrapWidth, std::vector<std::string>& lines);
     TextImage Render(const std::string& text, const TextStyle& style);
@@ -80,9 +80,7 @@ class TextRenderer {
     FontFace mRegular;
     FontFace mBold;
     bool mHasBold = false;
-    std::vector<FontSlot> mFonts;
-    TTF_Font* mMeasure[2] = {nullptr, nullptr};
-    uint64_t mUse = 0;
+    Weight mWeights[2];
 
     std::list<Entry> mLru;  // most recent first
     std::unordered_map<std::string, std::list<Entry>::iterator> mEntries;

@@ -115,11 +115,11 @@ const std::vector<std::string>& CharacterNames() {
     return names;
 }
 
-std::vector<ClipPtr> MakeCharacterSounds() {
-    std::vector<ClipPtr> out;
-    uint32_t seed = 1000;
-    for (const Call& c : kCalls)
-        out.push_back(MakeCall(c, seed++));
+std::vector<Recipe> CharacterSoundRecipes() {
+    std::vector<Recipe> out;
+    const uint32_t firstSeed = 1000;
+    for (size_t i = 0; i < std::size(kCalls); ++i)
+        out.push_back([i, firstSeed] { return MakeCall(kCalls[i], firstSeed + static_cast<uint32_t>(i)); });
     return out;
 }
 

@@ -1,6 +1,5 @@
 #include "scene/audio/GameSounds.h"
 
-#include <future>
 #include <optional>
 #include <vector>
 
@@ -18,49 +17,53 @@ struct SoundBank {
     std::vector<synth::ClipPtr> musics;
 };
 
-SoundBank MakeBank() {
+// A sound with its name and length only; with `later`, it is made whole when a device first plays it.
+synth::ClipPtr Named(const synth::Recipe& recipe, bool later) {
+    synth::ClipPtr named;
+    {
+        synth::LengthsOnly lengths;
+        named = recipe();
+    }
+    if (!later) return named;
+    auto clip = std::make_shared<engine::AudioClip>(*named);
+    clip->make = recipe;
+    return clip;
+}
+
+enum class Samples { Now, WhenPlayed, Never };
+
+SoundBank MakeBank(Samples samples) {
+    auto make = [samples](const std::vector<synth::Recipe>& recipes) {
+        if (samples == Samples::Now) return synth::Make(recipes);
+        std::vector<synth::ClipPtr> out;
+        for (const synth::Recipe& recipe : recipes)
+            out.push_back(Named(recipe, samples == Samples::WhenPlayed));
+        return out;
+    };
     SoundBank b;
-    b.sounds = synth::MakeSoundEffects();
-    for (auto& c : synth::MakeCharacterSounds())
+    b.sounds = make(synth::SoundEffectRecipes());
+    for (auto& c : make(synth::CharacterSoundRecipes()))
         b.sounds.push_back(std::move(c));
-    b.strikes = synth::MakeStrikeSounds();
-    b.musics = synth::MakeMusicTracks();
+    b.strikes = make(synth::StrikeSoundRecipes());
+    b.musics = make(synth::MusicTrackRecipes());
     return b;
 }
 
 // The clips never change and come out the same every time, so one set serves every scene of the run; it is
-// content, not game state, and survives the engine's reset. Only the main thread touches this; the thread
-// that makes the set hands it over through the future.
-struct BankState {
-    std::future<SoundBank> making;
-    std::optional<SoundBank> bank;
-};
-
-BankState& State() {
-    static BankState state;
-    return state;
-}
-
-const SoundBank& Bank() {
-    BankState& s = State();
-    if (!s.bank) s.bank = s.making.valid() ? s.making.get() : MakeBank();
-    return *s.bank;
+// content, not game state, and survives the engine's reset.
+std::optional<SoundBank>& Bank() {
+    static std::optional<SoundBank> bank;
+    return bank;
 }
 }  // namespace
 
 void PrepareGameSounds(bool played) {
-    BankState& s = State();
-    if (s.bank || s.making.valid()) return;
-    if (played) {
-        s.making = std::async(std::launch::async, MakeBank);
-    } else {
-        synth::LengthsOnly silent;
-        s.bank = MakeBank();
-    }
+    if (!Bank()) Bank() = MakeBank(played ? Samples::WhenPlayed : Samples::Never);
 }
 
 void BuildGameSounds(QxTool::SoundManager& manager) {
-    const SoundBank& bank = Bank();
+    if (!Bank()) Bank() = MakeBank(Samples::Now);
+    const SoundBank& bank = *Bank();
     manager.sounds.insert(manager.sounds.end(), bank.sounds.begin(), bank.sounds.end());
     manager.rangeSounds.push_back({"strike_brick", bank.strikes});
     manager.musics.insert(manager.musics.end(), bank.musics.begin(), bank.musics.end());

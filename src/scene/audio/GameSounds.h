@@ -7,9 +7,10 @@ namespace QxTool {
 class SoundManager;
 }
 
-// Starts making the game's sounds before the scene asks for them. A run that plays them has them made on a
-// thread of their own, while the window opens; a run that plays none (headless) gets clips with their names
-// and lengths and no samples, made at once. Without this call they are made in full when first asked for.
+// Chooses how the game's sounds are made, before the scene asks for them: with their names and lengths only
+// (a fraction of a millisecond), and, when `played` (a sound device is open), each made whole when the device
+// first plays it, so that a sound never played costs nothing. Without this call they are all made whole when
+// first asked for.
 void PrepareGameSounds(bool played);
 
 // Fills the manager with the game's sounds, its "strike_brick" group and its music tracks, and registers

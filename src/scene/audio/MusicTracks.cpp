@@ -245,11 +245,11 @@ ClipPtr Render(const TrackScore& t, uint32_t seed) {
 
 }  // namespace
 
-std::vector<ClipPtr> MakeMusicTracks() {
-    std::vector<ClipPtr> out;
-    uint32_t seed = 5000;
-    for (const TrackScore& t : Tracks())
-        out.push_back(Render(t, seed++));
+std::vector<Recipe> MusicTrackRecipes() {
+    std::vector<Recipe> out;
+    const uint32_t firstSeed = 5000;
+    for (size_t i = 0; i < Tracks().size(); ++i)
+        out.push_back([i, firstSeed] { return Render(Tracks()[i], firstSeed + static_cast<uint32_t>(i)); });
     return out;
 }
 

@@ -403,41 +403,50 @@ ClipPtr Bomb() {
     return Finish("bomb", 0.62f, std::move(parts), 89);
 }
 
-}  // namespace
-
-std::vector<ClipPtr> MakeSoundEffects() {
-    return {Dead(), BrickBroke(), EnterFever(), Success(),   ItemUpgrade(), BtnSound(),  Eat(), Coin(),
-            Star(), Door(),       ItemTake(),   Lightning(), Magnet(),      Crosshair(), Bomb()};
-}
-
-std::vector<ClipPtr> MakeStrikeSounds() {
-    // Three thuds of slightly different pitch and grit, so that a run of hits does not sound mechanical.
+// A thud of the group "strike_brick": three of slightly different pitch and grit, so that a run of hits does
+// not sound mechanical.
+ClipPtr Strike(int i) {
     struct Variant {
         float hz;
         float noiseHz;
     };
-    const Variant variants[] = {{260, 2200}, {300, 2800}, {225, 1800}};
+    constexpr Variant variants[] = {{260, 2200}, {300, 2800}, {225, 1800}};
+    const Variant& v = variants[i];
+    std::vector<Part> parts{
+        {0.0f, Tone{.wave = Wave::Triangle,
+                    .startHz = v.hz,
+                    .endHz = v.hz * 0.55f,
+                    .seconds = 0.12f,
+                    .gain = 0.6f,
+                    .env = Hit(0.12f)}},
+        {0.0f, Tone{.wave = Wave::Noise,
+                    .startHz = v.noiseHz,
+                    .seconds = 0.05f,
+                    .gain = 0.35f,
+                    .env = Hit(0.05f),
+                    .lowpassHz = 3000}},
+    };
+    return Finish("strike_brick_" + std::to_string(i + 1), 0.14f, std::move(parts),
+                  101 + static_cast<uint32_t>(i), 0.7f);
+}
+
+}  // namespace
+
+std::vector<ClipPtr> Make(const std::vector<Recipe>& recipes) {
     std::vector<ClipPtr> out;
-    for (int i = 0; i < 3; ++i) {
-        const Variant& v = variants[i];
-        std::vector<Part> parts{
-            {0.0f, Tone{.wave = Wave::Triangle,
-                        .startHz = v.hz,
-                        .endHz = v.hz * 0.55f,
-                        .seconds = 0.12f,
-                        .gain = 0.6f,
-                        .env = Hit(0.12f)}},
-            {0.0f, Tone{.wave = Wave::Noise,
-                        .startHz = v.noiseHz,
-                        .seconds = 0.05f,
-                        .gain = 0.35f,
-                        .env = Hit(0.05f),
-                        .lowpassHz = 3000}},
-        };
-        out.push_back(Finish("strike_brick_" + std::to_string(i + 1), 0.14f, std::move(parts),
-                             101 + static_cast<uint32_t>(i), 0.7f));
-    }
+    out.reserve(recipes.size());
+    for (const Recipe& make : recipes)
+        out.push_back(make());
     return out;
+}
+
+std::vector<Recipe> SoundEffectRecipes() {
+    return {Dead, BrickBroke, EnterFever, Success,   ItemUpgrade, BtnSound,  Eat, Coin,
+            Star, Door,       ItemTake,   Lightning, Magnet,      Crosshair, Bomb};
+}
+
+std::vector<Recipe> StrikeSoundRecipes() {
+    return {[] { return Strike(0); }, [] { return Strike(1); }, [] { return Strike(2); }};
 }
 
 }  // namespace synth

@@ -70,3 +70,13 @@ TEST_F(GMLevelCtrlTest, TheButtonsGiveTwoHundredCoinsAndWinTheRunningLevelWithTh
     EXPECT_TRUE(Shows("SuccessPanel/Content")) << "the success panel shows";
     EXPECT_TRUE(PanelShows());
 }
+
+TEST_F(GMLevelCtrlTest, TheBackKeyOnTheOpenDrawerClosesItAloneThenAsksBeforeQuitting) {
+    ASSERT_TRUE(Shows("GM_Drawer"));
+    Back();
+    EXPECT_FALSE(Shows("GM_Drawer")) << "the drawer closes";
+    EXPECT_FALSE(Shows("QuitDialog")) << "and the quit question behind it does not open";
+    EXPECT_EQ(Panel(), "UILevelCtrl");
+    Back();
+    EXPECT_TRUE(Shows("QuitDialog")) << "the next press asks";
+}

@@ -1,8 +1,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Application.h"
@@ -13,6 +17,7 @@
 #include "platform/Input.h"
 #include "platform/PointerInput.h"
 #include "platform/Screen.h"
+#include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlTestWorld.h"
 
@@ -233,6 +238,131 @@ TEST_F(SdlAudioTest, VoicesPlayStopAndNeverReachASoundThatTookTheirChannel) {
     EXPECT_EQ(device->Play(std::make_shared<engine::AudioClip>(), 1.0f, false), 0)
         << "an empty clip plays nothing";
     EXPECT_EQ(device->Play(nullptr, 1.0f, false), 0);
+}
+
+TEST_F(SdlAudioTest, AClipMadeWithoutItsSamplesIsMadeWholeWhenFirstPlayed) {
+    auto later = std::make_shared<engine::AudioClip>();
+    later->name = "later";
+    later->sampleRate = 22050;
+    later->unplayedFrames = 11025;
+    int made = 0;
+    later->make = [&made] {
+        ++made;
+        return std::shared_ptr<const engine::AudioClip>(Tone("later", 0.5f));
+    };
+    const int voice = device->Play(later, 1.0f, true);
+    EXPECT_NE(voice, 0);
+    EXPECT_TRUE(device->IsPlaying(voice));
+    device->Play(later, 1.0f, false);
+    EXPECT_EQ(made, 1) << "made once, for the device's own copy";
+    EXPECT_TRUE(later->samples.empty()) << "and not kept beside it";
+
+    auto never = std::make_shared<engine::AudioClip>(*later);
+    never->make = nullptr;
+    EXPECT_EQ(device->Play(never, 1.0f, false), 0) << "no samples and no way to make them: nothing plays";
+}
+
+// The device closes a while after the last sound that could be heard is over (ended, paused or muted) and
+// not while one plays; the next sound, or one heard again, opens it again, with the sounds it kept.
+TEST_F(SdlAudioTest, TheDeviceClosesAtRestAndOpensForTheNextSound) {
+    auto* sdlDevice = sdl->audio();
+    ASSERT_NE(sdlDevice, nullptr);
+    constexpr double rest = engine::SdlAudioDevice::kRestSeconds;
+    auto music = Tone("music", 0.5f);
+    const int loop = device->Play(music, 1.0f, true);
+    ASSERT_NE(loop, 0);
+    double t = 1000.0;
+    EXPECT_EQ(sdlDevice->Rest(t), rest);
+    EXPECT_EQ(sdlDevice->Rest(t += 2 * rest), rest) << "a loop keeps it open";
+    device->SetPaused(loop, true);
+    EXPECT_DOUBLE_EQ(sdlDevice->Rest(t + 1.0), rest - 1.0) << "a look due when it may go";
+    EXPECT_TRUE(sdlDevice->isOpen());
+    EXPECT_LT(sdlDevice->Rest(t += rest), 0.0) << "a paused sound is not heard";
+    EXPECT_FALSE(sdlDevice->isOpen());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "SDL's sound is stopped, its watch for devices with it";
+    EXPECT_TRUE(device->IsPlaying(loop)) << "the sound is kept";
+
+    device->SetPaused(loop, false);
+    EXPECT_TRUE(sdlDevice->isOpen()) << "heard again";
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_TRUE(device->IsPlaying(loop));
+    device->SetVolume(loop, 0.0f);
+    EXPECT_EQ(sdlDevice->Rest(t += rest), rest);
+    EXPECT_LT(sdlDevice->Rest(t += rest), 0.0) << "a muted loop is not heard either";
+    device->SetVolume(loop, 0.5f);
+    EXPECT_TRUE(sdlDevice->isOpen() && device->IsPlaying(loop)) << "and plays on when it is";
+
+    device->Stop(loop);
+    auto blip = Tone("blip", 0.05f);
+    const int muted = device->Play(blip, 0.0f, false);
+    EXPECT_EQ(sdlDevice->Rest(t += rest), rest);
+    EXPECT_LT(sdlDevice->Rest(t += rest), 0.0);
+    SDL_Delay(100);
+    EXPECT_FALSE(device->IsPlaying(muted)) << "a sound kept while closed ends when its time is up";
+    EXPECT_FALSE(device->IsPlaying(loop));
+    device->PauseAll(true);
+    device->PauseAll(false);
+    EXPECT_FALSE(sdlDevice->isOpen()) << "nothing to hear";
+
+    const int again = device->Play(music, 1.0f, false);
+    EXPECT_NE(again, 0);
+    EXPECT_TRUE(sdlDevice->isOpen());
+    EXPECT_TRUE(device->IsPlaying(again));
+    EXPECT_EQ(sdlDevice->Rest(t += 2 * rest), rest) << "a new sound starts the wait afresh";
+}
+
+// What the device sends out, through SDL's disk driver: the voices added at their volumes as SDL mixes them,
+// and silence once a sound is over.
+class SdlMixTest : public testing_support::SdlTestWorld {};
+
+TEST_F(SdlMixTest, TheVoicesAreAddedAtTheirVolumesAndASoundEnds) {
+    const std::string file = (shots / "sound.raw").string();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    std::string error;
+    std::unique_ptr<engine::SdlAudioDevice> device = engine::SdlAudioDevice::Open(error);
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+    if (!device) GTEST_SKIP() << "no disk sound driver: " << error;
+    if (device->frequency() != 44100 || device->outputChannels() != 2) GTEST_SKIP() << "another format";
+    // Half of full scale at the device's own rate: 16384 in 16 bits (SDL's conversion may give 16383 for a
+    // few), with nothing for a resampler to change.
+    auto half = [](float seconds) {
+        auto clip = std::make_shared<engine::AudioClip>();
+        clip->name = "half";
+        clip->sampleRate = 44100;
+        clip->samples.assign(static_cast<size_t>(seconds * 44100), 0.5f);
+        return clip;
+    };
+    auto longer = half(0.3f);
+    auto shorter = half(0.1f);
+    // Started together: the device holds everything while all is paused.
+    device->PauseAll(true);
+    device->Play(longer, 0.5f, false);
+    device->Play(shorter, 0.25f, false);
+    device->Play(shorter, 1.0f, false);
+    device->PauseAll(false);
+    SDL_Delay(600);
+    device.reset();
+
+    std::ifstream in(file, std::ios::binary);
+    std::vector<int16_t> out;
+    for (int16_t v; in.read(reinterpret_cast<char*>(&v), sizeof v);)
+        out.push_back(v);
+    // Each run of values within a few of each other in the output, as (its first value, count).
+    std::vector<std::pair<int, size_t>> runs;
+    for (int16_t v : out)
+        if (runs.empty() || std::abs(runs.back().first - v) > 3)
+            runs.push_back({v, 1});
+        else
+            ++runs.back().second;
+    std::erase_if(runs, [](const auto& r) { return r.first == 0; });
+    ASSERT_GE(runs.size(), 2u) << out.size() << " values written";
+    EXPECT_NEAR(runs[0].first, 8192 + 4096 + 16384, 2) << "the three at their volumes";
+    EXPECT_NEAR(static_cast<double>(runs[0].second), 0.1 * 44100 * 2, 4);
+    EXPECT_NEAR(runs[1].first, 8192, 1) << "the longer sound alone, at half volume";
+    EXPECT_NEAR(static_cast<double>(runs[1].second), 0.2 * 44100 * 2, 4);
+    EXPECT_EQ(runs.size(), 2u) << "then silence";
 }
 
 TEST_F(SdlAudioTest, TheDeviceGoesWithTheBackend) {

@@ -13,6 +13,7 @@
 #include "platform/Sprite.h"
 #include "platform/sdl/SdlTestWorld.h"
 #include "platform/sdl/ShotPixels.h"
+#include "platform/sdl/SpriteTextures.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -187,4 +188,48 @@ TEST_F(StretchedPieceTest, AnOpaquePictureFadedLetsTheBackShowThrough) {
         scene().Destroy(box);
         Frames(1);
     }
+}
+
+// The prepared copies keep within their budget, two screens of pixels: a new one takes the place of the one
+// drawn longest ago, none of those drawn in the same frame goes for it, and copies not drawn for a while go.
+TEST_F(StretchedPieceTest, PreparedCopiesKeepWithinTheirBudget) {
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(screen, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+    ASSERT_NE(renderer, nullptr);
+    {
+        engine::SpriteTextures textures(renderer);
+        const engine::Sprite sprite = Stripes();
+        const SDL_Rect all{0, 0, sprite.width, sprite.height};
+        bool opaque = false;
+        SDL_Texture* picture = textures.Get(sprite, all, opaque);
+        ASSERT_NE(picture, nullptr);
+        const size_t budget = 2u * 360u * 640u * 4u;
+        const size_t piece = 300u * 300u * 4u;  // five fit the budget, six do not
+        // One drawn frame of the pieces `from` to `to` - 1, each 300 x 300 in a grey of its own.
+        auto frame = [&](int from, int to) {
+            int made = 0;
+            for (int i = from; i < to; ++i) {
+                const Uint8 grey = static_cast<Uint8>(100 + i);
+                made += textures.Prepared(sprite, picture, all, 300, 300, {grey, grey, grey, 255}) != nullptr;
+            }
+            textures.EndFrame();
+            return made;
+        };
+        frame(0, 5);
+        EXPECT_EQ(frame(0, 5), 5) << "made on the second frame in a row";
+        EXPECT_EQ(textures.preparedBytes(), 5 * piece);
+        frame(0, 6);
+        EXPECT_EQ(frame(0, 6), 5) << "no room for a sixth while the five are drawn too";
+        EXPECT_LE(textures.preparedBytes(), budget);
+        frame(1, 7);
+        EXPECT_EQ(frame(1, 7), 5) << "the one not drawn any more made room for the sixth";
+        EXPECT_EQ(frame(1, 7), 5) << "and the seventh finds none";
+        EXPECT_EQ(textures.preparedBytes(), 5 * piece);
+        for (int i = 0; i < 600; ++i)
+            frame(7, 8);
+        EXPECT_EQ(textures.preparedBytes(), piece) << "those not drawn for five seconds of frames are gone";
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(screen);
 }
