@@ -5,6 +5,7 @@
 #include "game/player/PlayerData.h"
 #include "platform/Button.h"
 #include "platform/Input.h"
+#include "ui/UIBackCloses.h"
 #include "ui/UIDialogCtrl.h"
 #include "ui/UILevelCtrl_SmallScorll.h"
 #include "ui/UISmallLevel.h"
@@ -15,9 +16,9 @@ constexpr int kRow = 5;
 }  // namespace
 
 bool UILevelKeys::Listening() const {
-    // It lives on the start screen's panel, so it hears keys only while that shows; a dialog or a full-screen
-    // ad over it takes them.
-    if (UIDialogCtrl::HasWindow()) return false;
+    // It lives on the start screen's panel, so it hears keys only while that shows; a dialog, a piece laid
+    // over it (the debug drawer) or a full-screen ad takes them.
+    if (UIDialogCtrl::HasWindow() || UIBackCloses::Top()) return false;
     const AdManager* ads = AdManager::TryInstance();
     return !ads || !ads->isShowingFullScreen();
 }

@@ -9,7 +9,7 @@ class UILevelCtrl_SmallScorll;
 // the first or the tenth tile, and Enter presses the highlighted tile as a tap would (an open level starts, a
 // locked one says so). The first key only shows the highlight, on the newest open level of the part in view,
 // where it goes again whenever another part comes into view or the screen shows again. The keys count only
-// while the start screen shows, with no dialog or full-screen ad over it.
+// while the start screen shows, with no dialog, drawer or full-screen ad over it.
 class UILevelKeys : public engine::Component {
   public:
     // The level selection has just shown a part (another one, or the same again as the screen came back):

@@ -378,6 +378,31 @@ TEST_F(LevelKeysTest, TheKeysChooseNothingUnderAFullScreenAd) {
     EXPECT_EQ(State(), E_FlowState::Menu) << "no level started under the ad";
 }
 
+namespace {
+class DebugLevelKeysTest : public LevelKeysTest {
+  protected:
+    void SetUp() override {
+        debug = true;
+        LevelKeysTest::SetUp();
+    }
+};
+}  // namespace
+
+TEST_F(DebugLevelKeysTest, TheKeysChooseNothingUnderTheDebugDrawer) {
+    using K = engine::KeyCode;
+    Press(K::Right);
+    ASSERT_EQ(Focus(), 1);
+    ASSERT_TRUE(Tap("GM_Toggle"));
+    Frames(1);
+    Press(K::Return);
+    EXPECT_EQ(State(), E_FlowState::Menu) << "the first level did not start under the drawer";
+    ASSERT_TRUE(Tap("GM_Toggle"));
+    Frames(1);
+    Playable(1);
+    Press(K::Return);
+    EXPECT_EQ(State(), E_FlowState::Play);
+}
+
 // ---- the paged layout ----
 
 namespace {
