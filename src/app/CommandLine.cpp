@@ -114,8 +114,10 @@ Usage: snakegame [options]
   --level-screen list|paged
                        the level selection by part (list, the default) or as pages to swipe through
   --debug              show the debug level panel: start any level, get coins, win the running level
-  --input SCRIPT       scripted input: tokens FRAME:ACTION separated by blanks; ACTION is W, A, S, D,
-                       ESC, SWIPE_L, SWIPE_R, SWIPE_U, SWIPE_D or TAP:OBJECT_NAME
+  --input SCRIPT       scripted input: tokens FRAME:ACTION separated by blanks; ACTION is a key (W, A, S,
+                       D, UP, DOWN, LEFT, RIGHT, ENTER, ESC), SWIPE_L, SWIPE_R, SWIPE_U, SWIPE_D,
+                       TAP:OBJECT_NAME, or a notch of the mouse wheel, WHEEL_U or WHEEL_D (over the
+                       middle of the screen, or WHEEL_D:OBJECT_NAME over that object)
   --report             at the end print one JSON object with the run's state (the last line of output)
 )"
 #ifdef SNAKE_HAVE_SDL

@@ -24,4 +24,12 @@ class IDragHandler {
     virtual void OnEndDrag(const PointerEventData&) {}
 };
 
+// A component that the mouse wheel scrolls when it turns over it, or over anything below it in the tree that
+// is not one itself: the pointer input hands it the turn in notches (y away from the player positive).
+class IScrollHandler {
+  public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(Vec2 notches) = 0;
+};
+
 }  // namespace engine

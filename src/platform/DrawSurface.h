@@ -51,8 +51,10 @@ class DrawSurface {
     virtual void Fill(Rect dst, const Placement& at, Color color) = 0;
     // Sets `text` in `style` (kept while it is drawn often); false when there is nothing to draw.
     virtual bool Set(const std::string& text, const TextStyle& style, SetText& out) = 0;
-    // Draws a text that Set answered in `color` (outlined text carries its colours and takes only the alpha).
-    virtual void DrawText(const SetText& text, Color color, Rect dst, const Placement& at) = 0;
+    // Draws the part `src` (in the set picture's pixels, rows from the top) of a text that Set answered, in
+    // `color` (outlined text carries its colours and takes only the alpha).
+    virtual void DrawText(const SetText& text, PictureRect src, Color color, Rect dst,
+                          const Placement& at) = 0;
     // True when the part `src` of the sprite's picture has no see-through pixel (as far as the surface
     // knows): a piece of it that covers the whole output hides everything drawn before it.
     virtual bool Opaque(const Sprite&, PictureRect) { return false; }

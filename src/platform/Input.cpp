@@ -13,6 +13,7 @@ struct InputState {
     std::vector<Touch> touches;
     float dpi = 0.0f;
     Vec2 pointer;
+    Vec2 wheel;
     bool activity = false;
 };
 
@@ -57,6 +58,10 @@ Vec2 Input::pointerPosition() {
     return State().pointer;
 }
 
+Vec2 Input::wheel() {
+    return State().wheel;
+}
+
 bool Input::activity() {
     return State().activity;
 }
@@ -87,10 +92,17 @@ void Input::SetTouches(const std::vector<Touch>& touches) {
 void Input::SetPointer(Vec2 position) {
     State().pointer = position;
 }
+void Input::TurnWheel(Vec2 notches) {
+    if (notches.x == 0.0f && notches.y == 0.0f) return;
+    InputState& s = State();
+    s.wheel = s.wheel + notches;
+    s.activity = true;
+}
 
 void Input::EndFrame() {
     InputState& s = State();
     s.down.fill(false);
+    s.wheel = {};
     // Touches that ended are gone next frame; the others rest until the backend reports movement.
     size_t kept = 0;
     for (auto& t : s.touches) {

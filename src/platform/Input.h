@@ -70,9 +70,12 @@ class Input {
 
     // The position of the pointer (the first finger, or the mouse), in pixels, y up.
     static Vec2 pointerPosition();
+    // How far the mouse wheel turned this frame, in notches: y away from the player (up) positive, x to the
+    // right positive. Zero on a frame it did not turn.
+    static Vec2 wheel();
 
     // Whether the player did something since the last frame: a key went down or up, a finger (or the mouse
-    // button) came, moved or went. Fingers resting on the screen are no news.
+    // button) came, moved or went, the wheel turned. Fingers resting on the screen are no news.
     static bool activity();
 
     // Backend side.
@@ -80,7 +83,10 @@ class Input {
     static void ReleaseKey(KeyCode key);
     static void SetTouches(const std::vector<Touch>& touches);
     static void SetPointer(Vec2 position);
-    // Called by the frame loop after a frame: key-down flags are cleared, ended touches dropped.
+    // The wheel turned by `notches` over the pointer's position (it adds up within a frame).
+    static void TurnWheel(Vec2 notches);
+    // Called by the frame loop after a frame: key-down flags and the wheel are cleared, ended touches
+    // dropped.
     static void EndFrame();
 };
 

@@ -9,6 +9,7 @@
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/Object.h"
+#include "platform/RectMask.h"
 #include "platform/Scene.h"
 #include "platform/Statics.h"
 
@@ -70,8 +71,12 @@ bool IsTargetGraphic(const Image* image, const std::vector<Button*>& buttons) {
 }
 
 // Walks in drawing order (parents before children, siblings in order), so the last hit found is on top.
+// Nothing under a rectangle mask is hit outside its rectangle, where it is not drawn either.
 void Visit(const GameObject& go, Search& search) {
     if (!go.activeInHierarchy()) return;
+    if (const auto* mask = go.GetComponent<RectMask>();
+        mask && mask->enabled() && !Contains(go, search.point))
+        return;
     for (size_t i = 0; i < go.componentCount(); ++i) {
         const auto* image = dynamic_cast<const Image*>(go.componentAt(i));
         if (!image || !image->enabled()) continue;
@@ -98,13 +103,15 @@ Button* Owner(const GameObject& target, const Image* image, const std::vector<Bu
     return nullptr;
 }
 
-// The drag handler that takes a drag on `target`: the first active one on the object or above it.
-IDragHandler* DragOwner(const GameObject& target) {
+// The handler of kind T that takes a drag or a wheel's turn on `target`: the first active one on the object
+// or above it.
+template <class T>
+T* HandlerOf(const GameObject& target) {
     for (const GameObject* go = &target; go; go = go->parent()) {
         for (size_t i = 0; i < go->componentCount(); ++i) {
             Component* c = go->componentAt(i);
             if (!c->isActiveAndEnabled()) continue;
-            if (auto* handler = dynamic_cast<IDragHandler*>(c)) return handler;
+            if (auto* handler = dynamic_cast<T*>(c)) return handler;
         }
     }
     return nullptr;
@@ -160,7 +167,7 @@ Button* PointerInput::pressed() {
 IDragHandler* PointerInput::DragHandlerAt(const Scene& scene, Vec2 point) {
     std::vector<Button*> buttons = scene.FindObjectsOfType<Button>();
     Search search = Hit(scene, point, buttons);
-    return search.top ? DragOwner(*search.top) : nullptr;
+    return search.top ? HandlerOf<IDragHandler>(*search.top) : nullptr;
 }
 
 float PointerInput::dragThreshold() {
@@ -168,6 +175,13 @@ float PointerInput::dragThreshold() {
 }
 
 void PointerInput::Step(Scene& scene) {
+    const Vec2 wheel = Input::wheel();
+    if (wheel.x != 0.0f || wheel.y != 0.0f) {
+        std::vector<Button*> buttons = scene.FindObjectsOfType<Button>();
+        Search search = Hit(scene, Input::pointerPosition(), buttons);
+        if (IScrollHandler* handler = search.top ? HandlerOf<IScrollHandler>(*search.top) : nullptr)
+            handler->OnScroll(wheel);
+    }
     PointerState& s = State();
     // A finger resting where it presses nothing (a thumb on the board) does not keep the pointer: the next
     // finger to go down takes it, so that a button can be tapped meanwhile.

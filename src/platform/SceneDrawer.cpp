@@ -11,6 +11,7 @@
 #include "platform/Image.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/PointerInput.h"
+#include "platform/RectMask.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
@@ -34,6 +35,37 @@ bool ClipRight(PictureRect& src, Rect& dst, float limit) {
         src.w = std::max(1.0f, std::round(src.w * f));
     }
     return true;
+}
+
+// The overlap of two rectangles (of no size when they do not meet).
+Rect Overlap(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x);
+    const float y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.xMax(), b.xMax());
+    const float y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// The upright bounds of where a piece lands on the output: mirrored inside its placement's rectangle, then
+// turned about the pivot.
+Rect Bounds(Rect dst, const Placement& at) {
+    if (at.flipX) dst.x = at.rect.x + (at.rect.xMax() - dst.xMax());
+    if (at.flipY) dst.y = at.rect.y + (at.rect.yMax() - dst.yMax());
+    if (at.angle == 0.0f) return dst;
+    const float r = at.angle * kPi / 180.0f;
+    const float c = std::cos(r);
+    const float s = std::sin(r);
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Vec2 p : {Vec2{dst.x, dst.y}, Vec2{dst.xMax(), dst.y}, Vec2{dst.x, dst.yMax()},
+                         Vec2{dst.xMax(), dst.yMax()}}) {
+        const Vec2 d = p - at.pivot;
+        const Vec2 q{at.pivot.x + d.x * c - d.y * s, at.pivot.y + d.x * s + d.y * c};
+        x0 = std::min(x0, q.x);
+        y0 = std::min(y0, q.y);
+        x1 = std::max(x1, q.x);
+        y1 = std::max(y1, q.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 bool Empty(const PictureRect& src, const Rect& dst) {
@@ -87,10 +119,11 @@ class PieceLog : public DrawSurface {
     bool Set(const std::string& text, const TextStyle& style, SetText& out) override {
         return mTexts.Set(text, style, out);
     }
-    void DrawText(const SetText& text, Color color, Rect dst, const Placement& at) override {
+    void DrawText(const SetText& text, PictureRect src, Color color, Rect dst, const Placement& at) override {
         Piece& p = mOut.emplace_back();
         p.kind = Piece::Kind::Text;
         p.text = text;
+        p.src = src;
         Place(p, dst, at, color);
     }
 
@@ -154,6 +187,7 @@ void SceneDrawer::Draw(const Scene& scene, DrawSurface& surface) {
     }
     mView = &mGuiView;
     mAlpha = 1.0f;
+    mClipped = false;
     for (size_t i = 0; i < scene.rootCount(); ++i)
         Visit(*scene.GetRoot(i));
     mSurface = nullptr;
@@ -192,7 +226,7 @@ void SceneDrawer::DrawRecorded(DrawSurface& surface, size_t from) const {
                 surface.Fill(p.dst, p.at, p.color);
                 break;
             case Piece::Kind::Text:
-                surface.DrawText(p.text, p.color, p.dst, p.at);
+                surface.DrawText(p.text, p.src, p.color, p.dst, p.at);
                 break;
         }
     }
@@ -227,6 +261,8 @@ void SceneDrawer::Visit(const GameObject& go) {
     if (!go.activeInHierarchy()) return;
     const View* outerView = mView;
     const float outerAlpha = mAlpha;
+    const Rect outerClip = mClip;
+    const bool outerClipped = mClipped;
     if (&go == mWorld) mView = &mWorldView;
     const size_t n = go.componentCount();
     for (size_t i = 0; i < n; ++i) {
@@ -234,6 +270,16 @@ void SceneDrawer::Visit(const GameObject& go) {
         if (const auto* b = dynamic_cast<const Button*>(c)) NoteButton(*b);
         if (const auto* g = dynamic_cast<const CanvasGroup*>(c); g && g->enabled())
             mAlpha *= Clamp01(g->alpha);
+        if (const auto* m = dynamic_cast<const RectMask*>(c); m && m->enabled()) {
+            // On whole pixels: a piece cut to a fractional edge is drawn a pixel short of its neighbour (the
+            // next slice of a sliced picture), as the surfaces cut a piece's position and size each on its
+            // own.
+            const Rect r = Place(go).rect;
+            const float x0 = std::round(r.x), y0 = std::round(r.y);
+            const Rect edge{x0, y0, std::round(r.xMax()) - x0, std::round(r.yMax()) - y0};
+            mClip = mClipped ? Overlap(mClip, edge) : edge;
+            mClipped = true;
+        }
     }
     for (size_t i = 0; i < n; ++i) {
         const Component* c = go.componentAt(i);
@@ -249,6 +295,49 @@ void SceneDrawer::Visit(const GameObject& go) {
         Visit(*go.GetChild(i));
     mView = outerView;
     mAlpha = outerAlpha;
+    mClip = outerClip;
+    mClipped = outerClipped;
+}
+
+bool SceneDrawer::Clip(PictureRect& src, Rect& dst, const Placement& at) const {
+    if (!mClipped) return true;
+    if (mClip.width <= 0.0f || mClip.height <= 0.0f) return false;
+    if (at.angle != 0.0f) {
+        // A turned piece cannot be cut to an upright rectangle: it is left out when it lies wholly outside
+        // and drawn whole otherwise (a wobble at the edge of a view oversteps it a little).
+        const Rect b = Bounds(dst, at);
+        return b.x < mClip.xMax() && b.xMax() > mClip.x && b.y < mClip.yMax() && b.yMax() > mClip.y;
+    }
+    // The surface mirrors `dst` inside the placement's rectangle: cut it to the mask mirrored the same way.
+    Rect clip = mClip;
+    if (at.flipX) clip.x = at.rect.x + (at.rect.xMax() - mClip.xMax());
+    if (at.flipY) clip.y = at.rect.y + (at.rect.yMax() - mClip.yMax());
+    if (dst.x >= clip.x && dst.y >= clip.y && dst.xMax() <= clip.xMax() && dst.yMax() <= clip.yMax())
+        return true;
+    const Rect cut = Overlap(dst, clip);
+    if (cut.width <= 0.0f || cut.height <= 0.0f || dst.width <= 0.0f || dst.height <= 0.0f) return false;
+    // The picture's columns run left to right over `dst`, its rows from the top down.
+    const float sx = src.w / dst.width;
+    const float sy = src.h / dst.height;
+    src = {src.x + (cut.x - dst.x) * sx, src.y + (dst.yMax() - cut.yMax()) * sy, cut.width * sx,
+           cut.height * sy};
+    dst = cut;
+    return true;
+}
+
+bool SceneDrawer::EmitSprite(const Sprite& sprite, PictureRect src, Rect dst, const Placement& at, Color c) {
+    if (!Clip(src, dst, at)) return true;
+    return mSurface->DrawSprite(sprite, src, dst, at, c);
+}
+
+void SceneDrawer::EmitFill(Rect dst, const Placement& at, Color c) {
+    PictureRect unit{0, 0, 1, 1};
+    if (Clip(unit, dst, at)) mSurface->Fill(dst, at, c);
+}
+
+void SceneDrawer::EmitText(const SetText& text, Rect dst, const Placement& at, Color c) {
+    PictureRect src{0, 0, static_cast<float>(text.width), static_cast<float>(text.height)};
+    if (Clip(src, dst, at)) mSurface->DrawText(text, src, c, dst, at);
 }
 
 void SceneDrawer::NoteButton(const Button& b) {
@@ -279,8 +368,7 @@ void SceneDrawer::DrawImage(const GameObject& go, const Image& image) {
     if (!sprite) {
         Rect dst = at.rect;
         PictureRect unit{0, 0, 1, 1};
-        if (ClipRight(unit, dst, at.rect.x + at.rect.width * fill) && !Empty(unit, dst))
-            mSurface->Fill(dst, at, c);
+        if (ClipRight(unit, dst, at.rect.x + at.rect.width * fill) && !Empty(unit, dst)) EmitFill(dst, at, c);
         return;
     }
     const float* border = sprite->border;
@@ -294,7 +382,7 @@ void SceneDrawer::DrawImage(const GameObject& go, const Image& image) {
         }
         PictureRect src = Whole(*sprite);
         if (ClipRight(src, dst, dst.x + dst.width * fill) && !Empty(src, dst))
-            mSurface->DrawSprite(*sprite, src, dst, at, c);
+            EmitSprite(*sprite, src, dst, at, c);
         return;
     }
 
@@ -338,7 +426,7 @@ void SceneDrawer::DrawImage(const GameObject& go, const Image& image) {
                             static_cast<float>(srcY[row + 1] - srcY[row])};
             Rect dst{dstX[col], dstY[row + 1], dstX[col + 1] - dstX[col], dstY[row] - dstY[row + 1]};
             if (!ClipRight(src, dst, limit) || Empty(src, dst)) continue;
-            if (!mSurface->DrawSprite(*sprite, src, dst, at, c)) return;
+            if (!EmitSprite(*sprite, src, dst, at, c)) return;
         }
     }
 }
@@ -379,7 +467,7 @@ void SceneDrawer::DrawScrolled(const Sprite& sprite, Rect dst, Vec2 offset, floa
             const float y1 = std::round(dst.y + dst.height * row.to);
             Rect piece{x0, y0, x1 - x0, y1 - y0};
             if (!ClipRight(src, piece, limit) || Empty(src, piece)) continue;
-            if (!mSurface->DrawSprite(sprite, src, piece, at, c)) return;
+            if (!EmitSprite(sprite, src, piece, at, c)) return;
         }
     }
 }
@@ -405,8 +493,8 @@ void SceneDrawer::DrawParticles(const GameObject& go, const ParticleEmitter& emi
         if (!mView->identity()) mView->Apply(place);
         if (Empty(src, place.rect)) continue;
         if (!sprite)
-            mSurface->Fill(place.rect, place, c);
-        else if (!mSurface->DrawSprite(*sprite, src, place.rect, place, c))
+            EmitFill(place.rect, place, c);
+        else if (!EmitSprite(*sprite, src, place.rect, place, c))
             return;
     }
 }
@@ -485,7 +573,7 @@ void SceneDrawer::DrawText(const GameObject& go, const Text& text) {
         x = std::round(x);
         top = std::round(top);
     }
-    mSurface->DrawText(set, c, Rect{x, top - h, w, h}, at);
+    EmitText(set, Rect{x, top - h, w, h}, at, c);
 }
 
 }  // namespace engine

@@ -18,7 +18,8 @@ class Text;
 // Draws the scene tree in order on a backend's surface: parents before children, siblings in order, only
 // objects active in the hierarchy. It decides everything but the drawing itself, the same for every backend:
 // the camera's view of the world and the interface's share of a shake, canvas-group fades, button tints,
-// sliced, scrolled, filled and aspect-kept images, texts set at their size on screen, particles.
+// sliced, scrolled, filled and aspect-kept images, texts set at their size on screen, particles, and the
+// clipping of rectangle masks (pieces are cut to them here, so every backend draws them clipped).
 class SceneDrawer {
   public:
     // One piece of a frame, as the drawer asks a surface for it.
@@ -74,6 +75,12 @@ class SceneDrawer {
     void DrawScrolled(const Sprite& sprite, Rect dst, Vec2 offset, float fill, const Placement& at, Color c);
     void DrawText(const GameObject& go, const Text& text);
     void DrawParticles(const GameObject& go, const ParticleEmitter& emitter);
+    // Every piece goes to the surface through these, cut to the mask in force; a piece cut away entirely is
+    // not asked for (and does not stop the pieces after it).
+    bool EmitSprite(const Sprite& sprite, PictureRect src, Rect dst, const Placement& at, Color c);
+    void EmitFill(Rect dst, const Placement& at, Color c);
+    void EmitText(const SetText& text, Rect dst, const Placement& at, Color c);
+    bool Clip(PictureRect& src, Rect& dst, const Placement& at) const;
 
     DrawSurface* mSurface = nullptr;
     // The world's view and the user interface's, and the one in force for the object being drawn.
@@ -83,6 +90,9 @@ class SceneDrawer {
     const GameObject* mWorld = nullptr;
     // Alpha of the canvas groups above the object being drawn.
     float mAlpha = 1.0f;
+    // The rectangle of the rectangle masks above the object being drawn (their overlap), when there is one.
+    Rect mClip;
+    bool mClipped = false;
     // Target graphics of pressed or switched-off buttons and the tint their button gives them this frame.
     std::vector<std::pair<const Image*, Color>> mTints;
     // What the last two calls of Changed were asked to draw, piece by piece.

@@ -68,6 +68,18 @@ void ScrollRect::OnEndDrag(const PointerEventData&) {
     if (!inertia) velocity = {};
 }
 
+void ScrollRect::OnScroll(Vec2 notches) {
+    if (mDragging) return;
+    velocity = {};
+    const float step = scrollSensitivity * std::fabs(gameObject().lossyScale().y);
+    // A wheel turned away from the player brings back what lies above; turned towards the player (or to the
+    // right) it moves on.
+    Vec2 d;
+    if (vertical) d.y = -notches.y * step;
+    if (horizontal) d.x = (vertical ? -notches.x : notches.y - notches.x) * step;
+    MoveContent(d);
+}
+
 void ScrollRect::LateUpdate() {
     if (mDragging || !content) return;
     const float dt = Time::unscaledDeltaTime();

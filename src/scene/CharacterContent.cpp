@@ -7,6 +7,7 @@
 #include "platform/Animator.h"
 #include "platform/Image.h"
 #include "platform/LayoutGroup.h"
+#include "platform/RectMask.h"
 #include "platform/Scene.h"
 #include "platform/ScrollRect.h"
 #include "platform/Text.h"
@@ -212,6 +213,7 @@ GameObject* BuildCharacterPanel(GameObject& panels) {
         GameObject* list = uikit::Box(*content, "CharList", {0, kEntryHeight + 40}, {0, 230}, uikit::kBottom);
         list->anchors({0, 0}, {1, 0});
         list->sizeDelta({0, kEntryHeight + 40});
+        list->AddComponent<engine::RectMask>();
         auto* catcher = list->AddComponent<engine::Image>();
         catcher->color(Color(1, 1, 1, 0.0f));
         catcher->raycastTarget = true;

@@ -24,6 +24,7 @@
 #include "ui/UIDialogCtrl.h"
 #include "ui/UILevelCtrl.h"
 #include "ui/UILevelCtrl_SmallScorll.h"
+#include "ui/UILevelKeys.h"
 #include "ui/UIPanel.h"
 #include "ui/UIPart.h"
 #include "ui/UISmallLevel.h"
@@ -91,6 +92,12 @@ void SmallTile(GameObject& tile, bool paged) {
     engine::Image* medal = AreaImage(tile, "Medal", "icon_medal", {0.62f, 0.7f}, {1.04f, 1.06f});
     medal->enabled(false);
     level->imgMedal = engine::Ref<engine::Image>(medal);
+
+    // The keyboard's highlight, round the tile and over all of it.
+    engine::Image* focus = AreaImage(tile, "Focus", "ui_focus", {-0.1f, -0.075f}, {1.1f, 1.075f});
+    focus->sliced = true;
+    level->goFocus = engine::Ref<GameObject>(&focus->gameObject());
+    focus->gameObject().SetActive(false);
 }
 
 // A part tile of the row (or a page's header): the part's icon, its stars out of 30, or the lock with the
@@ -156,6 +163,7 @@ GameObject* LevelGrid(GameObject& levels) {
 void BuildPartList(GameObject& panel, GameObject& content) {
     auto* ctrl = panel.AddComponent<UILevelCtrl_SmallScorll>();
     ctrl->goParent = engine::Ref<GameObject>(&content);
+    panel.AddComponent<UILevelKeys>();
 
     ctrl->imgBg = engine::Ref<engine::Image>(PartBackground(content));
 

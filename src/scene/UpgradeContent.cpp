@@ -4,6 +4,7 @@
 
 #include "platform/Image.h"
 #include "platform/LayoutGroup.h"
+#include "platform/RectMask.h"
 #include "platform/Scene.h"
 #include "platform/ScrollRect.h"
 #include "platform/Text.h"
@@ -76,9 +77,11 @@ GameObject* BuildUpgradePanel(GameObject& panels) {
         GameObject* content = uikit::Stretched(p, "Content");
         menukit::RiseOnShow(*content);
 
-        // The rows in a column that a finger drags up and down, under the top bar.
+        // The rows in a column that a finger drags up and down, under the top bar; they show only inside
+        // the list's own view, which ends where the see-through bar begins.
         GameObject* list = uikit::Stretched(*content, "ItemList");
-        list->Stretch(0, 24, 0, menukit::kTopBar + 8);
+        list->Stretch(0, 0, 0, menukit::kTopBar);
+        list->AddComponent<engine::RectMask>();
         auto* catcher = list->AddComponent<engine::Image>();
         catcher->color(Color(1, 1, 1, 0.0f));
         catcher->raycastTarget = true;
@@ -89,8 +92,8 @@ GameObject* BuildUpgradePanel(GameObject& panels) {
         auto* layout = rows->AddComponent<engine::VerticalLayoutGroup>();
         layout->spacing = 14;
         layout->fitContent = true;
-        layout->padding.top = 8;
-        layout->padding.bottom = 16;
+        layout->padding.top = 16;
+        layout->padding.bottom = 40;
         scroll->content = engine::Ref<GameObject>(rows);
         GameObject* first = p.scene().CreateUI("Item_100001", rows, Row);
         ctrl->item01 = engine::Ref<UIUpgradeItem>(first->GetComponent<UIUpgradeItem>());

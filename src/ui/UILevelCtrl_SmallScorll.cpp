@@ -11,6 +11,7 @@
 #include "game/flow/FlowManager.h"
 #include "game/player/PlayerData.h"
 #include "ui/UIBigLevel.h"
+#include "ui/UILevelKeys.h"
 #include "ui/UILevelLoad.h"
 #include "ui/UIPanelManager.h"
 #include "ui/UISmallLevel.h"
@@ -70,6 +71,7 @@ void UILevelCtrl_SmallScorll::RefreshLevels() {
         row->enabled(false);
         row->enabled(true);
     }
+    if (UILevelKeys* keys = GetComponent<UILevelKeys>()) keys->FocusNewest(*this);
 }
 
 void UILevelCtrl_SmallScorll::Show(E_FlowState state) {

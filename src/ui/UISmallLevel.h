@@ -25,6 +25,8 @@ class UISmallLevel : public engine::Component {
     engine::Ref<engine::Image> imgBg;
     engine::Ref<engine::Image> imgMedal;
     std::vector<engine::Ref<engine::Image>> imgsStar;
+    // The keyboard's highlight round the tile, may be absent.
+    engine::Ref<engine::GameObject> goFocus;
 
     // Shows small level `smallNum` of part `bigNum`; the tile's object is named "Small_" + smallNum.
     void Refresh(int bigNum, int smallNum);

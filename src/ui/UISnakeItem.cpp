@@ -1,12 +1,18 @@
 #include "ui/UISnakeItem.h"
 
+#include "framework/EventTools.h"
 #include "framework/QxExtension.h"
 #include "framework/SoundManager.h"
+#include "game/data/StaticLanguage.h"
 #include "game/data/StaticResChar.h"
 #include "game/snake/SnakeCtrl.h"
 #include "platform/Sprite.h"
 #include "platform/Time.h"
 #include "ui/UISnakeCtrl.h"
+
+void UISnakeItem::Start() {
+    QxTool::SubscribeWhileAlive(StaticLanguage::eventOnChange(), this, &UISnakeItem::RefreshText);
+}
 
 void UISnakeItem::Init(ModelResChar* m) {
     model = m;
@@ -37,6 +43,10 @@ void UISnakeItem::Refresh(const _StructChar& row) {
     if (txtPrice) txtPrice->text(std::to_string(row.price));
     if (txtAbility) txtAbility->text(row.GetAbilityText());
     RefreshVariable();
+}
+
+void UISnakeItem::RefreshText() {
+    if (txtAbility) txtAbility->text(data.GetAbilityText());
 }
 
 bool UISnakeItem::IsUnlock() const {

@@ -34,6 +34,8 @@ class UISnakeItem : public engine::Component {
     // Shows the character of `model`; the entry's object is named "Char_" + the character's key.
     void Init(ModelResChar* model);
     void Refresh(const _StructChar& row);
+    // The texts in the current language (the entry follows every switch of it).
+    void RefreshText();
     // The lock or the character, as the profile has it.
     void RefreshVariable();
     bool IsUnlock() const;
@@ -44,4 +46,7 @@ class UISnakeItem : public engine::Component {
     void PlaySound();
     // The entry's tap: focus it, and hear it.
     void OnClickBuyOrSelect();
+
+  protected:
+    void Start() override;
 };

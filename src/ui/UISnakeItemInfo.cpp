@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/EventTools.h"
 #include "framework/QxExtension.h"
 #include "framework/SoundManager.h"
 #include "game/data/StaticLanguage.h"
@@ -9,6 +10,10 @@
 #include "game/player/PlayerData.h"
 #include "platform/Log.h"
 #include "platform/Sprite.h"
+
+void UISnakeItemInfo::Start() {
+    QxTool::SubscribeWhileAlive(StaticLanguage::eventOnChange(), this, &UISnakeItemInfo::RefreshText);
+}
 
 void UISnakeItemInfo::Refresh(ModelResChar* m) {
     if (!m) return;

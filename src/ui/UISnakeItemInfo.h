@@ -27,4 +27,11 @@ class UISnakeItemInfo : public engine::Component {
     void PlaySound();
     // Closes the popup.
     void OnClickClose();
+
+  protected:
+    // The shown character's texts follow every switch of the language.
+    void Start() override;
+
+  private:
+    void RefreshText() { Refresh(model); }
 };

@@ -116,12 +116,31 @@ TEST_F(MenuJourneyTest, CoinsBuyACharacterAndAnUpgradeAndTheNextDayFindsEverythi
     EXPECT_EQ(next.report["language"], "cn");
 }
 
+// On the desktop the arrow keys and Enter choose a level on the start screen as taps would: the first key
+// shows the highlight on the newest open level, Enter starts it.
+TEST_F(MenuJourneyTest, TheArrowKeysAndEnterChooseALevel) {
+    GameRun r = Run("2:RIGHT 3:RIGHT 4:ENTER", 6);
+    EXPECT_EQ(r.report["tip"], "Locked") << "the second tile of a new profile";
+    EXPECT_EQ(r.report["state"], "Menu");
+    r = Run("2:DOWN 3:ENTER 4:W", kWinFrame);
+    EXPECT_EQ(r.report["state"], "Success") << "the first level, won by steering north";
+    EXPECT_EQ(r.report["level"], "1");
+    r = Run("2:ESC 3:RIGHT 4:ENTER 5:ESC", 8);
+    EXPECT_EQ(r.report["state"], "Menu") << "not behind the quit question";
+    EXPECT_EQ(r.report["tip"], "");
+}
+
 TEST_F(MenuJourneyTest, TooFewCoinsBuyNothingAndTellSo) {
     GameRun r = Run("2:TAP:BtnCharacters 4:TAP:Char_pig 6:TAP:BtnBuyOrSelect", 8);
     EXPECT_EQ(r.report["tip"], "Insufficient balance");
     EXPECT_EQ(r.report["character"], "snake");
     EXPECT_EQ(r.report["panel"], "UISnakeCtrl");
-    r = Run("2:TAP:BtnUpgrades 4:TAP:BtnUpgrade_100013", 6);
+    // The last row lies below the screen: the wheel brings it into view first.
+    r =
+        Run("2:TAP:BtnUpgrades 4:WHEEL_D:ItemList 5:WHEEL_D:ItemList 6:WHEEL_D:ItemList 7:WHEEL_D:ItemList "
+            "8:WHEEL_D:ItemList 9:WHEEL_D:ItemList 10:WHEEL_D:ItemList 11:WHEEL_D:ItemList "
+            "12:TAP:BtnUpgrade_100013",
+            14);
     EXPECT_EQ(r.report["tip"], "Insufficient balance");
     EXPECT_EQ(r.report["itemLevels"]["100013"], 1);
 }

@@ -9,6 +9,7 @@
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/PointerInput.h"
+#include "platform/RectMask.h"
 #include "support/TestWorld.h"
 
 using engine::Button;
@@ -112,6 +113,65 @@ TEST_F(PointerInputTest, ATargetGraphicCountsEvenWithoutRaycastTarget) {
     EXPECT_EQ(Hit({100, 100}), "Soft");
     b->targetGraphic = nullptr;
     EXPECT_EQ(Hit({100, 100}), "-") << "with neither, nothing on the button takes taps";
+}
+
+// A scrolling list's view masks its rows: a row scrolled out of the view takes no tap there (where it is not
+// drawn), and neither does anything under it; what is beside the view is not touched.
+TEST_F(PointerInputTest, NothingUnderARectangleMaskIsTappedOutsideIt) {
+    GameObject* view = Box("View", nullptr, {500, 500}, {200, 200});  // x 400 .. 600, y 400 .. 600
+    view->AddComponent<engine::RectMask>();
+    GameObject* rows = Box("Rows", view, {100, 100}, {0, 0});  // its lower left at the view's centre
+    MakeButton("Inside", {0, 0}, {100, 100}, rows);
+    MakeButton("Across", {0, 130}, {100, 100}, rows);  // y 580 .. 680, mostly above the view
+    MakeButton("Outside", {0, 300}, {100, 100}, rows);
+    MakeButton("Beside", {500, 700}, {100, 100});
+    struct Case {
+        Vec2 point;
+        const char* expected;
+    };
+    const Case cases[] = {{{500, 500}, "Inside"},
+                          {{500, 590}, "Across"},
+                          {{500, 620}, "-"},
+                          {{500, 800}, "-"},
+                          {{500, 700}, "Beside"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Hit(c.point), c.expected) << "at " << c.point.x << ", " << c.point.y;
+    EXPECT_TRUE(PointerInput::Reachable(scene(), *rows->GetChild(1)->GetComponent<Button>()))
+        << "a finger reaches the part in view";
+    EXPECT_FALSE(PointerInput::Reachable(scene(), *rows->GetChild(2)->GetComponent<Button>()));
+    view->GetComponent<engine::RectMask>()->enabled(false);
+    EXPECT_EQ(Hit({500, 800}), "Outside") << "with the mask off, the row takes its tap";
+}
+
+// The wheel scrolls the scroll view under the pointer (through the rows and buttons on it), and nothing where
+// the pointer is over something else.
+TEST_F(PointerInputTest, TheWheelScrollsTheViewUnderThePointer) {
+    struct Wheel : engine::Component, engine::IScrollHandler {
+        void OnScroll(Vec2 notches) override { turns.push_back(notches); }
+        std::vector<Vec2> turns;
+    };
+    GameObject* view = Box("View", nullptr, {500, 500}, {200, 200});
+    view->AddComponent<engine::Image>();
+    auto* wheel = view->AddComponent<Wheel>();
+    MakeButton("Row", {100, 100}, {100, 100}, view);
+    MakeButton("Elsewhere", {100, 100}, {100, 100});
+    struct Case {
+        Vec2 pointer;
+        Vec2 turn;
+        size_t heard;
+    };
+    const Case cases[] = {
+        {{450, 450}, {0, -1}, 1}, {{500, 500}, {0, 2}, 2}, {{100, 100}, {0, 1}, 2}, {{500, 500}, {}, 2}};
+    for (const Case& c : cases) {
+        Input::SetPointer(c.pointer);
+        Input::TurnWheel(c.turn);
+        PointerInput::Step(scene());
+        Input::EndFrame();
+        EXPECT_EQ(wheel->turns.size(), c.heard) << "at " << c.pointer.x << ", " << c.pointer.y;
+    }
+    ASSERT_EQ(wheel->turns.size(), 2u);
+    EXPECT_EQ(wheel->turns[1], (Vec2{0, 2})) << "over a row of the view";
+    EXPECT_TRUE(clicks.empty()) << "a wheel taps nothing";
 }
 
 TEST_F(PointerInputTest, ATapClicksWhenTheFingerLiftsOverTheSameButton) {

@@ -8,6 +8,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/RectMask.h"
 #include "platform/Scene.h"
 #include "platform/SceneDrawer.h"
 #include "platform/Sprite.h"
@@ -33,7 +34,8 @@ class NullSurface : public engine::DrawSurface {
         out.picture = &*pictures.insert(text).first;
         return true;
     }
-    void DrawText(const engine::SetText&, engine::Color, engine::Rect, const engine::Placement&) override {}
+    void DrawText(const engine::SetText&, engine::PictureRect, engine::Color, engine::Rect,
+                  const engine::Placement&) override {}
     int textsSet = 0;
     std::set<std::string> pictures;
 };
@@ -192,4 +194,184 @@ TEST_F(SceneDrawerTest, DrawingStartsFromTheLastPieceThatHidesTheWholeScreen) {
             EXPECT_EQ(surface.drawn.size(), 2u) << c.what << ": the cover and what lies over it";
         }
     }
+}
+
+namespace {
+
+// Writes down every piece it is asked to draw: the picture's name ("fill", or "text:" and the text), the
+// part of the picture and where it goes.
+class PieceSurface : public NullSurface {
+  public:
+    struct Drawn {
+        std::string what;
+        engine::PictureRect src;
+        engine::Rect dst;
+    };
+    bool DrawSprite(const engine::Sprite& sprite, engine::PictureRect src, engine::Rect dst,
+                    const engine::Placement&, engine::Color) override {
+        drawn.push_back({sprite.name, src, dst});
+        return true;
+    }
+    void Fill(engine::Rect dst, const engine::Placement&, engine::Color) override {
+        drawn.push_back({"fill", {}, dst});
+    }
+    void DrawText(const engine::SetText& text, engine::PictureRect src, engine::Color, engine::Rect dst,
+                  const engine::Placement&) override {
+        drawn.push_back({"text:" + *static_cast<const std::string*>(text.picture), src, dst});
+    }
+    const Drawn* Find(const std::string& what) const {
+        for (const Drawn& d : drawn)
+            if (d.what == what) return &d;
+        return nullptr;
+    }
+    std::vector<Drawn> drawn;
+};
+
+}  // namespace
+
+// A rectangle mask (the view of a scrolling list) cuts what lies under it to its rectangle, picture and all,
+// for every backend alike; what lies beside the mask is not touched.
+TEST_F(SceneDrawerTest, ARectangleMaskCutsEveryPieceUnderItToItsRectangle) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject& piece)> shape;
+        bool drawn;
+        engine::Rect dst;         // where it lands, cut
+        engine::PictureRect src;  // the part of its 100 x 100 picture (or its text's 10 x 20 per letter)
+    };
+    // The mask: x 100 .. 300, y 200 .. 400; a piece of 100 x 100 under it, its centre placed by each case.
+    const Case cases[] = {
+        {"wholly inside",
+         [](GameObject& g) {
+             g.anchoredPosition({200, 300});
+         },
+         true,
+         {150, 250, 100, 100},
+         {0, 0, 100, 100}},
+        {"across the top edge",
+         [](GameObject& g) {
+             g.anchoredPosition({200, 380});
+         },
+         true,
+         {150, 330, 100, 70},
+         {0, 30, 100, 70}},
+        {"across the left and bottom edges",
+         [](GameObject& g) {
+             g.anchoredPosition({110, 210});
+         },
+         true,
+         {100, 200, 60, 60},
+         {40, 0, 60, 60}},
+        {"wholly outside",
+         [](GameObject& g) {
+             g.anchoredPosition({200, 520});
+         },
+         false,
+         {},
+         {}},
+        {"mirrored across the right edge",
+         [](GameObject& g) {
+             g.anchoredPosition({290, 300});
+             g.localScale({-1, 1, 1});
+         },
+         // Shown at x 240 .. 300, which the surface, mirroring, gets as x 280 .. 340 of the unmirrored piece.
+         true,
+         {280, 250, 60, 100},
+         {40, 0, 60, 100}},
+        {"stretched across the top",
+         [](GameObject& g) {
+             g.anchoredPosition({200, 400});
+             g.localScale({1, 2, 1});
+         },
+         true,
+         {150, 300, 100, 100},
+         {0, 50, 100, 50}},
+        {"turned and across the edge: drawn whole",
+         [](GameObject& g) {
+             g.anchoredPosition({200, 400});
+             g.localRotation(10);
+         },
+         true,
+         {150, 350, 100, 100},
+         {0, 0, 100, 100}},
+        {"turned and outside",
+         [](GameObject& g) {
+             g.anchoredPosition({200, 600});
+             g.localRotation(10);
+         },
+         false,
+         {},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SCOPED_TRACE(c.what);
+        sprite.name = "beside";
+        sprite.width = sprite.height = 100;
+        root->localPosition({200, 400, 0});
+        GameObject* view = scene().CreateUI("view", root);
+        view->anchors({0, 0}, {0, 0});
+        view->pivot({0, 0});
+        view->sizeDelta({200, 200});
+        view->anchoredPosition({100, 200});
+        view->AddComponent<engine::RectMask>();
+        GameObject* inner = scene().CreateUI("inner", view);
+        inner->anchors({0, 0}, {0, 0});
+        inner->pivot({0, 0});
+        inner->anchoredPosition({-100, -200});  // its lower left corner at the world's origin
+        GameObject* piece = scene().CreateUI("piece", inner);
+        piece->anchors({0, 0}, {0, 0});
+        piece->sizeDelta({100, 100});
+        engine::Sprite cut;
+        cut.name = "cut";
+        cut.width = cut.height = 100;
+        piece->AddComponent<engine::Image>()->sprite(&cut);
+        c.shape(*piece);
+
+        engine::SceneDrawer drawer;
+        PieceSurface surface;
+        drawer.Changed(scene(), surface);
+        drawer.DrawRecorded(surface);
+        ASSERT_NE(surface.Find("beside"), nullptr) << "the picture beside the mask is drawn as it is";
+        EXPECT_EQ(surface.Find("beside")->dst, (engine::Rect{-50, 750, 100, 100}));
+        const PieceSurface::Drawn* d = surface.Find("cut");
+        ASSERT_EQ(d != nullptr, c.drawn);
+        if (!d) continue;
+        EXPECT_EQ(d->dst, c.dst);
+        EXPECT_EQ(d->src, c.src);
+    }
+}
+
+TEST_F(SceneDrawerTest, NestedMasksCutToTheirOverlapOnWholePixelsAndTextsAreCutLikePictures) {
+    root->localPosition({200, 400, 0});
+    label->SetActive(false);
+    GameObject* outer = scene().CreateUI("outer", root);
+    // x 99.7 .. 300.3, y 299.7 .. 500.3: a mask cuts on whole pixels, x 100 .. 300 (a piece cut to a
+    // fractional edge would be drawn a pixel short of its neighbour).
+    outer->sizeDelta({200.6f, 200.6f});
+    outer->AddComponent<engine::RectMask>();
+    GameObject* inner = scene().CreateUI("inner", outer);
+    inner->sizeDelta({200, 100});
+    inner->anchoredPosition({100, 0});  // x 200 .. 400, y 350 .. 450
+    inner->AddComponent<engine::RectMask>();
+    GameObject* words = scene().CreateUI("words", inner);
+    words->sizeDelta({400, 20});
+    words->anchoredPosition({-50, 0});
+    auto* t = words->AddComponent<engine::Text>();
+    t->text("01234567890123456789");  // set 200 x 20, centred at x 250, y 400: x 150 .. 350
+    GameObject* after = scene().CreateUI("after", root);
+    after->sizeDelta({400, 20});
+    after->AddComponent<engine::Text>()->text("beside");
+
+    engine::SceneDrawer drawer;
+    PieceSurface surface;
+    drawer.Changed(scene(), surface);
+    drawer.DrawRecorded(surface);
+    const PieceSurface::Drawn* cut = surface.Find("text:01234567890123456789");
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(cut->dst, (engine::Rect{200, 390, 100, 20})) << "the overlap of both masks: x 200 .. 300";
+    EXPECT_EQ(cut->src, (engine::PictureRect{50, 0, 100, 20})) << "the text's middle half";
+    const PieceSurface::Drawn* whole = surface.Find("text:beside");
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->src, (engine::PictureRect{0, 0, 60, 20})) << "a mask ends with its object";
 }

@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
+#include "platform/Screen.h"
 #include "platform/headless/ScriptedInput.h"
 #include "support/TestWorld.h"
 
@@ -15,16 +16,9 @@ using engine::ScriptedInput;
 class ScriptedInputTest : public testing_support::TestWorld {};
 
 TEST_F(ScriptedInputTest, BadTokensAreNamed) {
-    const char* bad[] = {"W",
-                         "0:W",
-                         "x:W",
-                         "3:Q",
-                         "3:SWIPE_X",
-                         "3:TAP:",
-                         "-2:A",
-                         "100000001:W",
-                         "2147483647:SWIPE_U",
-                         "99999999999:W"};
+    const char* bad[] = {
+        "W",         "0:W",        "x:W",  "3:Q",         "3:SWIPE_X",          "3:TAP:",       "3:UPP",
+        "3:WHEEL_X", "3:WHEEL_U:", "-2:A", "100000001:W", "2147483647:SWIPE_U", "99999999999:W"};
     for (const char* script : bad) {
         ScriptedInput in;
         std::string error;
@@ -38,6 +32,48 @@ TEST_F(ScriptedInputTest, TheLastFrameATokenMayNameIsAccepted) {
     std::string error;
     EXPECT_TRUE(in.Parse("100000000:SWIPE_U", error)) << error;
     EXPECT_EQ(in.lastFrame(), 100000004) << "the swipe's touch lifts four frames later";
+}
+
+TEST_F(ScriptedInputTest, EveryKeyTokenPressesItsKey) {
+    const struct {
+        const char* token;
+        KeyCode key;
+    } keys[] = {{"W", KeyCode::W},       {"A", KeyCode::A},         {"S", KeyCode::S},
+                {"D", KeyCode::D},       {"UP", KeyCode::Up},       {"DOWN", KeyCode::Down},
+                {"LEFT", KeyCode::Left}, {"RIGHT", KeyCode::Right}, {"ENTER", KeyCode::Return},
+                {"ESC", KeyCode::Escape}};
+    for (const auto& k : keys) {
+        ScriptedInput in;
+        std::string error;
+        ASSERT_TRUE(in.Parse(std::string("1:") + k.token, error)) << error;
+        in.Apply(1, scene());
+        EXPECT_TRUE(Input::GetKeyDown(k.key)) << k.token;
+        Input::EndFrame();
+    }
+}
+
+// A notch of the wheel turns over the middle of the screen, or of the object named; a name that is not there
+// turns nothing and is reported with the missed taps.
+TEST_F(ScriptedInputTest, AWheelTurnsOneNotchWhereTheScriptSays) {
+    engine::Screen::SetSize(400, 800);
+    engine::GameObject* list = scene().CreateUI("List");
+    list->sizeDelta({100, 60});
+    list->localPosition({50, 100, 0});
+    ScriptedInput in;
+    std::string error;
+    ASSERT_TRUE(in.Parse("1:WHEEL_U 2:WHEEL_D:List 2:WHEEL_D:List 3:WHEEL_D:Gone", error)) << error;
+    in.Apply(1, scene());
+    EXPECT_EQ(Input::wheel(), (engine::Vec2{0, 1}));
+    EXPECT_EQ(Input::pointerPosition(), (engine::Vec2{200, 400}));
+    Input::EndFrame();
+    EXPECT_EQ(Input::wheel(), (engine::Vec2{})) << "a turn lasts its frame";
+    in.Apply(2, scene());
+    EXPECT_EQ(Input::wheel(), (engine::Vec2{0, -2})) << "two notches on one frame add up";
+    EXPECT_EQ(Input::pointerPosition(), (engine::Vec2{50, 100}));
+    Input::EndFrame();
+    in.Apply(3, scene());
+    EXPECT_EQ(Input::wheel(), (engine::Vec2{}));
+    EXPECT_EQ(in.missedTaps(), (std::vector<std::string>{"Gone"}));
 }
 
 TEST_F(ScriptedInputTest, KeysActOnTheirFrameOnly) {

@@ -92,3 +92,42 @@ TEST_F(ScrollRectTest, ContentShorterThanTheViewStaysAtItsStartEdge) {
     scroll->ClampContent();
     EXPECT_FLOAT_EQ(content->worldRect().yMax(), 100);
 }
+
+// The mouse wheel: a notch moves the content by the view's sensitivity (in its own units, so a view drawn
+// larger moves as far on screen as it looks); away from the player brings back what lies before, and a view
+// that scrolls only sideways takes the wheel's turns down as moves towards its end.
+TEST_F(ScrollRectTest, AWheelNotchMovesTheContentAlongTheWayTheViewScrolls) {
+    scroll->vertical = false;
+    scroll->scrollSensitivity = 100;
+    scroll->OnScroll({0, -1});
+    EXPECT_FLOAT_EQ(Left(), -300) << "a notch towards the player: on towards the end";
+    scroll->OnScroll({0, -2.5f});
+    EXPECT_FLOAT_EQ(Left(), -550);
+    scroll->OnScroll({0, 1});
+    EXPECT_FLOAT_EQ(Left(), -450) << "away from the player: back";
+    scroll->OnScroll({1, 0});
+    EXPECT_FLOAT_EQ(Left(), -550) << "tilted to the right: on";
+    scroll->OnScroll({0, -10});
+    EXPECT_FLOAT_EQ(Left(), -800) << "never past the end";
+    EXPECT_FLOAT_EQ(Bottom(), -100);
+
+    view->localScale({2, 2, 1});
+    content->anchoredPosition({-200, 0});
+    scroll->OnScroll({0, -1});
+    EXPECT_FLOAT_EQ(content->worldRect().x, -400 - 200) << "a view drawn twice as large moves twice as far";
+
+    // A vertical list: towards the player shows the rows further down (the content moves up).
+    view->localScale({1, 1, 1});
+    scroll->vertical = true;
+    scroll->horizontal = false;
+    content->sizeDelta({400, 1000});
+    content->pivot({0.5f, 1});
+    content->anchoredPosition({0, 100});
+    scroll->ClampContent();
+    const float top = content->worldRect().yMax();
+    scroll->OnScroll({3, -1});
+    EXPECT_FLOAT_EQ(content->worldRect().yMax(), top + 100);
+    EXPECT_FLOAT_EQ(content->worldRect().x, -200) << "a vertical list does not move sideways";
+    scroll->OnScroll({0, 5});
+    EXPECT_FLOAT_EQ(content->worldRect().yMax(), top) << "and not above its start";
+}

@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "game/data/StaticLanguage.h"
 #include "game/player/PlayerData.h"
 #include "game/snake/SObj_Char.h"
 #include "platform/Animator.h"
 #include "platform/Audio.h"
+#include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/PointerInput.h"
 #include "platform/Preferences.h"
 #include "platform/Sprite.h"
 #include "scene/GameScene.h"
@@ -239,6 +243,44 @@ TEST_F(CharacterScreenTest, TheRowIsScrolledToTheCharacterInUse) {
     }
 }
 
+// Every text of the screen follows the language button: the entries' abilities under their pictures too,
+// whether the switch comes while the screen is away or while it shows.
+TEST_F(CharacterScreenTest, EveryTextFollowsALanguageSwitchMadeWhileTheScreenIsAway) {
+    Profile().UnlockChar("fog");
+    Open();
+    EXPECT_EQ(TextOf("Char_fog/Open/Ability"), "+1of shooting aim");
+    ASSERT_TRUE(Tap("BtnCharBack"));
+    ASSERT_TRUE(Tap("BtnLanguage"));
+    ASSERT_TRUE(StaticLanguage::IsCn());
+    ASSERT_TRUE(Tap("BtnCharacters"));
+    EXPECT_EQ(TextOf("Char_fog/Open/Ability"), "使准心的数量+1") << "the entry, built in English";
+    EXPECT_EQ(TextOf("Detail/Name"), "小蛇蛇");
+    EXPECT_EQ(TextOf("UseFace/Select"), "当前");
+    EXPECT_EQ(TextOf("UISnakeCtrl/Content/TopBar/Title"), "角色");
+}
+
+TEST_F(CharacterScreenTest, EveryTextFollowsALanguageSwitchMadeWhileTheScreenShows) {
+    Profile().UnlockChar("fog");
+    Open();
+    Coins(PriceOf("pig"));
+    ASSERT_TRUE(Tap("Char_pig"));
+    ASSERT_TRUE(Tap("BtnBuyOrSelect"));
+    ASSERT_TRUE(Shows("NewRole"));
+    Frames(1);
+    // No button of the screen switches the language today; a switch made anyway reaches every text on it,
+    // the greeting of the new character included.
+    StaticLanguage::curLanguage(StaticLanguage::LangType::CN);
+    EXPECT_EQ(TextOf("Char_fog/Open/Ability"), "使准心的数量+1");
+    EXPECT_EQ(TextOf("Char_pig/Open/Ability"), "自身攻击力+1");
+    EXPECT_EQ(TextOf("Detail/Name"), "配齐");
+    EXPECT_EQ(TextOf("Detail/Ability"), "自身攻击力+1");
+    EXPECT_EQ(TextOf("UseFace/Select"), "当前");
+    EXPECT_EQ(TextOf("NewRole/Card/Name"), "配齐");
+    EXPECT_EQ(TextOf("NewRole/Card/Ability"), "自身攻击力+1");
+    EXPECT_EQ(TextOf("NewRole/Card/Ribbon/Title"), "新角色");
+    EXPECT_EQ(TextOf("UISnakeCtrl/Content/TopBar/Title"), "角色");
+}
+
 TEST_F(CharacterScreenTest, AnEntrySoundsAtMostOnceASecondAndOnlyForAnOwnedCharacter) {
     Open();
     engine::Audio::ClearHistory();
@@ -259,6 +301,24 @@ TEST_F(CharacterScreenTest, AnEntrySoundsAtMostOnceASecondAndOnlyForAnOwnedChara
     EXPECT_EQ(plays("snake"), 2);
     ASSERT_TRUE(Tap("Char_fog"));
     EXPECT_EQ(plays("fog"), 0) << "an egg makes no sound";
+}
+
+// On the desktop the wheel scrolls the row: turned towards the player it moves on to the characters off the
+// right edge, which a finger (or a script) reaches only then.
+TEST_F(CharacterScreenTest, TheWheelScrollsTheRowToTheCharactersOffScreen) {
+    Open();
+    Frames(30);
+    auto* far = Obj("Char_panda")->GetComponent<engine::Button>();
+    EXPECT_FALSE(engine::PointerInput::Reachable(scene(), *far)) << "off the right edge at first";
+    const float before = Entry("panda").gameObject().position().x;
+    engine::Input::SetPointer(Screen().scroll->gameObject().worldRect().center());
+    for (int notch = 0; notch < 3; ++notch) {
+        engine::Input::TurnWheel({0, -1});
+        engine::PointerInput::Step(scene());
+        Frames(1);
+    }
+    EXPECT_LT(Entry("panda").gameObject().position().x, before);
+    EXPECT_TRUE(engine::PointerInput::Reachable(scene(), *far));
 }
 
 // ---- the notification dots of the start screen ----

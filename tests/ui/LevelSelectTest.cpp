@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdManager.h"
 #include "game/board/ColorTools.h"
 #include "game/board/ResManager.h"
 #include "game/data/StaticResLevel.h"
@@ -11,6 +12,7 @@
 #include "platform/Assets.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
 #include "platform/Time.h"
 #include "scene/GameScene.h"
 #include "support/MenuWorld.h"
@@ -242,6 +244,163 @@ TEST_F(LevelSelectTest, AProfileNamingAPartThatDoesNotExistOpensOnTheNearestOne)
         EXPECT_EQ(Tiles().size(), 10u);
         EXPECT_EQ(TextOf("Levels/TitleBar/Title"), stored > 5 ? "Part 5" : "Part 1");
     }
+}
+
+// ---- the level tiles by keyboard ----
+
+namespace {
+class LevelKeysTest : public LevelSelectTest {
+  protected:
+    // One press of `key`, heard on the next frame.
+    void Press(engine::KeyCode key) {
+        engine::Input::PressKey(key);
+        engine::Input::ReleaseKey(key);
+        Frames(1);
+    }
+    // The tile the highlight shows on (1 to 10), 0 when none shows, -1 when more than one does.
+    int Focus() {
+        int shown = 0;
+        for (int k = 1; k <= 10; ++k)
+            if (Shows("Small_" + std::to_string(k) + "/Focus")) shown = shown ? -1 : k;
+        return shown;
+    }
+};
+}  // namespace
+
+TEST_F(LevelKeysTest, TheArrowsMoveAHighlightOverTheTilesAndEnterStartsItsLevel) {
+    for (int id = 1; id <= 4; ++id)
+        Won(id, 2);
+    Reopen();
+    EXPECT_EQ(Focus(), 0) << "no highlight until a key is pressed";
+    using K = engine::KeyCode;
+    struct Step {
+        K key;
+        int focus;
+    };
+    // Five tiles to a row: tile 5 ends the first, 10 the second.
+    const Step steps[] = {{K::Right, 5},  // the first key shows it, on the newest open level
+                          {K::Left, 4},  {K::Down, 9}, {K::Right, 10}, {K::Up, 5},  {K::Up, 5},
+                          {K::Left, 4},  {K::Left, 3}, {K::Down, 8},   {K::Down, 8}};
+    for (const Step& s : steps) {
+        Press(s.key);
+        EXPECT_EQ(Focus(), s.focus) << "after key " << static_cast<int>(s.key);
+    }
+    EXPECT_EQ(State(), E_FlowState::Menu) << "moving starts nothing";
+    Press(K::Return);
+    EXPECT_EQ(Tip(), "Locked") << "Enter on a locked tile, as a tap on it";
+    EXPECT_EQ(State(), E_FlowState::Menu);
+    Playable(3);
+    Press(K::Up);
+    ASSERT_EQ(Focus(), 3);
+    Press(K::Return);
+    EXPECT_EQ(State(), E_FlowState::Play);
+    EXPECT_EQ(Profile().CurLevelName(), "3");
+    EXPECT_EQ(Panel(), "GamePlayPanel");
+    Press(K::Left);
+    EXPECT_EQ(State(), E_FlowState::Play) << "in play the arrows steer, they choose no tile";
+}
+
+TEST_F(LevelKeysTest, AtTheEndsTheHighlightCrossesToTheNextPartAndATappedPartTakesIt) {
+    for (int id = 1; id <= 10; ++id)
+        Won(id, 3);
+    Reopen();
+    using K = engine::KeyCode;
+    Press(K::Left);
+    ASSERT_EQ(Focus(), 10) << "every level of part 1 open: the tenth is the newest";
+    Press(K::Right);
+    EXPECT_EQ(List().curBigNum, 2) << "past the tenth tile, the next part";
+    EXPECT_EQ(Focus(), 1);
+    EXPECT_EQ(TextOf("Levels/TitleBar/Title"), "Part 2");
+    Press(K::Left);
+    EXPECT_EQ(List().curBigNum, 1);
+    EXPECT_EQ(Focus(), 10);
+    for (int i = 0; i < 9; ++i)
+        Press(K::Left);
+    ASSERT_EQ(Focus(), 1);
+    Press(K::Left);
+    EXPECT_EQ(List().curBigNum, 1) << "nothing before part 1";
+    EXPECT_EQ(Focus(), 1);
+    ASSERT_TRUE(Tap("Big_5"));
+    Frames(1);
+    EXPECT_EQ(Focus(), 1) << "a part chosen by a tap: its newest open level, or its first";
+    Press(K::Down);
+    Press(K::Right);
+    Press(K::Right);
+    Press(K::Right);
+    Press(K::Right);
+    ASSERT_EQ(Focus(), 10);
+    Press(K::Right);
+    EXPECT_EQ(List().curBigNum, 5) << "nothing after part 5";
+    EXPECT_EQ(Focus(), 10);
+    ASSERT_TRUE(Tap("BtnPartLeft"));
+    Frames(1);
+    EXPECT_EQ(List().curBigNum, 4);
+    EXPECT_EQ(Focus(), 1);
+}
+
+TEST_F(LevelKeysTest, TheKeysChooseNothingUnderADialogOrOnAnotherScreen) {
+    using K = engine::KeyCode;
+    Press(K::Right);
+    ASSERT_EQ(Focus(), 1);
+    Press(K::Escape);
+    ASSERT_TRUE(Shows("BtnCancel")) << "the quit question";
+    Press(K::Right);
+    Press(K::Return);
+    EXPECT_EQ(Focus(), 1);
+    EXPECT_EQ(State(), E_FlowState::Menu);
+    EXPECT_EQ(Tip(), "") << "no tile was chosen behind the question";
+    ASSERT_TRUE(Tap("BtnCancel"));
+    Frames(1);
+    ASSERT_TRUE(Tap("BtnUpgrades"));
+    Press(K::Right);
+    Press(K::Return);
+    EXPECT_EQ(Panel(), "UIUpgradePanel");
+    EXPECT_EQ(State(), E_FlowState::Menu);
+    ASSERT_TRUE(Tap("BtnUpgradeBack"));
+    Frames(1);
+    Press(K::Right);
+    EXPECT_EQ(Focus(), 2) << "back on the start screen the keys work again";
+}
+
+TEST_F(LevelKeysTest, TheKeysChooseNothingUnderAFullScreenAd) {
+    using K = engine::KeyCode;
+    Won(3, 1);
+    Reopen();
+    Press(K::Right);
+    ASSERT_EQ(Focus(), 4);
+    // An interstitial after the tenth level of a part opens over the start screen.
+    Frames(181 * 60);
+    ASSERT_TRUE(AdManager::instance()->ShowInter());
+    Playable(4);
+    Press(K::Left);
+    Press(K::Return);
+    EXPECT_EQ(Focus(), 4);
+    EXPECT_EQ(State(), E_FlowState::Menu) << "no level started under the ad";
+}
+
+namespace {
+class DebugLevelKeysTest : public LevelKeysTest {
+  protected:
+    void SetUp() override {
+        debug = true;
+        LevelKeysTest::SetUp();
+    }
+};
+}  // namespace
+
+TEST_F(DebugLevelKeysTest, TheKeysChooseNothingUnderTheDebugDrawer) {
+    using K = engine::KeyCode;
+    Press(K::Right);
+    ASSERT_EQ(Focus(), 1);
+    ASSERT_TRUE(Tap("GM_Toggle"));
+    Frames(1);
+    Press(K::Return);
+    EXPECT_EQ(State(), E_FlowState::Menu) << "the first level did not start under the drawer";
+    ASSERT_TRUE(Tap("GM_Toggle"));
+    Frames(1);
+    Playable(1);
+    Press(K::Return);
+    EXPECT_EQ(State(), E_FlowState::Play);
 }
 
 // ---- the paged layout ----

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,13 @@
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/PointerInput.h"
 #include "platform/Preferences.h"
+#include "platform/SceneDrawer.h"
+#include "platform/ScrollRect.h"
+#include "platform/Sprite.h"
+#include "platform/Text.h"
 #include "support/MenuWorld.h"
 #include "ui/UIUpgradeItem.h"
 #include "ui/UIUpgradePanel.h"
@@ -150,4 +158,96 @@ TEST_F(UpgradePanelTest, NamesAndDescriptionsFollowTheLanguageWhenThePanelShowsA
     EXPECT_EQ(TextOf("Item_100009/Name"), "磁铁");
     EXPECT_EQ(TextOf("Item_100009/Desc"), "吸收附近的果实和道具，作用时间为10秒");
     EXPECT_EQ(TextOf("UIUpgradePanel/Content/TopBar/Title"), "升级");
+}
+
+namespace {
+
+// Writes down where every piece of a frame goes, by picture name or by text.
+class Pieces : public engine::DrawSurface {
+  public:
+    struct Drawn {
+        std::string what;
+        engine::Rect dst;
+    };
+    bool DrawSprite(const engine::Sprite& sprite, engine::PictureRect, engine::Rect dst,
+                    const engine::Placement&, engine::Color) override {
+        drawn.push_back({sprite.name, dst});
+        return true;
+    }
+    void Fill(engine::Rect dst, const engine::Placement&, engine::Color) override {
+        drawn.push_back({"", dst});
+    }
+    bool Set(const std::string& text, const engine::TextStyle&, engine::SetText& out) override {
+        out.width = 10 * static_cast<int>(text.size());
+        out.height = 20;
+        out.picture = &*texts.insert(text).first;
+        return true;
+    }
+    void DrawText(const engine::SetText& text, engine::PictureRect, engine::Color, engine::Rect dst,
+                  const engine::Placement&) override {
+        drawn.push_back({*static_cast<const std::string*>(text.picture), dst});
+    }
+    std::set<std::string> texts;
+    std::vector<Drawn> drawn;
+};
+
+}  // namespace
+
+// The top bar is see-through: rows scrolled up under it must not show there (nor over the back button and the
+// coins), so the list is drawn only inside its own view, the rows at its edge cut through.
+TEST_F(UpgradePanelTest, RowsScrolledUpAreDrawnOnlyInsideTheListsView) {
+    Open();
+    Frames(2);
+    GameObject* list = Obj("UIUpgradePanel/Content/ItemList");
+    list->GetComponent<engine::ScrollRect>()->MoveContent({0, 250});
+    Frames(1);
+    // What only the rows draw: their cards, bars, icons and pips, and their texts.
+    std::set<std::string> rowPieces = {"ui_card", "ui_bar",
+                                       ResManager::templateInstance()->sprItemLevelOn->name,
+                                       ResManager::templateInstance()->sprItemLevelOff->name};
+    for (const ModelResItem& item : StaticResItem::instance()->dictModel) {
+        rowPieces.insert(ResManager::GetItem(item.Res())->name);
+        for (const char* part : {"/Name", "/Desc"})
+            rowPieces.insert(TextOf("Item_" + item.templateID() + part));
+        rowPieces.insert(Price(item.templateID()));
+    }
+    rowPieces.erase("coin");  // the coin box of the bar shows one too
+    engine::SceneDrawer drawer;
+    Pieces surface;
+    drawer.Changed(scene(), surface);
+    drawer.DrawRecorded(surface);
+    const engine::Rect view = list->worldRect();
+    int rows = 0;
+    int cut = 0;
+    for (const Pieces::Drawn& d : surface.drawn) {
+        if (!rowPieces.count(d.what)) continue;
+        ++rows;
+        // The view's edges, on whole pixels.
+        EXPECT_LE(d.dst.yMax(), view.yMax() + 0.5f) << d.what << " shows above the list";
+        EXPECT_GE(d.dst.y, view.y - 0.5f) << d.what << " shows below the list";
+        cut += std::fabs(d.dst.yMax() - view.yMax()) <= 0.5f;
+    }
+    EXPECT_GT(rows, 20);
+    EXPECT_GT(cut, 0) << "the first row in view is cut at the top of the list";
+}
+
+// On the desktop the wheel scrolls the list; a row below the screen is out of a finger's reach (and of a
+// script's tap) until it is scrolled into view.
+TEST_F(UpgradePanelTest, TheWheelBringsTheLastRowIntoReach) {
+    Open();
+    Frames(30);
+    auto* last = Obj("BtnUpgrade_100013")->GetComponent<engine::Button>();
+    EXPECT_FALSE(engine::PointerInput::Reachable(scene(), *last)) << "below the screen at first";
+    const float before = Obj("Item_100013")->position().y;
+    engine::Input::SetPointer(Obj("UIUpgradePanel/Content/ItemList")->worldRect().center());
+    for (int notch = 0; notch < 10; ++notch) {
+        engine::Input::TurnWheel({0, -1});
+        engine::PointerInput::Step(scene());
+        Frames(1);
+    }
+    EXPECT_GT(Obj("Item_100013")->position().y, before) << "the rows moved up";
+    EXPECT_TRUE(engine::PointerInput::Reachable(scene(), *last));
+    EXPECT_FALSE(
+        engine::PointerInput::Reachable(scene(), *Obj("BtnUpgrade_100001")->GetComponent<engine::Button>()))
+        << "the first row went up under the top bar";
 }

@@ -1,5 +1,6 @@
 // The web build played in headless Chromium at a phone's size: loading, the start screen, touch and keys, sound
-// after the first tap, a level started by a tap and won by swipes, the ads, and the profile kept across a reload.
+// after the first tap, a level started by a tap and won by swipes, the ads, the profile kept across a reload,
+// and the mouse wheel and the keys of a computer on the menus.
 import assert from 'node:assert/strict';
 import { statSync } from 'node:fs';
 import { join } from 'node:path';
@@ -346,6 +347,38 @@ describe('the game in a phone browser', () => {
     assert.equal(page.url(), address);
     assert.equal((await status(page)).panel, 'GamePlayPanel');
     assert.equal(await page.evaluate(() => window.snakeGame.find('AdBanner')), null, 'the banner goes with the pause');
+  });
+
+  test('on a computer the mouse wheel scrolls the upgrade list, and the arrow keys and Enter choose a level', async () => {
+    // A new player's profile, in a page of its own, whatever the tests before left stored.
+    const page = await browser.context.newPage();
+    await page.addInitScript((key) => window.localStorage.removeItem(key), kStoreKey);
+    await openGame(browser.context, server.url, [], page);
+    await tap(page, 'BtnUpgrades');
+    const before = await (await page.waitForFunction(() => window.snakeGame.find('Item_100001'))).jsonValue();
+    const list = await page.evaluate(() => window.snakeGame.find('ItemList'));
+    await page.mouse.move(list.x, list.y);  // the middle of the list
+    await page.mouse.wheel(0, 300);
+    const after = await (await page.waitForFunction((y) => {
+      const row = window.snakeGame.find('Item_100001');
+      return row && row.y < y - 50 ? row : null;
+    }, before.y, { polling: 'raf', timeout: 5000 })).jsonValue();
+    assert.ok(after.y < before.y, `the rows went up: ${before.y} -> ${after.y}`);
+    await shot(page, 'upgrades-scrolled');
+    await tap(page, 'BtnUpgradeBack');
+    await page.waitForFunction(() => window.snakeGame.status().panel === 'UILevelCtrl', null, { timeout: 5000 });
+    // The first key shows the highlight on the newest open level; the next one moves it to a locked tile.
+    const press = async (key) => {
+      await page.keyboard.press(key);
+      await waitForFrame(page, (await status(page)).frame + 2);  // one key a frame, as a player's fingers go
+    };
+    for (const key of ['ArrowRight', 'ArrowRight', 'Enter']) await press(key);
+    await page.waitForFunction(() => window.snakeGame.status().tip === 'Locked', null, { timeout: 5000 });
+    await shot(page, 'level-keys');
+    for (const key of ['ArrowLeft', 'Enter']) await press(key);
+    await page.waitForFunction(() => window.snakeGame.status().state === 'Play', null, { timeout: 5000 });
+    assert.equal((await status(page)).level, '1');
+    await page.close();
   });
 
   test('quitting from the start screen ends the game; the page says so and a tap starts it again', async () => {

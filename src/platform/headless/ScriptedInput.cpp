@@ -13,6 +13,22 @@
 namespace engine {
 
 namespace {
+// The key a key token presses, or None.
+KeyCode KeyOf(const std::string& action) {
+    struct Name {
+        const char* token;
+        KeyCode key;
+    };
+    static constexpr Name kKeys[] = {{"W", KeyCode::W},          {"A", KeyCode::A},
+                                     {"S", KeyCode::S},          {"D", KeyCode::D},
+                                     {"UP", KeyCode::Up},        {"DOWN", KeyCode::Down},
+                                     {"LEFT", KeyCode::Left},    {"RIGHT", KeyCode::Right},
+                                     {"ENTER", KeyCode::Return}, {"ESC", KeyCode::Escape}};
+    for (const Name& n : kKeys)
+        if (action == n.token) return n.key;
+    return KeyCode::None;
+}
+
 bool ParseFrame(const std::string& text, int& frame) {
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), frame);
     return ec == std::errc() && p == text.data() + text.size() && frame >= 1 &&
@@ -37,13 +53,24 @@ bool ScriptedInput::Parse(const std::string& script, std::string& error) {
         }
         std::string action = token.substr(colon + 1);
         Action a;
-        if (action == "W" || action == "A" || action == "S" || action == "D" || action == "ESC") {
+        if (const KeyCode key = KeyOf(action); key != KeyCode::None) {
             a.kind = Action::Kind::Key;
-            a.key = action == "W"   ? KeyCode::W
-                    : action == "A" ? KeyCode::A
-                    : action == "S" ? KeyCode::S
-                    : action == "D" ? KeyCode::D
-                                    : KeyCode::Escape;
+            a.key = key;
+            mActions.emplace(frame, a);
+        } else if (action.rfind("WHEEL_", 0) == 0) {
+            const size_t named = action.find(':');
+            const std::string way = action.substr(0, named);
+            if (way != "WHEEL_U" && way != "WHEEL_D") {
+                error = "input token \"" + token + "\": unknown wheel turn (WHEEL_U or WHEEL_D)";
+                return false;
+            }
+            if (named != std::string::npos && named + 1 == action.size()) {
+                error = "input token \"" + token + "\": no object name after the wheel turn";
+                return false;
+            }
+            a.kind = Action::Kind::Wheel;
+            a.notches = way == "WHEEL_U" ? 1.0f : -1.0f;
+            if (named != std::string::npos) a.target = action.substr(named + 1);
             mActions.emplace(frame, a);
         } else if (action.rfind("SWIPE_", 0) == 0) {
             Vec2 dir;
@@ -73,8 +100,10 @@ bool ScriptedInput::Parse(const std::string& script, std::string& error) {
             a.target = action.substr(4);
             mActions.emplace(frame, a);
         } else {
-            error = "input token \"" + token +
-                    "\": unknown action (W A S D ESC SWIPE_L SWIPE_R SWIPE_U SWIPE_D TAP:NAME)";
+            error =
+                "input token \"" + token +
+                "\": unknown action (W A S D UP DOWN LEFT RIGHT ENTER ESC SWIPE_L SWIPE_R SWIPE_U SWIPE_D "
+                "TAP:NAME WHEEL_U WHEEL_D)";
             return false;
         }
     }
@@ -108,13 +137,32 @@ void ScriptedInput::Apply(int frame, Scene& scene) {
                 Input::SetTouches({t});
                 break;
             }
+            case Action::Kind::Wheel: {
+                Vec2 at{Screen::width() * 0.5f, Screen::height() * 0.5f};
+                if (!a.target.empty()) {
+                    GameObject* go = scene.Find(a.target);
+                    if (!go) {
+                        Log::Warning("input script: no active object named " + a.target + " at frame " +
+                                     std::to_string(frame) + " to turn the wheel over");
+                        mMissedTaps.push_back(a.target);
+                        break;
+                    }
+                    at = go->worldRect().center();
+                }
+                Input::SetPointer(at);
+                Input::TurnWheel({0.0f, a.notches});
+                break;
+            }
             case Action::Kind::Tap: {
                 GameObject* go = scene.Find(a.target);
                 Button* button = go ? go->GetComponent<Button>() : nullptr;
-                // As a finger would: a button under another piece (a full-screen ad) is out of reach.
+                // As a finger would: a button under another piece (a full-screen ad) or scrolled out of its
+                // list's view is out of reach.
                 if (button && button->isActiveAndEnabled() && !PointerInput::Reachable(scene, *button)) {
-                    Log::Warning("input script: the button " + a.target + " is covered at frame " +
-                                 std::to_string(frame) + ": no finger could tap it");
+                    Log::Warning(
+                        "input script: the button " + a.target + " is covered at frame " +
+                        std::to_string(frame) +
+                        " (by another piece, or scrolled out of its list's view): no finger could tap it");
                     mMissedTaps.push_back(a.target);
                 } else if (!button || !button->Click()) {
                     Log::Warning("input script: no active button named " + a.target + " at frame " +

@@ -11,8 +11,10 @@ namespace engine {
 
 class Scene;
 
-// Scripted input for automation: tokens "FRAME:ACTION" separated by blanks. ACTION is W, A, S or D (a key
-// press), ESC, SWIPE_L, SWIPE_R, SWIPE_U, SWIPE_D, or TAP:OBJECT_NAME. Frames count from 1; an action acts at
+// Scripted input for automation: tokens "FRAME:ACTION" separated by blanks. ACTION is a key press (W, A, S,
+// D, UP, DOWN, LEFT, RIGHT, ENTER or ESC), SWIPE_L, SWIPE_R, SWIPE_U, SWIPE_D, TAP:OBJECT_NAME, or a notch of
+// the mouse wheel, WHEEL_U or WHEEL_D (away from the player or towards), turned over the middle of the screen
+// or, as WHEEL_U:OBJECT_NAME, over the middle of that active object. Frames count from 1; an action acts at
 // the start of its frame, before the frame's updates.
 //
 // A swipe is a synthetic touch: it goes down at the centre of the screen on its frame and moves 1.25 cm per
@@ -34,12 +36,13 @@ class ScriptedInput {
 
   private:
     struct Action {
-        enum class Kind { Key, Touch, Tap } kind = Kind::Key;
+        enum class Kind { Key, Touch, Tap, Wheel } kind = Kind::Key;
         KeyCode key = KeyCode::None;
         TouchPhase phase = TouchPhase::Began;  // a swipe's touch on this frame
         Vec2 direction;                        // the swipe's unit direction
         int steps = 0;                         // steps moved from the start point by this frame
-        std::string target;
+        std::string target;  // the object tapped, or the one the wheel turns over ("" the screen's middle)
+        float notches = 0.0f;
     };
     std::multimap<int, Action> mActions;
     std::vector<KeyCode> mHeld;

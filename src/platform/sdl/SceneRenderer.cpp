@@ -120,14 +120,15 @@ bool SceneRenderer::Set(const std::string& text, const TextStyle& style, SetText
     return true;
 }
 
-void SceneRenderer::DrawText(const SetText& text, Color color, Rect dst, const Placement& at) {
+void SceneRenderer::DrawText(const SetText& text, PictureRect src, Color color, Rect dst,
+                             const Placement& at) {
     const auto* img = static_cast<const TextImage*>(text.picture);
     if (img->baked)
         SDL_SetTextureColorMod(img->texture, 255, 255, 255);
     else
         SDL_SetTextureColorMod(img->texture, Byte(color.r), Byte(color.g), Byte(color.b));
     SDL_SetTextureAlphaMod(img->texture, Byte(color.a));
-    Piece(img->texture, {0, 0, img->width, img->height}, dst, at);
+    Piece(img->texture, Pixels(src), dst, at);
 }
 
 }  // namespace engine

@@ -32,7 +32,7 @@ class SceneRenderer : private DrawSurface {
                     Color tint) override;
     void Fill(Rect dst, const Placement& at, Color color) override;
     bool Set(const std::string& text, const TextStyle& style, SetText& out) override;
-    void DrawText(const SetText& text, Color color, Rect dst, const Placement& at) override;
+    void DrawText(const SetText& text, PictureRect src, Color color, Rect dst, const Placement& at) override;
     bool Opaque(const Sprite& sprite, PictureRect src) override;
 
     // Copies `src` of the texture into `dst` (a part of the placement's rectangle, in unmirrored world

@@ -89,6 +89,14 @@ void SdlInput::Handle(const SDL_Event& e) {
             else
                 Input::SetPointer(FromWindow(e.motion.x, e.motion.y));
             break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            // Turned where the mouse stands. The turn is taken as the system reports it, flipped or not by
+            // its "natural scrolling" setting, so the lists scroll as a page would.
+            Input::SetPointer(FromWindow(e.wheel.mouseX, e.wheel.mouseY));
+            Input::TurnWheel({e.wheel.preciseX, e.wheel.preciseY});
+            break;
+        }
         // And touches that SDL makes up from the mouse likewise.
         case SDL_FINGERDOWN:
             if (e.tfinger.touchId != SDL_MOUSE_TOUCHID)

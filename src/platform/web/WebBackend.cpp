@@ -195,6 +195,11 @@ void WebBackend::OnPointer(int kind, int id, float x, float y) {
     mImpl->touches.Push(kinds[kind], id, {x, y});
 }
 
+void WebBackend::OnWheel(float x, float y, float dx, float dy) {
+    Input::SetPointer({x, y});
+    Input::TurnWheel({dx, dy});
+}
+
 bool WebBackend::OnKey(bool down, const std::string& code) {
     const KeyCode key = KeyFromCode(code);
     if (key == KeyCode::None) return false;
@@ -255,6 +260,9 @@ EMSCRIPTEN_KEEPALIVE void web_on_resize(int width, int height, float dpi) {
 }
 EMSCRIPTEN_KEEPALIVE void web_on_pointer(int kind, int id, float x, float y) {
     if (engine::gBackend) engine::gBackend->OnPointer(kind, id, x, y);
+}
+EMSCRIPTEN_KEEPALIVE void web_on_wheel(float x, float y, float dx, float dy) {
+    if (engine::gBackend) engine::gBackend->OnWheel(x, y, dx, dy);
 }
 EMSCRIPTEN_KEEPALIVE int web_on_key(int down, const char* code) {
     return engine::gBackend && code && engine::gBackend->OnKey(down != 0, code) ? 1 : 0;

@@ -39,6 +39,8 @@ class WebBackend : public Backend {
     // Calls from the page.
     void OnResize(int width, int height, float dpi);
     void OnPointer(int kind, int id, float x, float y);
+    // The mouse wheel turned by (dx, dy) notches over the canvas point (x, y).
+    void OnWheel(float x, float y, float dx, float dy);
     bool OnKey(bool down, const std::string& code);
     void OnBack();
     void OnHidden(bool hidden);

@@ -140,11 +140,10 @@ bool WebRenderer::Set(const std::string& text, const TextStyle& style, SetText& 
     return true;
 }
 
-void WebRenderer::DrawText(const SetText& text, Color color, Rect dst, const Placement& at) {
+void WebRenderer::DrawText(const SetText& text, PictureRect src, Color color, Rect dst, const Placement& at) {
     // The page's texts carry their colours; only the alpha is applied when drawing.
     const int id = static_cast<int>(reinterpret_cast<intptr_t>(text.picture));
-    Piece(id, {0, 0, static_cast<float>(text.width), static_cast<float>(text.height)}, dst, at,
-          Color{1, 1, 1, color.a});
+    Piece(id, src, dst, at, Color{1, 1, 1, color.a});
 }
 
 }  // namespace engine

@@ -46,7 +46,7 @@ class WebRenderer : private DrawSurface {
                     Color tint) override;
     void Fill(Rect dst, const Placement& at, Color color) override;
     bool Set(const std::string& text, const TextStyle& style, SetText& out) override;
-    void DrawText(const SetText& text, Color color, Rect dst, const Placement& at) override;
+    void DrawText(const SetText& text, PictureRect src, Color color, Rect dst, const Placement& at) override;
 
     // Draws `src` of image `id` (0: a flat colour) into `dst`, a part of the placement's rectangle in
     // unmirrored world space.

@@ -383,6 +383,14 @@ mergeInto(LibraryManager.library, {
     c.addEventListener('pointermove', pointer(1));
     c.addEventListener('pointerup', pointer(2));
     c.addEventListener('pointercancel', pointer(3));
+    // The mouse wheel scrolls the game's lists, in notches (a page counts about 100 pixels or 3 lines a
+    // notch; the game's notches turn away from the player when positive, the page's deltas towards).
+    c.addEventListener('wheel', function(e) {
+      var unit = e.deltaMode === 1 ? 3 : e.deltaMode === 2 ? 0.3 : 100;
+      var p = SnakeWeb.toCanvas(e);
+      _web_on_wheel(p[0], p[1], e.deltaX / unit, -e.deltaY / unit);
+      e.preventDefault();
+    }, {passive: false});
     // No scrolling, zooming or long-press menus over the game.
     c.addEventListener('touchstart', function(e) { e.preventDefault(); }, {passive: false});
     c.addEventListener('contextmenu', function(e) { e.preventDefault(); });

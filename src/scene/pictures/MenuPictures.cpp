@@ -36,6 +36,15 @@ void Tile(PixelCanvas& c) {
     art::Gloss(c, art::RoundedRect({14, 10, 100, 50}, 18), 0.3f);
 }
 
+// The highlight the arrow keys move over the level tiles: a gold ring round the tile with a soft glow outside
+// it, clear inside, sliced so that it fits a tile of any shape.
+void Focus(PixelCanvas& c) {
+    Shape ring = art::RoundedRect({10, 10, 108, 108}, 30);
+    art::Stroke(c, art::Grow(ring, 3), 14, Color(1.0f, 0.85f, 0.3f, 0.35f));
+    art::Stroke(c, ring, 7, Color(1.0f, 0.78f, 0.15f));
+    art::Stroke(c, art::Grow(ring, -3.5f), 2, Color(1, 1, 1, 0.8f));
+}
+
 void Lock(PixelCanvas& c) {
     Shape shackle =
         art::Subtract(art::RoundedRect({38, 18, 52, 64}, 26), art::RoundedRect({50, 30, 28, 56}, 14));
@@ -148,6 +157,7 @@ void MenuBackground(PixelCanvas& c) {
 
 void RegisterMenuPictures() {
     art::RegisterSprite("ui_tile", 128, 128, Tile, {40, 40, 40, 40});
+    art::RegisterSprite("ui_focus", 128, 128, Focus, {44, 44, 44, 44});
     art::RegisterSprite("icon_lock", 128, 128, Lock);
     art::RegisterSprite("icon_medal", 128, 128, Medal);
     art::RegisterSprite("icon_left", 128, 128, [](PixelCanvas& c) { Chevron(c, -1); });

@@ -144,7 +144,7 @@ TEST_F(MenuScreenshotTest, TheCharacterScreenShowsTheOneInUseAndTheLockedOnesAsE
     const PixelCanvas en = Shot("characters", "en", "2:TAP:BtnCharacters", 30);
     if (skipped) GTEST_SKIP() << "no offscreen screen here";
     const PixelCanvas cn = Shot("characters", "cn", "2:TAP:BtnCharacters", 30);
-    const PixelCanvas egg = Shot("characters-egg", "en", "2:TAP:BtnCharacters 5:TAP:Char_panda", 30);
+    const PixelCanvas egg = Shot("characters-egg", "en", "2:TAP:BtnCharacters 5:TAP:Char_pig", 30);
     for (const PixelCanvas* shot : {&en, &cn}) {
         // The frog in use: its teal head in the detail, the green "in use" face of the button.
         EXPECT_GT(Share(*shot, {280, 330, 440, 520}, {63, 191, 159}, 50), 0.25f);
