@@ -273,6 +273,10 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlConfig& config, std::string& 
     return backend;
 }
 
+bool ShowMessageWindow(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 bool LoadPng(const std::string& path, PixelCanvas& out, std::string& error) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
