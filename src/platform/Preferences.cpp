@@ -124,7 +124,10 @@ bool ReadValue(Kind kind, const std::string& section, const std::string& key, co
 Parsed ParseStore(const std::string& text) {
     Parsed p;
     std::optional<Json> root = ParseJsonMending(text, p.why, p.refused);
-    if (!root) return p;
+    if (!root) {
+        if (p.why.rfind("is ", 0) == 0) p.why.erase(0, 3);  // "is unreadable (not JSON)"
+        return p;
+    }
     if (!root->is_object()) {
         p.why = "not a JSON object";
         return p;
