@@ -202,6 +202,9 @@ TEST(HostileRunsTest, ASaveCutShortByTheFileSizeLimitIsAFailedSaveNotACrash) {
 }
 
 namespace {
+// Frames enough for a run that lasts until it is stopped: a headless game at rest runs millions a second.
+constexpr const char* kLongRun = "2000000000";
+
 // A game started in the background on `data`; stopped at the end of the scope.
 class BackgroundGame {
   public:
@@ -261,7 +264,7 @@ TEST(HostileRunsTest, ASecondGameOnTheSameFolderSaysItIsInUseAndLeavesTheProfile
     TempDir data;
     data.Write(engine::Preferences::kFileName, R"({"strings": {"PlayerData": "{\"Coin\":\"35\"}"}})");
     BackgroundGame first(
-        data, {"--headless", "--frames", "100000000", "--level", "3", "--data-dir", data.path().string()});
+        data, {"--headless", "--frames", kLongRun, "--level", "3", "--data-dir", data.path().string()});
     for (int i = 0; i < 3000 && !Locked(data.path()); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(Locked(data.path())) << first.err();
@@ -292,8 +295,8 @@ TEST(HostileRunsTest, AHeadlessRunStoppedByASignalSavesAndSaysSo) {
     for (const int signal : {SIGINT, SIGTERM}) {
         SCOPED_TRACE(signal);
         TempDir data;
-        BackgroundGame game(data, {"--headless", "--frames", "100000000", "--level", "2", "--data-dir",
-                                   data.path().string()});
+        BackgroundGame game(
+            data, {"--headless", "--frames", kLongRun, "--level", "2", "--data-dir", data.path().string()});
         for (int i = 0; i < 3000 && !Locked(data.path()); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         const int status = game.Stop(signal);
