@@ -163,7 +163,7 @@ void CheckLogAndDisk(Run& run, const fs::path& data) {
     // No store on disk yet: nothing has been saved, as nothing of the progress has changed.
     std::string stored = "{}";
     if (const auto text = engine::ReadFileText(data / engine::Preferences::kFileName)) {
-        const auto store = nlohmann::json::parse(*text, nullptr, false);
+        auto store = nlohmann::json::parse(*text, nullptr, false);
         Require(run, store.is_object() && store["strings"].is_object(), "the store on disk reads back");
         if (store["strings"]["PlayerData"].is_string())
             stored = store["strings"]["PlayerData"].get<std::string>();

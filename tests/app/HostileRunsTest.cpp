@@ -90,7 +90,7 @@ TEST(HostileRunsTest, AProfileNestedTooDeepIsMovedAsideAndTheGameStartsFresh) {
             ASSERT_EQ(aside.size(), 1u);
             EXPECT_EQ(Read(aside[0]), c.prefs);
         } else {
-            const auto kept = nlohmann::json::parse(Read(data / engine::Preferences::kFileName));
+            auto kept = nlohmann::json::parse(Read(data / engine::Preferences::kFileName));
             EXPECT_EQ(kept["strings"]["PlayerData.damaged"], record);
         }
     }
@@ -174,8 +174,10 @@ TEST(HostileRunsTest, AdSettingsFromAPipeAreReadOnceAndUsed) {
         }
     });
     TempDir data;
+    // A game that read the pipe twice would wait for a second writer: it is given a minute.
     GameRun r = RunSnakegame(
-        {"--headless", "--frames", "30", "--data-dir", data.path().string(), "--ads", pipe.string()});
+        {"--headless", "--frames", "30", "--data-dir", data.path().string(), "--ads", pipe.string()},
+        "timeout 60 ");
     // A game that did not open the pipe leaves the writer waiting: open it once to let it go.
     if (opened == 0) ::close(::open(pipe.c_str(), O_RDONLY | O_NONBLOCK));
     writer.join();
@@ -285,10 +287,11 @@ TEST(HostileRunsTest, ASecondGameOnTheSameFolderSaysItIsInUseAndLeavesTheProfile
     const int status = first.Stop(SIGTERM);
     EXPECT_TRUE(WIFEXITED(status)) << first.err();
     EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM) << first.err();
-    const auto saved = nlohmann::json::parse(Read(data / engine::Preferences::kFileName));
+    auto saved = nlohmann::json::parse(Read(data / engine::Preferences::kFileName), nullptr, false);
+    ASSERT_TRUE(saved.is_object() && saved["strings"]["PlayerData"].is_string()) << saved;
     const auto profile = nlohmann::json::parse(saved["strings"]["PlayerData"].get<std::string>());
-    EXPECT_EQ(profile["Coin"], "35");
-    EXPECT_EQ(profile["CurLevelName"], "3") << "the level it was playing, saved as it stopped";
+    EXPECT_EQ(profile.value("Coin", ""), "35");
+    EXPECT_EQ(profile.value("CurLevelName", ""), "3") << "the level it was playing, saved as it stopped";
 }
 
 TEST(HostileRunsTest, AHeadlessRunStoppedByASignalSavesAndSaysSo) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -76,11 +77,25 @@ TEST_F(AssetsTest, OnlyRegularFilesAndPipesUpToTheSizeLimitAreRead) {
         EXPECT_NE(error.find(c.file), std::string::npos) << error;
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
-    // A pipe is read once, to its end, as a shell's process substitution hands a file over.
-    std::thread writer([&] { std::ofstream(dir / "pipe.json") << "{\"a\": 1}"; });
+    // A pipe is read once, to its end, as a shell's process substitution hands a file over; no further than
+    // the limit (its writer then finds the pipe closed: SIGPIPE is ignored meanwhile).
+    struct sigaction quiet {
+    }, before{};
+    quiet.sa_handler = SIG_IGN;
+    ::sigaction(SIGPIPE, &quiet, &before);
     Assets::Override("Levels/x", dir / "pipe.json");
-    EXPECT_EQ(Assets::LoadText("Levels/x").value_or("?"), "{\"a\": 1}");
-    writer.join();
+    for (const size_t size : {size_t{8}, engine::kMaxFileBytes + 1}) {
+        const std::string text = size == 8 ? "{\"a\": 1}" : std::string(size, ' ');
+        std::thread writer([&] { std::ofstream(dir / "pipe.json") << text; });
+        std::string why;
+        auto read = Assets::LoadText("Levels/x", &why);
+        writer.join();
+        EXPECT_EQ(read.value_or("?") == text, size == 8) << size;
+        if (size > 8) {
+            EXPECT_NE(why.find("is larger than 16 MB"), std::string::npos) << why;
+        }
+    }
+    ::sigaction(SIGPIPE, &before, nullptr);
     // Where pipes are not taken (the store's own file), one that nothing writes to is not waited for.
     std::string error;
     EXPECT_FALSE(engine::ReadFileText(dir / "pipe.json", &error));

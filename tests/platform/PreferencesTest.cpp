@@ -437,8 +437,7 @@ TEST_F(PreferencesTest, SectionsTheGameDoesNotKnowAreSavedAsTheyWere) {
     Preferences::SetInt("Coin", 2);
     ASSERT_TRUE(Preferences::Save());
 
-    const auto saved =
-        nlohmann::ordered_json::parse(engine::ReadFileText(dir / Preferences::kFileName).value());
+    auto saved = nlohmann::ordered_json::parse(engine::ReadFileText(dir / Preferences::kFileName).value());
     EXPECT_EQ(saved["cloud"].dump(), cloud);
     EXPECT_EQ(saved["later"], nlohmann::ordered_json::array());
     EXPECT_EQ(saved["ints"]["Coin"], 2);

@@ -118,7 +118,7 @@ TEST_F(AdsOnPanelsTest, CoinsAreOnTheDiskTheMomentTheyArePaidWhateverComesAfter)
     engine::Preferences::Open(dir / "profile");
     // What a kill at this moment would leave: the profile's coins as the disk holds them.
     auto onDisk = [&] {
-        const auto prefs =
+        auto prefs =
             nlohmann::json::parse(engine::ReadFileText(dir / "profile" / "prefs.json").value_or("{}"));
         if (!prefs.contains("strings")) return std::string("none");
         return nlohmann::json::parse(prefs["strings"]["PlayerData"].get<std::string>())["Coin"]
