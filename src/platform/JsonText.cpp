@@ -51,6 +51,15 @@ std::string Printable(std::string_view s) {
     return out;
 }
 
+// A text for a message, cut short when long (at a character's start).
+std::string Clipped(std::string text, size_t longest = 60) {
+    if (text.size() <= longest) return text;
+    size_t cut = longest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return text.substr(0, cut) + "...";
+}
+
 // One pass over a JSON text: how deep it nests and, when mending, the text with its bad values mended. It
 // follows the tokens without checking the grammar; the parser that comes after it does that.
 class Scan {
@@ -172,7 +181,7 @@ class Scan {
             ++values;
         }
         if (bad && mMend)
-            notes.push_back(std::string(key ? "the key " : "the text under ") + "\"" + Path() +
+            notes.push_back(std::string(key ? "the key " : "the text under ") + "\"" + Clipped(Path()) +
                             "\" holds bytes that are not UTF-8; each is replaced by U+FFFD");
         return end + 1;
     }
@@ -193,7 +202,7 @@ class Scan {
                 droppedKeys.push_back(mFrames.back().keyNumber);
             else
                 droppedValues.push_back(values);
-            notes.push_back("the number " + token + " under \"" + Path() +
+            notes.push_back("the number " + Clipped(token) + " under \"" + Clipped(Path()) +
                             "\" lies beyond any range; it is left out");
         }
         return j;

@@ -77,6 +77,17 @@ struct Parsed {
     std::string why;                   // set when the text as a whole cannot be used
 };
 
+// A value as an error line shows it: its JSON text, cut short when long (at a character's start).
+std::string Shown(const Json& v) {
+    std::string text = v.dump(-1, ' ', false, Json::error_handler_t::replace);
+    constexpr size_t kLongest = 40;
+    if (text.size() <= kLongest) return text;
+    size_t cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return text.substr(0, cut) + "...";
+}
+
 // Reads one value of a section; false with `refused` set for a value the store cannot hold (of the wrong
 // type, or a number beyond its range): that value alone is dropped.
 bool ReadValue(Kind kind, const std::string& section, const std::string& key, const Json& v, Value& out,
@@ -103,21 +114,21 @@ bool ReadValue(Kind kind, const std::string& section, const std::string& key, co
                 break;
             }
             // A whole number too long for 64 bits reads as a float: still an integer out of range.
-            refused = "the integer under \"" + key + "\" (" + v.dump() +
+            refused = "the integer under \"" + key + "\" (" + Shown(v) +
                       ") lies beyond the int range; it is dropped";
             return false;
         case Kind::Float:
             if (!v.is_number()) break;
             if (const double d = v.get<double>(); !std::isfinite(d) || std::fabs(d) > FLT_MAX) {
-                refused = "the float under \"" + key + "\" (" + v.dump() +
+                refused = "the float under \"" + key + "\" (" + Shown(v) +
                           ") lies beyond the float range; it is dropped";
                 return false;
             }
             out.real = v.get<float>();
             return true;
     }
-    refused = "\"" + section + "\" holds a value of the wrong type under \"" + key + "\" (" +
-              v.dump(-1, ' ', false, Json::error_handler_t::replace) + "); it is dropped";
+    refused = "\"" + section + "\" holds a value of the wrong type under \"" + key + "\" (" + Shown(v) +
+              "); it is dropped";
     return false;
 }
 
