@@ -564,3 +564,15 @@ TEST_F(PreferencesTest, AFolderInUseByAnotherGameIsNeitherReadNorSavedOver) {
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);
 }
+
+TEST_F(PreferencesTest, AnErrorLineShowsALongValueOrKeyCutShort) {
+    const std::string longKey(100000, 'k');
+    dir.Write(Preferences::kFileName, R"({"ints": {"Note": ")" + std::string(100000, 'x') + R"("}, "x": {")" +
+                                          longKey + R"(": -1)" + std::string(100000, '9') + "}}");
+    Preferences::Open(dir.path());
+    ASSERT_EQ(Errors("Preferences"), 2);
+    for (const auto& line : engine::Log::Entries())
+        EXPECT_LT(line.message.size(), 400u) << line.message.substr(0, 200);
+    EXPECT_EQ(Errors("(\"xxxxxxxx"), 1);
+    EXPECT_EQ(Errors("the number -1999"), 1);
+}
