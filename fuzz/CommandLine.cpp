@@ -1,5 +1,5 @@
 // The command line (one argument a line): refused with an error, or accepted as options that, written back
-// as arguments, parse to the very same options.
+// as arguments, parse to the very same options; no folder or file an option names is empty.
 
 #include "app/CommandLine.h"
 #include <algorithm>
@@ -7,6 +7,9 @@
 #include "FuzzSupport.h"
 
 namespace {
+// What the options hold for a script when none was given: a text no argument can be (it has a line feed).
+const std::string kNoScript = "\n";
+
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     size_t start = 0;
@@ -24,6 +27,7 @@ std::vector<std::string> Arguments(const Options& o) {
     if (o.help) a.push_back("--help");
     if (o.headless) a.push_back("--headless");
     if (o.report) a.push_back("--report");
+    if (o.debug) a.push_back("--debug");
     if (o.frames) a.insert(a.end(), {"--frames", std::to_string(*o.frames)});
     if (o.seed) a.insert(a.end(), {"--seed", std::to_string(*o.seed)});
     if (o.level) a.insert(a.end(), {"--level", std::to_string(*o.level)});
@@ -32,10 +36,13 @@ std::vector<std::string> Arguments(const Options& o) {
                                                                 {"--assets", &o.assetsDir},
                                                                 {"--level-file", &o.levelFile},
                                                                 {"--params", &o.params},
-                                                                {"--input", &o.input},
-                                                                {"--screenshot", &o.screenshot}};
+                                                                {"--ads", &o.ads},
+                                                                {"--screenshot", &o.screenshot},
+                                                                {"--level-screen", &o.levelScreen}};
     for (const auto& [flag, value] : texts)
         if (!value->empty()) a.insert(a.end(), {flag, *value});
+    // A script may be empty, and still given.
+    if (o.input != kNoScript) a.insert(a.end(), {"--input", o.input});
     return a;
 }
 }  // namespace
@@ -44,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::string> args =
         size == 0 ? std::vector<std::string>{} : Lines(InputText(data, size));
     Options options;
+    options.input = kNoScript;
     std::string error;
     if (!ParseCommandLine(args, options, error)) {
         Require(!error.empty(), "a refused command line says why");
@@ -53,13 +61,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             "the language is known");
     Require(!options.frames || *options.frames >= 0, "frames from 0 on");
     Require(!options.level || *options.level >= 1, "levels from 1 on");
+    Require(options.levelScreen.empty() || options.levelScreen == "list" || options.levelScreen == "paged",
+            "the level screen is known");
     // Every text an option holds was given as an argument: none is made up or changed.
-    for (const std::string* value : {&options.lang, &options.dataDir, &options.assetsDir, &options.levelFile,
-                                     &options.params, &options.input, &options.screenshot})
-        Require(value->empty() || std::find(args.begin(), args.end(), *value) != args.end(),
+    for (const std::string* value :
+         {&options.lang, &options.dataDir, &options.assetsDir, &options.levelFile, &options.params,
+          &options.ads, &options.input, &options.screenshot, &options.levelScreen})
+        Require(value->empty() || *value == kNoScript ||
+                    std::find(args.begin(), args.end(), *value) != args.end(),
                 "an option's text is one of the arguments: " + *value);
+    // A folder or file given with an empty name is refused, never taken for the default one.
+    for (const char* flag : {"--data-dir", "--assets", "--level-file", "--params", "--ads", "--screenshot"}) {
+        std::vector<std::string> more = args;
+        more.insert(more.end(), {flag, ""});
+        Options ignored;
+        std::string why;
+        Require(!ParseCommandLine(more, ignored, why), std::string(flag) + " with an empty name is refused");
+    }
     const std::vector<std::string> written = Arguments(options);
     Options again;
+    again.input = kNoScript;
     Require(ParseCommandLine(written, again, error), "written back, the options parse: " + error);
     Require(Arguments(again) == written, "the options read back the same");
     return 0;

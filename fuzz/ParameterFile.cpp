@@ -1,11 +1,17 @@
 // A parameter file: refused with an error naming the file, or accepted with every parameter the game reads in
-// its range; written out again, the accepted tables read back to the same merged parameters.
+// its range; written out again, the accepted tables read back to the same merged parameters. The game starts
+// on it only when it gives every parameter the game reads; otherwise the start names the first one missing.
+
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "FuzzSupport.h"
 #include "game/data/GlobalParms.h"
+#include "platform/Assets.h"
 #include "platform/Engine.h"
 
 namespace {
@@ -24,6 +30,25 @@ constexpr const char* kTimes[] = {"deadWaitTime",      "coinLifeMinTime",   "coi
                                   "foodLifeMinTime",   "foodLifeMaxTime",   "itemLifeMinTime",
                                   "itemLifeMaxTime",   "fadeTime",          "itemCreateMinTime",
                                   "itemCreateMaxTime", "uiFailWaitShowTime"};
+
+// The file the game's start reads the parameters from, for this run of the target.
+const std::filesystem::path& StartFile() {
+    static const std::filesystem::path file = [] {
+        const std::filesystem::path base =
+            std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        return base / ("snake-fuzz-params-" + std::to_string(::getpid()) + ".json");
+    }();
+    return file;
+}
+
+// The first parameter the game reads that `parms` lacks, in the order the game checks them.
+std::optional<std::string> FirstMissing(const GlobalParms& parms) {
+    for (const Stated& limit : kStatedInts)
+        if (!parms.intParms.count(limit.name)) return limit.name;
+    for (const char* time : kTimes)
+        if (!parms.floatParms.count(time)) return time;
+    return std::nullopt;
+}
 
 template <class Asset>
 nlohmann::ordered_json WriteList(const std::vector<std::shared_ptr<Asset>>& assets) {
@@ -66,6 +91,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (auto it = parms->floatParms.find(time); it != parms->floatParms.end())
             Require(it->second >= 0.0f && it->second <= 3600.0f,
                     std::string("the time ") + time + " is in range");
+
+    // The game's start: the same file, given as --params is.
+    std::ofstream(StartFile(), std::ios::binary | std::ios::trunc) << InputText(data, size);
+    engine::Assets::Override(GlobalParms::PATH, StartFile());
+    const std::optional<std::string> missing = FirstMissing(*parms);
+    std::string startError;
+    Require(GlobalParms::Load(startError) == !missing.has_value(),
+            "the game starts exactly when every parameter is given: " + startError);
+    if (missing)
+        Require(startError == "parameters " + StartFile().string() + ": the parameter \"" + *missing +
+                                  "\" is missing (the game reads every parameter of its tables)",
+                "a start refused names the first parameter missing: " + startError);
 
     nlohmann::ordered_json written = {{"intParmAssets", WriteList(parms->intParmAssets)},
                                       {"floatParmAssets", WriteList(parms->floatParmAssets)},

@@ -63,8 +63,8 @@ int Check(const fs::path& dir, long last) {
         return fail("the store did not read back: " + engine::Log::Entries().back().message);
     for (const auto& entry : fs::directory_iterator(dir)) {
         const std::string name = entry.path().filename().string();
-        if (name != engine::Preferences::kFileName)
-            return fail("a file other than the store is left in the folder: " + name);
+        if (name != engine::Preferences::kFileName && name != engine::Preferences::kLockFileName)
+            return fail("a file other than the store (and its lock) is left in the folder: " + name);
     }
     PlayerData* profile = PlayerData::instance();
     const long k = profile->Coin();

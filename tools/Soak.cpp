@@ -1,6 +1,7 @@
 // The soak run: the whole game headless, played level after level with random swipes, keys and taps, and
 // checked after every level: no free cell listed twice or taken by something, no element both in a pool and
-// on the board, a pool without repeats, the profile's coins and stars in range.
+// on the board, a pool without repeats, the profile's coins and stars in range, no error line in the log, and
+// the profile on disk the same as in play (every change of progress is saved as it happens).
 //
 //   snake_soak [--minutes M | --levels N] [--seed S]
 //
@@ -9,10 +10,12 @@
 // to replay and exits 1.
 
 #include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <set>
 #include <string>
@@ -28,6 +31,7 @@
 #include "game/data/StaticResLevel.h"
 #include "game/flow/FlowManager.h"
 #include "game/player/PlayerData.h"
+#include "game/player/RecordText.h"
 #include "game/snake/SObj_Char.h"
 #include "game/snake/SnakeCtrl.h"
 #include "game/snake/SnakeHead.h"
@@ -142,6 +146,40 @@ void CheckConsistency(Run& run) {
     }
     if (SnakeCtrl::instance && SnakeCtrl::instance->head)
         Require(run, SnakeCtrl::instance->head->bodyCount >= 0, "the body count is not negative");
+}
+
+// The level's log holds no error, and the profile as the disk holds it is the one in play: what a sudden end
+// of the game at this moment would leave.
+void CheckLogAndDisk(Run& run, const fs::path& data) {
+    for (const auto& line : engine::Log::Entries())
+        Require(run, line.level != engine::LogLevel::Error, "an error line: " + line.message);
+    std::string why;
+    std::vector<std::string> mended;
+    auto members = [&](const std::string& record) {
+        auto read = QxTool::ReadRecordText(record, why, mended);
+        Require(run, read.has_value(), "the profile reads back: " + why);
+        return *read;
+    };
+    // No store on disk yet: nothing has been saved, as nothing of the progress has changed.
+    std::string stored = "{}";
+    if (const auto text = engine::ReadFileText(data / engine::Preferences::kFileName)) {
+        auto store = nlohmann::json::parse(*text, nullptr, false);
+        Require(run, store.is_object() && store["strings"].is_object(), "the store on disk reads back");
+        if (store["strings"]["PlayerData"].is_string())
+            stored = store["strings"]["PlayerData"].get<std::string>();
+    }
+    const auto onDisk = members(stored);
+    PlayerData* profile = PlayerData::instance();
+    const auto inPlay = members(profile->GetSaveString());
+    for (ED_Player e : {ED_Player::Coin, ED_Player::LevelStars, ED_Player::FeverInfo, ED_Player::UnlockChar,
+                        ED_Player::ItemLevels}) {
+        const std::string name = QxTool::EnumInfo<ED_Player>::Name(e);
+        auto disk = onDisk.find(name);
+        const std::string saved = disk == onDisk.end() ? profile->GetDefaultValue(e) : disk->second;
+        Require(run, saved == inPlay.at(name),
+                "the profile's " + name + " on disk is the one in play (\"" + saved + "\" on disk, \"" +
+                    inPlay.at(name) + "\" in play)");
+    }
 }
 
 // A random script for one level: an action on about one frame in kActEvery.
@@ -262,6 +300,7 @@ int main(int argc, char** argv) {
         PlayOne(run, scene, flow);
         ++run.levels;
         CheckConsistency(run);
+        CheckLogAndDisk(run, data);
         engine::Log::Clear();  // a long run keeps no log
         NextLevel(run, flow);
         engine::StepFrame();

@@ -36,7 +36,7 @@ AdManager::~AdManager() {
 
 void AdManager::Init() {
     std::string error;
-    std::optional<AdSettings> settings = AdSettings::Load(error);
+    std::optional<AdSettings> settings = AdSettings::Kept(error);
     if (!settings) {
         engine::Log::Error(error + "; the game runs without ads");
         return;

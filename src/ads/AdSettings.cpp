@@ -2,8 +2,22 @@
 
 #include "platform/Assets.h"
 #include "platform/JsonReader.h"
+#include "platform/Statics.h"
 
 namespace {
+// What the last Load read: the settings, or why they cannot be used.
+struct KeptSettings {
+    bool read = false;
+    std::optional<AdSettings> settings;
+    std::string error;
+};
+
+KeptSettings& State() {
+    static KeptSettings kept;
+    ENGINE_REGISTER_STATIC_RESET([] { State() = KeptSettings{}; });
+    return kept;
+}
+
 bool ReadHouse(const engine::JsonValue& h, HouseAdSettings& out) {
     return h.Object() && h["loadSeconds"].Float(out.loadSeconds, 0.0, 60.0) &&
            h["failLoads"].Bool(out.failLoads) &&
@@ -36,11 +50,21 @@ std::optional<AdSettings> AdSettings::Parse(const std::string& text, const std::
 }
 
 std::optional<AdSettings> AdSettings::Load(std::string& error) {
-    auto text = engine::Assets::LoadText(PATH, &error);
-    if (!text) {
-        error = std::string("ad settings ") + PATH + ": " + error;
-        return std::nullopt;
+    KeptSettings& kept = State();
+    kept = KeptSettings{};
+    kept.read = true;
+    if (auto text = engine::Assets::LoadText(PATH, &kept.error)) {
+        auto file = engine::Assets::Resolve(PATH);
+        kept.settings = Parse(*text, file ? file->string() : std::string(PATH), kept.error);
+    } else {
+        kept.error = std::string("ad settings ") + PATH + ": " + kept.error;
     }
-    auto file = engine::Assets::Resolve(PATH);
-    return Parse(*text, file ? file->string() : std::string(PATH), error);
+    error = kept.error;
+    return kept.settings;
+}
+
+std::optional<AdSettings> AdSettings::Kept(std::string& error) {
+    if (!State().read) return Load(error);
+    error = State().error;
+    return State().settings;
 }

@@ -38,6 +38,10 @@ struct AdSettings {
     // usable.
     static std::optional<AdSettings> Parse(const std::string& text, const std::string& source,
                                            std::string& error);
-    // Reads the asset PATH.
+    // Reads the asset PATH, and keeps what it read for Kept (the game does so at start: a file given on the
+    // command line may be a pipe, which can be read only once).
     static std::optional<AdSettings> Load(std::string& error);
+    // The settings Load read last, or read now when it has not been called; nothing with `error` when they
+    // are not usable.
+    static std::optional<AdSettings> Kept(std::string& error);
 };

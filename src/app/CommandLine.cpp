@@ -21,6 +21,13 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
             into = args[++i];
             return true;
         };
+        // A folder or a file: an empty name would quietly mean the default one (the player's own folder).
+        auto path = [&](std::string& into, const char* what) {
+            if (!value(into)) return false;
+            if (!into.empty()) return true;
+            error = a + " needs a " + what + ", not an empty name";
+            return false;
+        };
         std::string v;
         if (a == "--help" || a == "-h") {
             out.help = true;
@@ -69,15 +76,15 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
             }
             out.lang = v;
         } else if (a == "--data-dir") {
-            if (!value(out.dataDir)) return false;
+            if (!path(out.dataDir, "folder")) return false;
         } else if (a == "--assets") {
-            if (!value(out.assetsDir)) return false;
+            if (!path(out.assetsDir, "folder")) return false;
         } else if (a == "--level-file") {
-            if (!value(out.levelFile)) return false;
+            if (!path(out.levelFile, "file")) return false;
         } else if (a == "--params") {
-            if (!value(out.params)) return false;
+            if (!path(out.params, "file")) return false;
         } else if (a == "--ads") {
-            if (!value(out.ads)) return false;
+            if (!path(out.ads, "file")) return false;
         } else if (a == "--input") {
             // A script may be empty; it is one argument, its tokens separated by blanks.
             if (i + 1 >= args.size()) {
@@ -86,7 +93,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
             }
             out.input = args[++i];
         } else if (a == "--screenshot") {
-            if (!value(out.screenshot)) return false;
+            if (!path(out.screenshot, "file")) return false;
         } else {
             error = "unknown argument \"" + a + "\" (see --help)";
             return false;

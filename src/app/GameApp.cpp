@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -149,6 +150,7 @@ void StartGame(const Options& options, const RunStart& start, bool keyboard) {
 int RunGame(const Options& options, const fs::path& executableDir, std::ostream& out, std::ostream& err) {
     engine::Log::SetEcho(true);
     engine::Log::SetEchoLevel(engine::LogLevel::Warning);
+    if (options.headless && options.screenshot.empty()) engine::HeadlessBackend::CatchStopSignals();
 
     // Content, the run's randomness, profile and language, and the level it starts with.
     fs::path assets =
@@ -156,6 +158,17 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
     if (int rc = LoadContent(options, assets, err)) return rc;
     SetUpRun(options);
     engine::Preferences::Open(options.dataDir.empty() ? DefaultDataDir() : fs::path(options.dataDir));
+    if (const std::string& inUse = engine::Preferences::inUse(); !inUse.empty()) {
+        // Two games on one profile would each save over the other's progress: this one stays out.
+        const std::string message =
+            inUse + ". Close that game first, or play another profile with --data-dir.";
+        err << "snakegame: " << message << "\n";
+#ifdef SNAKE_HAVE_SDL
+        if (!options.headless)
+            engine::ShowMessageWindow("Snake Bricks", "The game is already open. " + message);
+#endif
+        return 1;
+    }
     engine::Application::systemLanguage(LocaleFromEnvironment());
     RunStart start;
     if (int rc = ReadStartLevel(options, start, err)) return rc;
@@ -230,6 +243,12 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
         err << "snakegame: the profile could not be saved in " << failure->folder.string() << ": "
             << failure->reason << "\n";
         return 1;
+    }
+    // Stopped from outside before its frames were run: saved, but not what was asked.
+    if (const int signal = engine::HeadlessBackend::stopSignal(); signal != 0) {
+        err << "snakegame: stopped by a signal (" << (signal == SIGINT ? "SIGINT" : "SIGTERM") << ") after "
+            << frame << " frames; the profile is saved\n";
+        return 128 + signal;
     }
     return 0;
 }

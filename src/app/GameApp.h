@@ -10,8 +10,9 @@
 struct LevelInfo;
 
 // Sets up the engine from the options, builds the game scene, runs the frame loop and reports.
-// Returns the process exit code: 0 for a finished run, 1 when the profile could not be saved (or a window or
-// screenshot failed), 2 for input it cannot use.
+// Returns the process exit code: 0 for a finished run, 1 when the profile could not be saved or is in use by
+// another game (or a window or screenshot failed), 2 for input it cannot use, 128 + the signal's number for a
+// headless run stopped by SIGINT or SIGTERM (its profile saved).
 int RunGame(const Options& options, const std::filesystem::path& executableDir, std::ostream& out,
             std::ostream& err);
 

@@ -1,8 +1,12 @@
 #include "platform/Assets.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <map>
-#include <sstream>
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -35,13 +39,45 @@ AssetState& State() {
 }
 }  // namespace
 
-std::optional<std::string> ReadFileText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream buf;
-    buf << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return buf.str();
+std::optional<std::string> ReadFileText(const fs::path& file, std::string* error, bool pipes) {
+    auto fail = [&](const std::string& why) -> std::optional<std::string> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    const std::string tooLarge = "is larger than " + std::to_string(kMaxFileBytes >> 20) + " MB";
+    // Opened without waiting: a pipe with no writer, or a device, must not hold the game up.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    auto systemError = [&] { return fail("cannot be read (" + std::string(std::strerror(errno)) + ")"); };
+    if (fd < 0) return systemError();
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return systemError();
+    const bool pipe = S_ISFIFO(st.st_mode);
+    if (!S_ISREG(st.st_mode) && !(pipes && pipe)) return fail("is not a regular file");
+    if (S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) > kMaxFileBytes) return fail(tooLarge);
+    if (pipe) {
+        // A pipe named on the command line (a shell's process substitution) is read as any reader would:
+        // opened again, which waits for its writer, and read to its end.
+        closer.fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        ::close(fd);
+        if (closer.fd < 0) return systemError();
+    }
+    std::string text;
+    char buf[64 * 1024];
+    while (true) {
+        const ssize_t n = ::read(closer.fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return systemError();
+        }
+        if (n == 0) break;
+        if (text.size() + static_cast<size_t>(n) > kMaxFileBytes) return fail(tooLarge);
+        text.append(buf, static_cast<size_t>(n));
+    }
+    return text;
 }
 
 void Assets::SetRoot(const fs::path& root) {
@@ -97,8 +133,13 @@ std::optional<std::string> Assets::LoadText(std::string_view path, std::string* 
         if (error) *error = "refused asset path \"" + std::string(path) + "\" (absolute or with ..)";
         return std::nullopt;
     }
-    auto text = ReadFileText(*file);
-    if (!text && error) *error = "no asset at " + file->string();
+    std::string why;
+    auto text = ReadFileText(*file, &why, true);
+    if (!text && error) {
+        std::error_code ec;
+        *error = fs::exists(fs::symlink_status(*file, ec)) ? file->string() + " " + why
+                                                           : "no asset at " + file->string();
+    }
     return text;
 }
 

@@ -9,7 +9,8 @@ namespace engine {
 
 class Image;
 
-// A tappable control. A tap raises onClick when the button is interactable and active.
+// A tappable control. A tap raises onClick when the button is interactable and active, with the preference
+// store held (Preferences::Hold) until its handlers are done.
 class Button : public Component {
   public:
     enum class Transition { None, ColorTint };

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/JsonText.h"
+
 namespace engine {
 
 namespace {
@@ -15,8 +17,10 @@ std::string NumberText(double v) {
 }  // namespace
 
 bool JsonReader::Parse(std::string_view text) {
-    mDoc = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
-    if (mDoc.is_discarded()) return FailFile("the text is not JSON");
+    std::string why;
+    std::optional<nlohmann::ordered_json> doc = ParseJson(text, why);
+    if (!doc) return FailFile("the text " + why);
+    mDoc = std::move(*doc);
     if (!mDoc.is_object()) return FailFile("the text is not a JSON object");
     return true;
 }

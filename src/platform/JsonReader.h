@@ -61,7 +61,8 @@ class JsonValue {
 // A strict reader of one JSON file of the game's content. Errors read "<kind> <source>: field "<path>"
 // <what>"
 // ("level assets/Levels/heart.json: field "bricks[2].parm" must be an integer"), or "<kind> <source>: the
-// text is not JSON" for a file that does not parse.
+// text is not JSON" for a file that does not parse ("the text nests deeper than 64 levels" for one that nests
+// beyond kMaxJsonDepth, refused before it is parsed).
 class JsonReader {
   public:
     // `kind` names the sort of file ("level", "parameters"); `source` names the file.

@@ -1,14 +1,14 @@
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
+#include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStorage.h"
 #include "platform/Preferences.h"
@@ -84,11 +84,32 @@ bool WriteAll(int fd, const std::string& data) {
     return true;
 }
 
+// The file that follows `file` through its symbolic links (itself when it is none).
+fs::path LinkTarget(const fs::path& file) {
+    fs::path p = file;
+    std::error_code ec;
+    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(p, ec)); ++hops) {
+        const fs::path next = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    return p;
+}
+
+// A write beyond the process's file size limit (a shell's "ulimit -f") raises SIGXFSZ, whose default ends the
+// process without a word. Ignored, the write fails instead (EFBIG) and the save fails as on a full disk.
+void LetOversizedWritesFail() {
+    struct sigaction current {};
+    if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+        ::signal(SIGXFSZ, SIG_IGN);
+}
+
 // The store as one JSON file. A write goes to a temporary file in the same folder, is flushed, renamed over
 // the old file and the folder flushed, so a crash or power loss never leaves a half-written or empty file.
 class FileStorage : public PreferenceStorage {
   public:
     FileStorage(fs::path folder, std::string name) : mFolder(std::move(folder)), mName(std::move(name)) {
+        LetOversizedWritesFail();
         std::error_code ec;
         fs::create_directories(mFolder, ec);
         if (ec) {
@@ -96,29 +117,30 @@ class FileStorage : public PreferenceStorage {
             mUsable = false;
             return;
         }
+        if (!HoldFolder()) return;
         RemoveDeadTemporaries(mFolder, mName + Preferences::kTempInfix);
+    }
+
+    ~FileStorage() override {
+        if (mLock >= 0) ::close(mLock);  // the lock goes with it
     }
 
     std::optional<std::string> Read(std::string& error) override {
         error.clear();
-        const fs::path path = file();
+        const fs::path path = LinkTarget(file());
         std::error_code ec;
-        if (!mUsable || !fs::exists(path, ec)) return std::nullopt;
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream buf;
-        buf << in.rdbuf();
-        if (!in.good() && !in.eof()) {
-            error = "cannot be read";
-            return std::nullopt;
-        }
-        return buf.str();
+        if (!mUsable || !fs::exists(fs::symlink_status(path, ec))) return std::nullopt;
+        return ReadFileText(path, &error);
     }
 
     bool Write(const std::string& text, std::string& error) override {
         std::error_code ec;
         fs::create_directories(mFolder, ec);
-        const fs::path path = file();
-        const fs::path tmp = mFolder / (mName + Preferences::kTempInfix + std::to_string(::getpid()));
+        // Through a symbolic link to the file it names, which stays a link.
+        const fs::path path = LinkTarget(file());
+        const fs::path dir = path.parent_path();
+        const fs::path tmp =
+            dir / (path.filename().string() + Preferences::kTempInfix + std::to_string(::getpid()));
         int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         if (fd < 0) {
             error = "cannot write " + tmp.string() + ": " + std::strerror(errno);
@@ -138,35 +160,68 @@ class FileStorage : public PreferenceStorage {
             error = "cannot replace " + path.string() + ": " + std::strerror(err);
             return false;
         }
-        if (!FlushFolder(mFolder))
-            Log::Warning("Preferences: could not flush the folder " + mFolder.string());
+        if (!FlushFolder(dir)) Log::Warning("Preferences: could not flush the folder " + dir.string());
         return true;
     }
 
     // Moves the unreadable file out of the way under a name that does not exist yet.
     std::string MoveAside() override {
-        const fs::path target = AsideName(file());
+        const fs::path path = LinkTarget(file());
+        const fs::path target = AsideName(path);
         std::error_code ec;
-        fs::rename(file(), target, ec);
+        fs::rename(path, target, ec);
         return ec ? std::string() : target.string();
     }
 
     std::string CopyAside() override {
-        const fs::path target = AsideName(file());
+        const fs::path path = LinkTarget(file());
+        const fs::path target = AsideName(path);
         std::error_code ec;
-        fs::copy_file(file(), target, ec);
+        fs::copy_file(path, target, ec);
         return ec ? std::string() : target.string();
     }
 
+    std::string inUse() const override { return mInUse; }
     std::string where() const override { return file().string(); }
     fs::path file() const override { return mFolder / mName; }
     fs::path folder() const override { return mFolder; }
 
   private:
+    // Takes the folder's lock for as long as this storage lives; false when another game holds it. A lock the
+    // system cannot give (a folder without write access, a file system without locks) is done without.
+    bool HoldFolder() {
+        const fs::path lockFile = mFolder / (mName + ".lock");
+        mLock = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (mLock < 0) mLock = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+        if (mLock < 0) return true;
+        if (::flock(mLock, LOCK_EX | LOCK_NB) == 0) {
+            const std::string pid = std::to_string(::getpid()) + "\n";
+            if (::ftruncate(mLock, 0) == 0) (void)!::pwrite(mLock, pid.data(), pid.size(), 0);
+            return true;
+        }
+        const bool held = errno == EWOULDBLOCK;
+        if (held) {
+            std::string holder;
+            char buf[32] = {};
+            const ssize_t n = ::pread(mLock, buf, sizeof buf - 1, 0);
+            int pid = 0;
+            if (n > 0 && std::from_chars(buf, buf + n, pid).ec == std::errc() && pid > 0)
+                holder = " (process " + std::to_string(pid) + ")";
+            mInUse = "the profile in " + mFolder.string() + " is in use by another game" + holder;
+            mUsable = false;
+        }
+        ::close(mLock);
+        mLock = -1;
+        return !held;
+    }
+
     fs::path mFolder;
     std::string mName;
-    // False when the folder could not be made: there is nothing to read (saves still try, and say why not).
+    // False when the folder could not be made or is held by another game: there is nothing to read (saves
+    // still try, and say why not).
     bool mUsable = true;
+    int mLock = -1;
+    std::string mInUse;
 };
 }  // namespace
 

@@ -13,7 +13,7 @@ class PreferenceStorage {
   public:
     virtual ~PreferenceStorage() = default;
     // The stored text; nothing with `error` empty when none is stored yet, nothing with `error` set when it
-    // cannot be read.
+    // is there but cannot be read (then it is left as it is).
     virtual std::optional<std::string> Read(std::string& error) = 0;
     // Replaces the stored text whole; false with `error` set when it cannot, the old text kept.
     virtual bool Write(const std::string& text, std::string& error) = 0;
@@ -22,6 +22,8 @@ class PreferenceStorage {
     virtual std::string MoveAside() = 0;
     // Keeps a copy of the stored text under a new name, the text itself staying; answers that name, or "".
     virtual std::string CopyAside() = 0;
+    // Set when another game holds this storage (says so for the player); the store then leaves it alone.
+    virtual std::string inUse() const { return {}; }
     // Where the text lives, for messages.
     virtual std::string where() const = 0;
     // The file that holds the text, and its folder, when it is a file.
@@ -29,8 +31,10 @@ class PreferenceStorage {
     virtual std::filesystem::path folder() const { return {}; }
 };
 
-// The store's file `name` in `folder` (created when missing), replaced atomically on every write. Temporary
-// files left in the folder by saves of processes that are gone are removed.
+// The store's file `name` in `folder` (created when missing), replaced atomically on every write, through to
+// its target when it is a symbolic link. Only a regular file is read. Temporary files left in the folder by
+// saves of processes that are gone are removed. The folder is held (a lock on `name` + ".lock") as long as
+// the storage lives; another game's storage of the same folder finds it in use.
 std::unique_ptr<PreferenceStorage> MakeFileStorage(const std::filesystem::path& folder,
                                                    const std::string& name);
 

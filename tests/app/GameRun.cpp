@@ -24,9 +24,9 @@ std::string ReadAll(const std::filesystem::path& file) {
 }
 }  // namespace
 
-GameRun RunSnakegame(const std::vector<std::string>& args) {
+GameRun RunSnakegame(const std::vector<std::string>& args, const std::string& shell) {
     TempDir io;
-    std::string command = Quote(SNAKEGAME_BINARY);
+    std::string command = shell + Quote(SNAKEGAME_BINARY);
     for (const auto& a : args)
         command += " " + Quote(a);
     command += " >" + Quote((io / "out").string()) + " 2>" + Quote((io / "err").string()) + " </dev/null";

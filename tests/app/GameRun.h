@@ -17,7 +17,8 @@ struct GameRun {
     nlohmann::json report;
 };
 
-GameRun RunSnakegame(const std::vector<std::string>& args);
+// `shell` comes before the command in the same shell ("ulimit -f 0;").
+GameRun RunSnakegame(const std::vector<std::string>& args, const std::string& shell = "");
 
 // A scripted headless run of a level file with --report, keeping the profile in `dataDir`.
 GameRun PlayScript(const std::string& levelFile, const std::string& script, int frames,

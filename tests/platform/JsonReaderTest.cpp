@@ -118,3 +118,30 @@ TEST(JsonReaderTest, ATextThatIsNoJsonObjectIsAnErrorAboutTheFile) {
         EXPECT_FALSE(reader.root()["width"].Int(v)) << "nothing can be read from a file that did not parse";
     }
 }
+
+TEST(JsonReaderTest, NestingBeyondSixtyFourLevelsIsRefusedBeforeTheTextIsParsed) {
+    auto nested = [](int depth, const std::string& inner = "") {
+        return "{\"deep\":" + std::string(depth - 1, '[') + inner + std::string(depth - 1, ']') + "}";
+    };
+    struct Case {
+        std::string what;
+        std::string text;
+        const char* error;  // "" when it parses
+    };
+    const Case cases[] = {
+        {"64 levels", nested(64), ""},
+        {"65 levels", nested(65), "level a.json: the text nests deeper than 64 levels"},
+        {"a million levels", nested(1000000), "level a.json: the text nests deeper than 64 levels"},
+        {"a million levels of objects", std::string(1000000, '{') + "",
+         "level a.json: the text nests deeper than 64 levels"},
+        {"brackets inside a text", nested(2, "\"" + std::string(100, '[') + "\""), ""},
+        {"an escaped quote does not end the text", nested(2, "\"\\\"" + std::string(100, '{') + "\""), ""},
+        {"an escaped backslash does", nested(60, "\"\\\\\"," + std::string(5, '[') + std::string(5, ']')),
+         "level a.json: the text nests deeper than 64 levels"},
+    };
+    for (const Case& c : cases) {
+        JsonReader reader("level", "a.json");
+        EXPECT_EQ(reader.Parse(c.text), std::string(c.error).empty()) << c.what;
+        EXPECT_EQ(reader.error(), c.error) << c.what;
+    }
+}

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
@@ -16,6 +20,16 @@
 
 using engine::Preferences;
 namespace fs = std::filesystem;
+
+namespace {
+// The files of the store's folder whose names contain `part`.
+std::vector<fs::path> FilesWith(const fs::path& folder, const std::string& part) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().find(part) != std::string::npos) found.push_back(entry.path());
+    return found;
+}
+}  // namespace
 
 class PreferencesTest : public testing_support::TestWorld {
   protected:
@@ -52,10 +66,8 @@ TEST_F(PreferencesTest, SavingLeavesNoTemporaryFileBehind) {
     Preferences::SetInt("a", 2);
     ASSERT_TRUE(Preferences::Save());
     int files = 0;
-    for (const auto& entry : fs::directory_iterator(dir.path())) {
-        (void)entry;
-        ++files;
-    }
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        files += entry.path().filename() != Preferences::kLockFileName;
     EXPECT_EQ(files, 1);
     EXPECT_TRUE(fs::exists(dir / Preferences::kFileName));
 }
@@ -80,11 +92,51 @@ TEST_F(PreferencesTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_TRUE(fs::exists(aside));
 }
 
-TEST_F(PreferencesTest, WrongTypesInTheFileCountAsUnreadable) {
-    dir.Write(Preferences::kFileName, R"({"ints": {"Language": "one"}})");
-    Preferences::Open(dir.path());
-    EXPECT_FALSE(Preferences::HasKey("Language"));
-    EXPECT_EQ(Errors("is unreadable"), 1);
+TEST_F(PreferencesTest, AMistypedValueIsDroppedAloneAndTheRestIsKept) {
+    struct Case {
+        const char* what;
+        std::string text;  // holds "Coin": 35 beside the bad value
+        const char* bad;   // the key dropped, "" when the bad value is mended in place
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a text where a number belongs", R"({"ints": {"Language": "one", "Coin": 35}})", "Language",
+         "\"Language\""},
+        {"a number beyond any range", R"({"floats": {"Qx_MusicVolume": 1e400}, "ints": {"Coin": 35}})",
+         "Qx_MusicVolume", "the number 1e400 under \"floats.Qx_MusicVolume\""},
+        {"a negative one", R"({"ints": {"Coin": 35, "Language": -1e999}})", "Language", "-1e999"},
+        {"a long whole number", R"({"ints": {"Coin": 35, "Language": 1)" + std::string(400, '0') + "}}",
+         "Language", "\"ints.Language\""},
+        {"null", R"({"ints": {"Language": null, "Coin": 35}})", "Language", "\"Language\""},
+        {"a section that is no object", R"({"ints": {"Coin": 35}, "floats": 7})", "", "\"floats\""},
+        {"a byte that is not UTF-8", "{\"strings\": {\"Name\": \"caf\xff\"}, \"ints\": {\"Coin\": 35}}", "",
+         "\"strings.Name\" holds bytes that are not UTF-8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::ResetAll();
+        testing_support::TempDir folder;
+        folder.Write(Preferences::kFileName, c.text);
+        Preferences::Open(folder.path());
+        EXPECT_EQ(Errors("is unreadable"), 0);
+        EXPECT_EQ(Errors(c.says), 1);
+        EXPECT_EQ(Preferences::GetInt("Coin"), 35) << "the rest of the file is kept";
+        if (*c.bad) {
+            EXPECT_FALSE(Preferences::HasKey(c.bad));
+        }
+        const auto copies = FilesWith(folder.path(), ".corrupt-");
+        ASSERT_EQ(copies.size(), 1u) << "the file as it was is kept aside";
+        EXPECT_EQ(engine::ReadFileText(copies[0]).value_or(""), c.text);
+
+        ASSERT_TRUE(Preferences::Save());
+        engine::ResetAll();
+        Preferences::Open(folder.path());
+        EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "Preferences"), 0)
+            << "what is saved reads back";
+        EXPECT_EQ(Preferences::GetInt("Coin"), 35);
+    }
+    // A text mended in place keeps all it could: only the bad byte is replaced.
+    EXPECT_EQ(Preferences::GetString("Name"), "caf\xEF\xBF\xBD");
 }
 
 TEST_F(PreferencesTest, WithoutAFolderTheStoreLivesInMemory) {
@@ -197,16 +249,6 @@ TEST_F(PreferencesTest, AnotherStoragesFaultsAreReportedAndLoseNothing) {
     EXPECT_EQ(Errors("the storage is full"), 1);
     EXPECT_EQ(*storage->text, R"({"ints": {"Language": 1}})");
 }
-
-namespace {
-// The files of the store's folder whose names contain `part`.
-std::vector<fs::path> FilesWith(const fs::path& folder, const std::string& part) {
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().filename().string().find(part) != std::string::npos) found.push_back(entry.path());
-    return found;
-}
-}  // namespace
 
 TEST_F(PreferencesTest, ANumberTheStoreCannotHoldIsDroppedAloneAndTheFileKeptAside) {
     struct Case {
@@ -354,8 +396,7 @@ TEST_F(PreferencesTest, AStoreWhoseFolderIsAFileFailsEverySave) {
 TEST_F(PreferencesTest, AStoredTextThatCanBeNeitherReadNorMovedAsideIsNeverSavedOver) {
     auto owned = std::make_unique<MemoryStorage>();
     MemoryStorage* storage = owned.get();
-    storage->text = R"({"ints": {"Coin": 900}})";
-    storage->readError = "permission denied";
+    storage->text = R"({"ints": {"Coin": 900})";
     storage->movable = false;
     Preferences::Open(std::move(owned));
     EXPECT_EQ(Errors("could not be moved aside"), 1);
@@ -365,8 +406,173 @@ TEST_F(PreferencesTest, AStoredTextThatCanBeNeitherReadNorMovedAsideIsNeverSaved
     EXPECT_FALSE(Preferences::Save());
     EXPECT_EQ(heard, 1) << "the player is told, as for any save that fails";
     EXPECT_EQ(storage->writes, 0);
-    EXPECT_EQ(storage->text, R"({"ints": {"Coin": 900}})")
+    EXPECT_EQ(storage->text, R"({"ints": {"Coin": 900})")
         << "the profile that could not be read is still there";
     ASSERT_TRUE(Preferences::lastSaveError());
     EXPECT_NE(Preferences::lastSaveError()->reason.find("nothing is saved over it"), std::string::npos);
+}
+
+TEST_F(PreferencesTest, AFileNestedTooDeepIsMovedAsideWithoutBeingParsed) {
+    for (const int depth : {65, 100000, 1000000}) {
+        SCOPED_TRACE(depth);
+        engine::ResetAll();
+        testing_support::TempDir folder;
+        const std::string text = R"({"cloud": )" + std::string(depth, '[') + std::string(depth, ']') +
+                                 R"(, "ints": {"Coin": 35}})";
+        folder.Write(Preferences::kFileName, text);
+        Preferences::Open(folder.path());
+        EXPECT_EQ(Errors("is unreadable (nests deeper than 64 levels)"), 1);
+        EXPECT_FALSE(Preferences::HasKey("Coin"));
+        const auto kept = FilesWith(folder.path(), ".corrupt-");
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(engine::ReadFileText(kept[0]).value_or("").size(), text.size());
+    }
+}
+
+TEST_F(PreferencesTest, SectionsTheGameDoesNotKnowAreSavedAsTheyWere) {
+    const std::string cloud = R"({"token":"abc","tries":[1,2.5,{"at":null}],"on":true})";
+    dir.Write(Preferences::kFileName,
+              R"({"cloud": )" + cloud + R"(, "strings": {"a": "x"}, "later": [], "ints": {"Coin": 1}})");
+    Preferences::Open(dir.path());
+    Preferences::SetInt("Coin", 2);
+    ASSERT_TRUE(Preferences::Save());
+
+    auto saved = nlohmann::ordered_json::parse(engine::ReadFileText(dir / Preferences::kFileName).value());
+    EXPECT_EQ(saved["cloud"].dump(), cloud);
+    EXPECT_EQ(saved["later"], nlohmann::ordered_json::array());
+    EXPECT_EQ(saved["ints"]["Coin"], 2);
+    engine::ResetAll();
+    Preferences::Open(dir.path());
+    EXPECT_EQ(Preferences::GetString("a"), "x");
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, ""), 0);
+}
+
+TEST_F(PreferencesTest, AStoreThatIsASymbolicLinkIsWrittenThroughToItsTarget) {
+    testing_support::TempDir elsewhere;
+    elsewhere.Write("real.json", R"({"ints": {"Coin": 1}})");
+    fs::create_symlink(elsewhere / "real.json", dir / Preferences::kFileName);
+    Preferences::Open(dir.path());
+    EXPECT_EQ(Preferences::GetInt("Coin"), 1);
+    Preferences::SetInt("Coin", 2);
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_TRUE(fs::is_symlink(dir / Preferences::kFileName)) << "the link stays a link";
+    EXPECT_NE(engine::ReadFileText(elsewhere / "real.json").value_or("").find("\"Coin\": 2"),
+              std::string::npos);
+    EXPECT_TRUE(FilesWith(dir.path(), ".tmp-").empty());
+    EXPECT_TRUE(FilesWith(elsewhere.path(), ".tmp-").empty());
+
+    engine::ResetAll();
+    Preferences::Open(dir.path());
+    EXPECT_EQ(Preferences::GetInt("Coin"), 2);
+}
+
+TEST_F(PreferencesTest, AStoreThatExistsButCannotBeReadIsLeftAloneAndNeverSavedOver) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& f) { fs::create_directory(f); }, "is not a regular file"},
+        {"a named pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+         "is not a regular file"},
+        {"a file far larger than any profile",
+         [](const fs::path& f) { std::ofstream(f) << std::string(engine::kMaxFileBytes + 1, ' '); },
+         "is larger than 16 MB"},
+        {"a file without permission to read",
+         [](const fs::path& f) {
+             std::ofstream(f) << R"({"ints": {"Coin": 900}})";
+             fs::permissions(f, fs::perms::none);
+         },
+         "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (std::string(c.what).find("permission") != std::string::npos && ::geteuid() == 0) continue;
+        engine::ResetAll();
+        testing_support::TempDir folder;
+        const fs::path file = folder / Preferences::kFileName;
+        c.make(file);
+        const auto type = fs::symlink_status(file).type();
+        Preferences::Open(folder.path());  // returns: a pipe with no writer is not waited for
+        EXPECT_EQ(Errors(c.says), 1);
+        EXPECT_TRUE(FilesWith(folder.path(), ".corrupt-").empty()) << "nothing is moved";
+        Preferences::SetInt("Coin", 5);
+        EXPECT_FALSE(Preferences::Save());
+        ASSERT_TRUE(Preferences::lastSaveError());
+        EXPECT_NE(Preferences::lastSaveError()->reason.find("nothing is saved over it"), std::string::npos);
+        EXPECT_EQ(fs::symlink_status(file).type(), type) << "the file is as it was";
+        fs::permissions(file, fs::perms::owner_all);
+    }
+}
+
+TEST_F(PreferencesTest, ASaveBeyondTheFileSizeLimitFailsLikeAFullDisk) {
+    Preferences::Open(dir.path());
+    Preferences::SetInt("Coin", 35);
+    ASSERT_TRUE(Preferences::Save());
+    const std::string saved = engine::ReadFileText(dir / Preferences::kFileName).value_or("");
+
+    pid_t child = ::fork();
+    if (child == 0) {
+        // The limit a shell's "ulimit -f 4" sets: a write past it raises SIGXFSZ, which would end the game.
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        Preferences::SetString("PlayerData", std::string(20000, 'x'));
+        const bool ok = Preferences::Save();
+        const bool told = Preferences::lastSaveError().has_value();
+        ::_exit(!ok && told ? 3 : 4);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 3) << "the save failed and said so";
+    EXPECT_EQ(engine::ReadFileText(dir / Preferences::kFileName).value_or(""), saved);
+    EXPECT_TRUE(FilesWith(dir.path(), ".tmp-").empty());
+}
+
+TEST_F(PreferencesTest, AFolderInUseByAnotherGameIsNeitherReadNorSavedOver) {
+    dir.Write(Preferences::kFileName, R"({"ints": {"Coin": 35}})");
+    Preferences::Open(dir.path());
+    ASSERT_TRUE(Preferences::inUse().empty());
+
+    pid_t child = ::fork();
+    if (child == 0) {
+        // Another game on the same folder, while this one runs.
+        engine::ResetAll();
+        Preferences::Open(dir.path());
+        const bool refused = Preferences::inUse().find("in use by another game") != std::string::npos &&
+                             !Preferences::HasKey("Coin");
+        Preferences::SetInt("Coin", 1);
+        const bool notSaved = !Preferences::Save();
+        ::_exit(refused && notSaved ? 3 : 4);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    EXPECT_NE(engine::ReadFileText(dir / Preferences::kFileName).value_or("").find("35"), std::string::npos);
+
+    // Once this game lets the folder go, the next one opens it.
+    engine::ResetAll();
+    child = ::fork();
+    if (child == 0) {
+        Preferences::Open(dir.path());
+        ::_exit(Preferences::inUse().empty() && Preferences::GetInt("Coin") == 35 ? 3 : 4);
+    }
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);
+}
+
+TEST_F(PreferencesTest, AnErrorLineShowsALongValueOrKeyCutShort) {
+    const std::string longKey(100000, 'k');
+    dir.Write(Preferences::kFileName, R"({"ints": {"Note": ")" + std::string(100000, 'x') + R"("}, "x": {")" +
+                                          longKey + R"(": -1)" + std::string(100000, '9') + "}}");
+    Preferences::Open(dir.path());
+    ASSERT_EQ(Errors("Preferences"), 2);
+    for (const auto& line : engine::Log::Entries())
+        EXPECT_LT(line.message.size(), 400u) << line.message.substr(0, 200);
+    EXPECT_EQ(Errors("(\"xxxxxxxx"), 1);
+    EXPECT_EQ(Errors("the number -1999"), 1);
 }

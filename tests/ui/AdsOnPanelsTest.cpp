@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "ads/AdManager.h"
@@ -14,6 +15,7 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/PointerInput.h"
+#include "platform/Preferences.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "support/GameWorld.h"
@@ -111,6 +113,37 @@ TEST_F(AdsOnPanelsTest, TheDoubleButtonPlaysTheVideoWhichPaysTheLevelsCoinsOnceW
     Frames(Seconds(2));
     EXPECT_EQ(PlayerData::instance()->Coin(), balance + 7) << "once";
     EXPECT_EQ(Panel(), "SuccessPanel");
+}
+
+TEST_F(AdsOnPanelsTest, CoinsAreOnTheDiskTheMomentTheyArePaidWhateverComesAfter) {
+    engine::Preferences::Open(dir / "profile");
+    // What a kill at this moment would leave: the profile's coins as the disk holds them.
+    auto onDisk = [&] {
+        auto prefs =
+            nlohmann::json::parse(engine::ReadFileText(dir / "profile" / "prefs.json").value_or("{}"));
+        if (!prefs.contains("strings")) return std::string("none");
+        return nlohmann::json::parse(prefs["strings"]["PlayerData"].get<std::string>())["Coin"]
+            .get<std::string>();
+    };
+    // Coins of a level that is then lost, or left for the menu.
+    PlayLevel(LevelFromRows({"D..", "...", ".H."}, 0));
+    GamePlayManager::AddCoin(4);
+    EXPECT_EQ(onDisk(), "4");
+    Press('S');
+    RunUntil([&] { return State() == E_FlowState::Failed; }, 400);
+    PlayLevel(LevelFromRows({"D..", "...", ".H."}, 0));
+    GamePlayManager::AddCoin(3);
+    flow().BackToMenu();
+    EXPECT_EQ(onDisk(), "7");
+
+    // The video's reward.
+    Win();
+    GamePlayManager::AddCoin(5);
+    scene().Find("LevelCoins")->GetComponent<engine::Text>()->text("5");
+    Tap("BtnDouble");
+    Frames(Seconds(3.0f) + 2);
+    ASSERT_EQ(PlayerData::instance()->Coin(), 17);
+    EXPECT_EQ(onDisk(), "17") << "paid, and written before the video closes";
 }
 
 TEST_F(AdsOnPanelsTest, SkippingTheVideoPaysNothingAndTheOfferStays) {

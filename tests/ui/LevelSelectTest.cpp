@@ -102,8 +102,8 @@ TEST_F(LevelSelectTest, APartOpensWithItsPreviousTenthLevelWonAndEnoughStarsInAl
     // Part 2 needs 18 stars in all (the level group table).
     const Case cases[] = {{17, true, "L"}, {18, true, "-"}, {18, false, "L"}, {27, false, "L"}};
     for (const Case& c : cases) {
-        Profile().CreateDefaultData();
-        Profile().LoadData();
+        // A fresh profile, saved: what the last case won was saved the moment it was won.
+        Profile().ClearData();
         int left = c.starsBeforeTen;
         for (int id = 1; id <= 9; ++id) {
             const int stars = left >= 3 ? 3 : left;

@@ -281,24 +281,31 @@ describe('the game in a phone browser', () => {
   });
 
   test('a broken profile in the browser\'s storage is kept aside and the game starts afresh', async () => {
-    // Stored before the page's own script runs, in a page of its own: no game runs yet that could save over it.
-    const page = await browser.context.newPage();
-    const broken = '{"strings": {"PlayerData": "{\\"coin\\": 12';  // a save cut short
-    await page.addInitScript(([key, text]) => window.localStorage.setItem(key, text), [kStoreKey, broken]);
-    const warnings = [];
-    page.on('console', (m) => warnings.push(m.text()));
-    const problems = [];
-    await openGame(browser.context, server.url, problems, page);
-    await waitForFrame(page, 10);
-    assert.equal((await status(page)).state, 'Menu');
-    assert.deepEqual((await status(page)).tiles.slice(0, 2), ['-', 'L'], 'a new profile');
-    const kept = await page.evaluate((key) => Object.keys(window.localStorage)
-      .filter((k) => k.startsWith(key + '.corrupt-')).map((k) => window.localStorage.getItem(k)), kStoreKey);
-    assert.deepEqual(kept, [broken], 'the broken text is moved aside, not lost');
-    assert.ok(warnings.some((w) => /unreadable \(not JSON\); moved aside/.test(w)), warnings.join('\n'));
-    assert.deepEqual(problems, []);
-    await page.evaluate(() => window.localStorage.clear());
-    await page.close();
+    const cases = [
+      { broken: '{"strings": {"PlayerData": "{\\"coin\\": 12', says: /unreadable \(not JSON\); moved aside/ },  // a save cut short
+      { broken: '{"cloud": ' + '['.repeat(40000) + ']'.repeat(40000) + '}', says: /unreadable \(nests deeper than 64 levels\); moved aside/ },
+    ];
+    for (const { broken, says } of cases) {
+      // Stored before the page's own script runs, in a page of its own: no game runs yet that could save over
+      // it (nor one in another page, which would hold the profile).
+      await browser.context.pages()[0].goto('about:blank');
+      const page = await browser.context.newPage();
+      await page.addInitScript(([key, text]) => window.localStorage.setItem(key, text), [kStoreKey, broken]);
+      const warnings = [];
+      page.on('console', (m) => warnings.push(m.text()));
+      const problems = [];
+      await openGame(browser.context, server.url, problems, page);
+      await waitForFrame(page, 10);
+      assert.equal((await status(page)).state, 'Menu');
+      assert.deepEqual((await status(page)).tiles.slice(0, 2), ['-', 'L'], 'a new profile');
+      const kept = await page.evaluate((key) => Object.keys(window.localStorage)
+        .filter((k) => k.startsWith(key + '.corrupt-')).map((k) => window.localStorage.getItem(k)), kStoreKey);
+      assert.deepEqual(kept, [broken], 'the broken text is moved aside, not lost');
+      assert.ok(warnings.some((w) => says.test(w)), warnings.join('\n'));
+      assert.deepEqual(problems, []);
+      await page.evaluate(() => window.localStorage.clear());
+      await page.close();
+    }
   });
 
   test('a swipe on the touch screen steers the snake', async () => {
@@ -379,6 +386,39 @@ describe('the game in a phone browser', () => {
     await page.waitForFunction(() => window.snakeGame.status().state === 'Play', null, { timeout: 5000 });
     assert.equal((await status(page)).level, '1');
     await page.close();
+  });
+
+  test('a second tab on the profile says the game is open in another and starts once that one is closed', async () => {
+    // With the browser's Web Locks, and with the messages between tabs that stand in where a page has none.
+    for (const locks of [true, false]) {
+      const first = await browser.context.newPage();
+      const second = await browser.context.newPage();
+      if (!locks) {
+        for (const page of [first, second])
+          await page.addInitScript(() => Object.defineProperty(navigator, 'locks', { value: undefined }));
+      }
+      await browser.context.pages()[0].goto('about:blank');
+      const problems = [];
+      await openGame(browser.context, server.url, problems, first);
+      await startLevel(first, 1);
+      const stored = await storedProfile(first);
+
+      second.on('pageerror', (e) => problems.push(String(e)));
+      await second.goto(server.url + '?lang=en');
+      await second.waitForSelector('#busy', { timeout: 10000 });
+      assert.match(await second.textContent('#busy'), /already open in another tab/);
+      await shot(second, locks ? 'second-tab' : 'second-tab-no-locks');
+      await second.waitForTimeout(500);
+      assert.equal(await second.evaluate(() => window.snakeGame.ready), false, 'the second game does not start');
+      assert.deepEqual(await storedProfile(second), stored, 'nothing is saved over the first game\'s profile');
+
+      await first.close();
+      await playing(second);
+      assert.equal(await second.$('#busy'), null);
+      assert.equal((await status(second)).state, 'Menu');
+      assert.deepEqual(problems, [], locks ? 'with locks' : 'without');
+      await second.close();
+    }
   });
 
   test('quitting from the start screen ends the game; the page says so and a tap starts it again', async () => {

@@ -163,20 +163,43 @@ std::optional<GlobalParms::Range> GlobalParms::FloatRange(const std::string& nam
     return Find(kFloatLimits, name);
 }
 
+std::optional<std::string> GlobalParms::FirstMissing() const {
+    for (const Limit& limit : kIntLimits)
+        if (!intParms.count(limit.name)) return limit.name;
+    for (const Limit& limit : kFloatLimits)
+        if (!floatParms.count(limit.name)) return limit.name;
+    return std::nullopt;
+}
+
 bool GlobalParms::Load(std::string& error) {
     Registry& s = State();
     s.tried = true;
     s.parms = LoadAsset(error);
     if (!s.parms) return false;
     s.parms->Init();
+    // A parameter left out would be read as -1 in the middle of play: the game does not start without it.
+    if (auto missing = s.parms->FirstMissing()) {
+        auto file = engine::Assets::Resolve(PATH);
+        error = "parameters " + (file ? file->string() : std::string(PATH)) + ": the parameter \"" +
+                *missing + "\" is missing (the game reads every parameter of its tables)";
+        s.parms.reset();
+        return false;
+    }
     return true;
 }
 
 GlobalParms* GlobalParms::instance() {
     Registry& s = State();
     if (!s.tried) {
+        // Read on first use (tests, tools): a file that gives only some parameters serves those; a miss is
+        // logged where a value is looked up.
+        s.tried = true;
         std::string error;
-        if (!Load(error)) engine::Log::Error(error);
+        s.parms = LoadAsset(error);
+        if (s.parms)
+            s.parms->Init();
+        else
+            engine::Log::Error(error);
     }
     return s.parms.get();
 }

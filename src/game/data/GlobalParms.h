@@ -22,12 +22,16 @@ class GlobalParms {
     std::unordered_map<std::string, int> intParms;
     std::unordered_map<std::string, std::string> stringParms;
 
-    // The registry, loaded and initialised on first use; null when the asset cannot be loaded. The asset is
-    // read once: a failed load is reported once and not tried again, so lookups never touch the disk.
+    // The registry, loaded and initialised on first use (unless Load came first); null when the asset cannot
+    // be loaded. The asset is read once: a failed load is reported once and not tried again, so lookups never
+    // touch the disk.
     static GlobalParms* instance();
     // Reads the asset now (the game does so at start) and keeps it as the registry; false with `error`
-    // naming the file and the field when it is missing or broken, and then there is no registry.
+    // naming the file and the field when it is missing, broken or lacks a parameter the game reads (the first
+    // in the order of IntRange, then FloatRange), and then there is no registry.
     static bool Load(std::string& error);
+    // The first parameter the game reads that the merged tables lack (after Init), or nothing.
+    std::optional<std::string> FirstMissing() const;
     // The range each parameter the game reads must lie in (a file beyond it is refused): counts that size a
     // pool or a loop, frame counts and times. Nothing for a name the game does not read.
     struct Range {

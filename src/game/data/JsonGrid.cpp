@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonText.h"
+
 namespace {
 using nlohmann::ordered_json;
 
@@ -14,9 +16,11 @@ std::string CellText(const ordered_json& v) {
 }  // namespace
 
 std::optional<JsonGrid> ReadJsonGrid(const std::string& text) {
-    ordered_json root = ordered_json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object() || root.empty() || !root.begin()->is_object())
-        return std::nullopt;
+    std::string why;
+    std::optional<ordered_json> parsed = engine::ParseJson(text, why);
+    if (!parsed) return std::nullopt;
+    const ordered_json& root = *parsed;
+    if (!root.is_object() || root.empty() || !root.begin()->is_object()) return std::nullopt;
 
     JsonGrid grid;
     grid.keys.push_back("templateID");

@@ -13,5 +13,5 @@ struct JsonGrid {
     std::vector<std::string> warnings;            // records that did not fit the first record's layout
 };
 
-// Nothing when the text is no JSON object or its first member is no object.
+// Nothing when the text is no JSON object (or nests too deep to be read) or its first member is no object.
 std::optional<JsonGrid> ReadJsonGrid(const std::string& text);

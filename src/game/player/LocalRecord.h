@@ -81,17 +81,27 @@ class LocalRecord {
             CreateDefaultData();
     }
     // Loads a record text. Members missing from the text get their defaults; unknown members are ignored. A
-    // text that is no JSON object is kept aside (LocalTools::KeepDamaged) and the record starts from its
-    // defaults.
+    // text that is no JSON object (or nests too deep) is kept aside (LocalTools::KeepDamaged) and the record
+    // starts from its defaults; a member that cannot be read alone takes its default, and the text as it was
+    // is kept aside too.
     void LoadData(const std::string& jsonText) {
-        auto members = ReadRecordText(jsonText);
+        std::string why;
+        std::vector<std::string> mended;
+        auto members = ReadRecordText(jsonText, why, mended);
         if (!members) {
             std::string kept = jsonText.empty() ? std::string() : LocalTools::KeepDamaged(key(), jsonText);
-            engine::Log::Error(key() + ": the stored record is not a JSON object" +
+            engine::Log::Error(key() + ": the stored record " +
+                               (why.rfind("nests", 0) == 0 ? why : std::string("is not a JSON object")) +
                                (kept.empty() ? std::string() : "; it is kept under \"" + kept + "\"") +
                                " and the defaults are used");
             CreateDefaultData();
             return;
+        }
+        if (!mended.empty()) {
+            const std::string kept = LocalTools::KeepDamaged(key(), jsonText);
+            for (const auto& line : mended)
+                engine::Log::Error(key() + ": the stored record: " + line +
+                                   " (the record as it was is kept under \"" + kept + "\")");
         }
         for (E e : EnumInfo<E>::values) {
             auto it = members->find(EnumInfo<E>::Name(e));

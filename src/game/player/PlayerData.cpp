@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <unordered_map>
 
 #include "game/data/StaticResScene.h"
 #include "game/data/TextNumber.h"
 #include "platform/Log.h"
+#include "platform/Preferences.h"
 
 const char* QxTool::EnumInfo<ED_Player>::Name(ED_Player e) {
     switch (e) {
@@ -36,6 +38,9 @@ const char* QxTool::EnumInfo<ED_Player>::Name(ED_Player e) {
 
 namespace {
 constexpr const char* kFirstChar = "snake";
+// An item's levels: 1 until first upgraded, 5 at the top (the item tables give values for these five).
+constexpr int kFirstItemLevel = 1;
+constexpr int kTopItemLevel = 5;
 
 std::vector<std::string> Split(const std::string& text, char sep) {
     std::vector<std::string> parts;
@@ -49,11 +54,13 @@ std::vector<std::string> Split(const std::string& text, char sep) {
     return parts;
 }
 
-// The entries "key:value" of a list member; a broken entry is logged and left out.
+// The entries "key:value" of a list member; a broken entry is logged and left out. A key listed again keeps
+// its first place and its last value. Linear in the length of the list, however long a damaged one is.
 template <class V, class Read>
 std::vector<std::pair<std::string, V>> ReadEntries(const std::string& member, Read read) {
     std::vector<std::pair<std::string, V>> entries;
     if (member.empty()) return entries;
+    std::unordered_map<std::string, size_t> at;
     for (const auto& entry : Split(member, ',')) {
         if (entry.empty()) continue;
         size_t colon = entry.find(':');
@@ -63,11 +70,11 @@ std::vector<std::pair<std::string, V>> ReadEntries(const std::string& member, Re
         }
         std::string key = entry.substr(0, colon);
         V value = read(entry.substr(colon + 1));
-        auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == key; });
-        if (it == entries.end())
+        auto [it, added] = at.try_emplace(key, entries.size());
+        if (added)
             entries.emplace_back(std::move(key), value);
         else
-            it->second = value;
+            entries[it->second].second = value;
     }
     return entries;
 }
@@ -154,6 +161,16 @@ void PlayerData::CreateDefaultData() {
 void PlayerData::ReadStructures() {
     dictLevelStar = ReadEntries<int>(GetData(ED_Player::LevelStars), ReadInt);
     dictItemLevel = ReadEntries<int>(GetData(ED_Player::ItemLevels), ReadInt);
+    // A level outside the item's levels would price an upgrade from a row that is not there (one below the
+    // first even paid the player): it is mended to the nearest level there is.
+    for (auto& [id, level] : dictItemLevel) {
+        const int mended = std::clamp(level, kFirstItemLevel, kTopItemLevel);
+        if (mended == level) continue;
+        engine::Log::Error("PlayerData: the item " + id + " stands at level " + std::to_string(level) +
+                           ", outside " + std::to_string(kFirstItemLevel) + " to " +
+                           std::to_string(kTopItemLevel) + "; it is mended to " + std::to_string(mended));
+        level = mended;
+    }
     dictFeverInfo = ReadEntries<bool>(GetData(ED_Player::FeverInfo), ReadFlag);
     unlockChars.clear();
     const std::string& chars = GetData(ED_Player::UnlockChar);
@@ -177,11 +194,14 @@ std::string PlayerData::SaveData() {
 
 void PlayerData::AddCoin(int i) {
     AddInt(ED_Player::Coin, i);
+    SaveData();
     eventOnCoin.Raise(Coin());
 }
 
 E_BuyResult PlayerData::Buy(int price, const std::function<void()>& grant) {
     if (!HasCoin(price)) return E_BuyResult::NoCoin;
+    // The price paid and what it bought reach the disk together, in one write.
+    engine::Preferences::Hold hold;
     AddCoin(-price);
     grant();
     SaveData();
@@ -210,6 +230,9 @@ void PlayerData::SetLevelStar(const std::string& levelName, int star) {
         dictLevelStar.emplace_back(levelName, star);
     else if (star > it->second)
         it->second = star;
+    else
+        return;
+    SaveData();
 }
 
 std::optional<std::string> PlayerData::CurLevelId() const {
@@ -261,6 +284,7 @@ void PlayerData::SetFeverForCurLevel() {
         dictFeverInfo.emplace_back(*id, true);
     else
         it->second = true;
+    SaveData();
 }
 
 bool PlayerData::HasFeverByCurLevel() const {
@@ -277,12 +301,14 @@ bool PlayerData::IsClearLevel(int big, int small) const {
 }
 
 void PlayerData::GMUnlockAllLevels() {
+    engine::Preferences::Hold once;
     for (int id = 1; id <= 50; ++id)
         SetLevelStar(std::to_string(id), 2);
 }
 
 void PlayerData::UnlockChar(const std::string& name) {
     unlockChars.push_back(name);
+    SaveData();
 }
 
 bool PlayerData::IsUnlockChar(const std::string& name) const {
@@ -298,9 +324,10 @@ void PlayerData::ResetChar() {
 void PlayerData::AddItemLevel(const std::string& id) {
     auto it = FindEntry(dictItemLevel, id);
     if (it == dictItemLevel.end())
-        dictItemLevel.emplace_back(id, 2);
+        dictItemLevel.emplace_back(id, kFirstItemLevel + 1);
     else
-        it->second = SaturatedInt(static_cast<int64_t>(it->second) + 1);
+        it->second = std::min(it->second + 1, kTopItemLevel);
+    SaveData();
 }
 
 int PlayerData::GetItemLevel(const std::string& id) const {

@@ -42,8 +42,10 @@ enum class E_BuyResult { Bought, NoCoin };
 // The player's profile: coins, best stars per level, fever marks, the level being played, the last big level
 // viewed, bought characters and the selected one, item upgrade levels, the on-screen control switch and how
 // often the first level was started (its steering hint shows on the first few starts).
-// Changes stay in memory until SaveData(), which stores the profile under "PlayerData" and writes the store
-// to disk.
+// SaveData() stores the profile under "PlayerData" and writes the store to disk; the operations that change
+// the player's progress (coins, stars, fever marks, characters, item levels) call it themselves, at the
+// moment of the change, so that a sudden end of the game loses none of it. The plain setters (Coin(int),
+// CurLevelName, CurCharName ...) only change memory.
 class PlayerData : public QxTool::LocalString<PlayerData, ED_Player> {
   public:
     // Called after every AddCoin with the new balance.
@@ -58,10 +60,10 @@ class PlayerData : public QxTool::LocalString<PlayerData, ED_Player> {
     void CurLevelName(std::string name) { SetData(ED_Player::CurLevelName, std::move(name)); }
 
     int Coin() const { return GetInt(ED_Player::Coin); }
-    // Sets the balance without an event.
+    // Sets the balance without an event or a save.
     void Coin(int value) { SetData(ED_Player::Coin, std::to_string(value)); }
     bool HasCoin(int i) const { return Coin() >= i; }
-    // Adds `i` (a negative `i` spends), then raises eventOnCoin with the new balance.
+    // Adds `i` (a negative `i` spends) and saves, then raises eventOnCoin with the new balance.
     void AddCoin(int i);
     // The one way to buy with coins, for every shop of the game: when the balance covers `price`, the price
     // is spent (eventOnCoin), the purchase granted and the profile saved, in that order; with too few coins
@@ -114,7 +116,7 @@ class PlayerData : public QxTool::LocalString<PlayerData, ED_Player> {
     // Only "snake" bought and selected; saved.
     void ResetChar();
 
-    // A new item goes to level 2, then up by one per call.
+    // A new item goes to level 2, then up by one per call to the top level, 5.
     void AddItemLevel(const std::string& id);
     // The item's level, 1 until first upgraded.
     int GetItemLevel(const std::string& id) const;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonText.h"
+
 namespace QxTool {
 
 namespace {
@@ -99,11 +101,16 @@ std::string WriteRecordText(const std::vector<std::pair<std::string, std::string
     return out;
 }
 
-std::optional<std::map<std::string, std::string>> ReadRecordText(const std::string& text) {
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) return std::nullopt;
+std::optional<std::map<std::string, std::string>> ReadRecordText(const std::string& text, std::string& why,
+                                                                 std::vector<std::string>& mended) {
+    std::optional<nlohmann::ordered_json> root = engine::ParseJsonMending(text, why, mended);
+    if (!root) return std::nullopt;
+    if (!root->is_object()) {
+        why = "is not a JSON object";
+        return std::nullopt;
+    }
     std::map<std::string, std::string> members;
-    for (const auto& [name, value] : root.items()) {
+    for (const auto& [name, value] : root->items()) {
         if (value.is_string())
             members[name] = value.get<std::string>();
         else if (!value.is_null())

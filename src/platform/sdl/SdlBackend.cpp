@@ -303,6 +303,13 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlConfig& config, std::string& 
     return backend;
 }
 
+bool ShowMessageWindow(const std::string& title, const std::string& text) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr) == 0)
+        return true;
+    Log::Warning(std::string("cannot show a message window: ") + SDL_GetError());
+    return false;
+}
+
 bool LoadPng(const std::string& path, PixelCanvas& out, std::string& error) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {

@@ -89,6 +89,10 @@ class SdlBackend : public Backend {
 // window backend is running.
 std::unique_ptr<Backend> CreateSdlBackend(const SdlConfig& config, std::string& error);
 
+// Tells the player `text` in a small window of the system's own, and waits for it to be closed; false when
+// there is no display to show it on.
+bool ShowMessageWindow(const std::string& title, const std::string& text);
+
 // Reads a PNG file into a canvas (row 0 at the top); false with `error` set when it cannot.
 bool LoadPng(const std::string& path, PixelCanvas& out, std::string& error);
 

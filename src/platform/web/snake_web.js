@@ -70,7 +70,88 @@ mergeInto(LibraryManager.library, {
           over: false,
           firstFrameAt: 0,  // performance.now() when the first frame was drawn
         };
+        SnakeWeb.holdProfile();
       }
+    },
+    // Two tabs on one profile would each save over the other's progress: the game starts only in the tab that
+    // holds the profile, a Web Lock named after its storage key and held as long as the page lives. Another
+    // tab says that the game is open elsewhere and starts as soon as that one is closed. A page that is no
+    // secure context (a phone on the local network, over http) has no Web Locks: the tabs then ask each other
+    // over a BroadcastChannel.
+    holdProfile: function() {
+      var name = 'snakegame.prefs';
+      addRunDependency('snake-profile');
+      var started = false;
+      var start = function() {
+        if (started) return;
+        started = true;
+        var busy = document.getElementById('busy');
+        if (busy) busy.remove();
+        removeRunDependency('snake-profile');
+      };
+      var forever = function() { return new Promise(function() {}); };
+      if (navigator.locks && navigator.locks.request) {
+        navigator.locks.request(name, {ifAvailable: true}, function(lock) {
+          if (lock) {
+            start();
+            return forever();
+          }
+          SnakeWeb.showBusy();
+          navigator.locks.request(name, function() {
+            start();
+            return forever();
+          });
+          return null;
+        });
+        return;
+      }
+      if (typeof BroadcastChannel === 'undefined') {
+        start();
+        return;
+      }
+      var channel = new BroadcastChannel(name);
+      var holding = false, heard = false;
+      var ask = function() {
+        heard = false;
+        channel.postMessage('who');
+        setTimeout(function() {
+          if (heard) {
+            SnakeWeb.showBusy();
+            return;
+          }
+          holding = true;
+          start();
+        }, 250);
+      };
+      channel.onmessage = function(e) {
+        if (e.data === 'who' && holding) channel.postMessage('here');
+        else if (e.data === 'here' && !holding) heard = true;
+        else if (e.data === 'gone' && !holding && !started) setTimeout(ask, Math.random() * 200);
+      };
+      window.addEventListener('pagehide', function() {
+        if (!holding) return;
+        holding = false;
+        channel.postMessage('gone');
+      });
+      // A page the browser kept and shows again no longer holds the profile: it starts over and asks again.
+      window.addEventListener('pageshow', function(e) { if (e.persisted && started) window.location.reload(); });
+      ask();
+    },
+    showBusy: function() {
+      if (document.getElementById('busy')) return;
+      var asked = /[?&]lang=(cn|en)(&|$)/.exec(window.location.search);
+      var cn = asked ? asked[1] === 'cn' : /^zh/i.test(navigator.language || '');
+      var card = document.createElement('div');
+      card.id = 'busy';
+      card.style.cssText = 'position:fixed;inset:0;display:flex;align-items:center;justify-content:center;' +
+          'padding:32px;text-align:center;color:#fff;font:600 22px/1.5 "Noto Sans CJK SC","Noto Sans SC",' +
+          'sans-serif;background:#141a2e;z-index:2';
+      card.textContent = cn ? '\u6e38\u620f\u5df2\u5728\u6b64\u6d4f\u89c8\u5668\u7684\u53e6\u4e00\u4e2a\u6807\u7b7e\u9875' +
+                              '\u4e2d\u6253\u5f00\u3002\u5173\u95ed\u90a3\u4e2a\u6807\u7b7e\u9875\u540e\uff0c\u6e38\u620f' +
+                              '\u4f1a\u5728\u8fd9\u91cc\u5f00\u59cb\uff0c\u4f60\u7684\u8fdb\u5ea6\u4e0d\u4f1a\u4e22\u5931\u3002'
+                           : 'The game is already open in another tab of this browser. It starts here as soon as ' +
+                             'that tab is closed; none of your progress is lost.';
+      document.body.appendChild(card);
     },
     newId: function(image) {
       var id = SnakeWeb.freeIds.length ? SnakeWeb.freeIds.pop() : SnakeWeb.images.length;

@@ -118,12 +118,12 @@ TEST_F(GameTablesTest, TextsFillInTheCurrentStrength) {
     EXPECT_EQ(wealth->Name(), "金块");
 }
 
-TEST_F(GameTablesTest, ALevelBeyondTheLastReadsAKeyTheTableLacks) {
+TEST_F(GameTablesTest, UpgradesStopAtTheLastLevelTheTableGivesValuesFor) {
     Upgrade("100002", 5);
     ModelResItem* hammer = StaticResItem::GetModel("100002");
-    EXPECT_EQ(hammer->Level(), 6);
-    EXPECT_EQ(hammer->Value(), -1);
-    EXPECT_EQ(Warnings("StaticResItem-------get error,has't key: value6"), 1);
+    EXPECT_EQ(hammer->Level(), 5);
+    EXPECT_EQ(hammer->Value(), hammer->GetInt("value5"));
+    EXPECT_EQ(Warnings("has't key"), 0) << "no level beyond the table's columns";
     EXPECT_EQ(hammer->UpgradeCoin(), 0);
 }
 

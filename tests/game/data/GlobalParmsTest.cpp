@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "game/data/GlobalParms.h"
@@ -14,6 +17,23 @@ class GlobalParmsTest : public testing_support::TestWorld {
     }
     testing_support::TempDir dir;
 };
+
+namespace {
+// The game's own parameter file without the row named `name` (in whichever table holds it).
+std::string GameFileWithout(const std::string& name) {
+    std::ifstream in(std::string(SNAKE_SOURCE_ASSETS_DIR) + "/GlobalParms/GlobalParms.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::ordered_json root = nlohmann::ordered_json::parse(text.str());
+    for (auto& [table, assets] : root.items())
+        for (auto& asset : assets) {
+            auto& rows = asset["listParms"];
+            for (size_t i = rows.size(); i-- > 0;)
+                if (rows[i]["name"] == name) rows.erase(i);
+        }
+    return root.dump();
+}
+}  // namespace
 
 TEST_F(GlobalParmsTest, TheFirstTableAndTheFirstRowWin) {
     Use(R"({"intParmAssets":[
@@ -54,7 +74,7 @@ TEST_F(GlobalParmsTest, WithoutARegistryEveryLookupSaysSoAndTheDiskIsReadOnce) {
 }
 
 TEST_F(GlobalParmsTest, ALoadedRegistryAnswersFromMemory) {
-    Use(R"({"intParmAssets":[{"name":"a","listParms":[{"name":"framePerSecond","value":60}]}]})");
+    Use(GameFileWithout(""));
     std::string error;
     ASSERT_TRUE(GlobalParms::Load(error)) << error;
     Use("broken now");
@@ -159,4 +179,29 @@ TEST_F(GlobalParmsTest, TheShippedRegistryHoldsEveryParameterTheGameReads) {
     EXPECT_LE(GlobalParms::GetInt("charCheckFrame"), GlobalParms::GetInt("charMinFrame"));
     EXPECT_LE(GlobalParms::GetInt("charMinFrame"), GlobalParms::GetInt("charMaxFrame"));
     EXPECT_LT(GlobalParms::GetInt("minFeverSection"), GlobalParms::GetInt("maxFeverSection"));
+}
+
+TEST_F(GlobalParmsTest, TheGameStartsOnlyWithEveryParameterItReads) {
+    struct Case {
+        std::string text;
+        const char* missing;  // nothing when it loads
+    };
+    const Case cases[] = {
+        {GameFileWithout(""), nullptr},
+        {"{}", "framePerSecond"},
+        {R"({"intParmAssets":[], "floatParmAssets":[{"name":"f"}]})", "framePerSecond"},
+        {GameFileWithout("AddSaturation"), "AddSaturation"},
+        {GameFileWithout("fadeTime"), "fadeTime"},
+        {GameFileWithout("coinLifeMaxTime"), "coinLifeMaxTime"},
+    };
+    for (const Case& c : cases) {
+        engine::ResetAll();
+        Use(c.text);
+        std::string error;
+        EXPECT_EQ(GlobalParms::Load(error), c.missing == nullptr) << error;
+        if (!c.missing) continue;
+        EXPECT_EQ(error, "parameters " + (dir / "parms.json").string() + ": the parameter \"" + c.missing +
+                             "\" is missing (the game reads every parameter of its tables)");
+        EXPECT_EQ(GlobalParms::instance(), nullptr) << "no game of missing values";
+    }
 }

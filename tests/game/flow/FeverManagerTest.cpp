@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -52,6 +53,13 @@ class FeverManagerTest : public testing_support::ItemWorld {
         engine::Preferences::Open(dir.path());
         PlayerData::instance()->LoadData();
     }
+    // The game started again on a profile of its own: the fever mark of the last case was saved the moment it
+    // was reached.
+    void StartAfresh() {
+        engine::ResetAll();
+        std::filesystem::remove(dir / engine::Preferences::kFileName);
+        SetUp();
+    }
     // Plays the board with a brick of `life`, then breaks the brick. The fever's coins are
     // bricks / 10 + cells / 10 + life / 10.
     void ClearBoard(int width, int height, int life, int levelId = 1) {
@@ -92,8 +100,7 @@ TEST_F(FeverManagerTest, ClearingTheLastBrickShowersTheBoardWithThePiles) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << ", life " << c.life);
-        engine::ResetAll();
-        SetUp();
+        StartAfresh();
         SetInt("minFeverSection", c.sections);
         SetInt("maxFeverSection", c.sections);
         ClearBoard(c.width, c.height, c.life);
@@ -111,8 +118,7 @@ TEST_F(FeverManagerTest, ClearingTheLastBrickShowersTheBoardWithThePiles) {
 TEST_F(FeverManagerTest, ThePileCountIsDrawnBelowTheUpperBound) {
     std::set<int> seen;
     for (uint64_t seed = 1; seed <= 24; ++seed) {
-        engine::ResetAll();
-        SetUp();
+        StartAfresh();
         engine::Random::InitState(seed);
         SetInt("minFeverSection", 3);
         SetInt("maxFeverSection", 6);

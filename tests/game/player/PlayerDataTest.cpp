@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "game/data/StaticResChar.h"
@@ -372,8 +373,7 @@ TEST_F(PlayerDataTest, SumsOfADamagedProfileSaturateInsteadOfWrapping) {
         EXPECT_EQ(Profile().GetBigLevelStar(1), c.firstBigLevel);
         Profile().AddCoin(5);
         EXPECT_EQ(Profile().Coin(), INT32_MAX);
-        Profile().AddItemLevel("100005");
-        EXPECT_EQ(Profile().GetItemLevel("100005"), INT32_MAX);
+        EXPECT_EQ(Profile().GetItemLevel("100005"), 5) << "an item's level is mended to the top one";
     }
 }
 
@@ -382,4 +382,136 @@ TEST_F(PlayerDataTest, AFloatMemberSaturatesSoThatItReadsBack) {
     Profile().AddFloat(ED_Player::Coin, 3e38f);
     EXPECT_EQ(Profile().GetFloat(ED_Player::Coin), FLT_MAX);
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "Parse error"), 0);
+}
+
+TEST_F(PlayerDataTest, ARecordNestedTooDeepIsKeptAsideAndTheProfileStartsFresh) {
+    for (const int depth : {65, 100000}) {
+        SCOPED_TRACE(depth);
+        engine::ResetAll();
+        const std::string deep =
+            R"({"Coin":"9000", "Skin":)" + std::string(depth, '[') + std::string(depth, ']') + "}";
+        engine::Preferences::SetString("PlayerData", deep);
+        EXPECT_EQ(Profile().Coin(), 0);
+        EXPECT_EQ(Errors("PlayerData: the stored record nests deeper than 64 levels"), 1);
+        EXPECT_EQ(engine::Preferences::GetString("PlayerData.damaged"), deep);
+    }
+}
+
+TEST_F(PlayerDataTest, AMemberThatCannotBeReadIsDroppedAloneAndTheRecordKeptAside) {
+    struct Case {
+        const char* what;
+        std::string record;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a number beyond any range", R"({"Coin":1e400, "LevelStars":"1:3", "UnlockChar":"snake,fog"})",
+         "the number 1e400 under \"Coin\""},
+        {"a byte that is not UTF-8",
+         "{\"Coin\":\"0\", \"CurCharName\":\"f\xc3\", \"LevelStars\":\"1:3\", "
+         "\"UnlockChar\":\"snake,fog\"}",
+         "\"CurCharName\" holds bytes that are not UTF-8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::ResetAll();
+        engine::Preferences::SetString("PlayerData", c.record);
+        PlayerData& p = Profile();
+        EXPECT_EQ(Errors(c.says), 1);
+        EXPECT_EQ(p.Coin(), 0);
+        EXPECT_EQ(p.GetLevelStar("1"), 3) << "the rest of the record stays";
+        EXPECT_TRUE(p.IsUnlockChar("fog"));
+        EXPECT_EQ(engine::Preferences::GetString("PlayerData.damaged"), c.record);
+    }
+}
+
+TEST_F(PlayerDataTest, ItemLevelsOutsideOneToFiveAreMendedToTheNearestValidLevel) {
+    engine::Preferences::SetString(
+        "PlayerData", R"({"Coin":"100", "ItemLevels":"100001:-3,100002:0,100003:9,100004:5,100005:2"})");
+    PlayerData& p = Profile();
+    EXPECT_EQ(p.GetItemLevel("100001"), 1);
+    EXPECT_EQ(p.GetItemLevel("100002"), 1);
+    EXPECT_EQ(p.GetItemLevel("100003"), 5);
+    EXPECT_EQ(p.GetItemLevel("100004"), 5);
+    EXPECT_EQ(p.GetItemLevel("100005"), 2);
+    EXPECT_EQ(Errors("the item 100001 stands at level -3"), 1);
+    EXPECT_EQ(Errors("the item 100003 stands at level 9"), 1);
+    for (const auto& item : StaticResItem::instance()->dictModel)
+        EXPECT_GE(item.UpgradeCoin(), 0) << "no upgrade pays the player: " << item.templateID();
+    p.AddItemLevel("100004");
+    EXPECT_EQ(p.GetItemLevel("100004"), 5) << "the top level is the last";
+}
+
+TEST_F(PlayerDataTest, AHundredThousandStarEntriesLoadWithTheLastOfARepeatedLevelWinning) {
+    std::string stars;
+    for (int i = 1; i <= 100000; ++i)
+        stars += std::to_string(i) + ":" + std::to_string(i % 4) + ",";
+    stars += "7:0";
+    engine::Preferences::SetString("PlayerData", R"({"LevelStars":")" + stars + R"("})");
+    PlayerData& p = Profile();
+    EXPECT_EQ(p.GetLevelStar("6"), 2);
+    EXPECT_EQ(p.GetLevelStar("7"), 0) << "a level listed twice keeps its later entry";
+    EXPECT_EQ(p.GetLevelStar("100000"), 0);
+    EXPECT_EQ(p.GetLevelStar("100001"), -1);
+    EXPECT_EQ(p.sumStarCount(), 25000 * (0 + 1 + 2 + 3) - 3);
+    EXPECT_NE(p.SaveData().find(",6:2,7:0,8:0,"), std::string::npos) << "entries keep their first place";
+}
+
+TEST_F(PlayerDataTest, EveryChangeOfProgressIsOnTheDiskTheMomentItHappens) {
+    struct Case {
+        const char* what;
+        std::function<void(PlayerData&)> change;
+        std::function<bool(PlayerData&)> found;  // after a restart
+    };
+    const Case cases[] = {
+        {"coins won", [](PlayerData& p) { p.AddCoin(35); }, [](PlayerData& p) { return p.Coin() == 35; }},
+        {"a level's stars",
+         [](PlayerData& p) {
+             p.CurLevelName("4");
+             p.SetCurLevelStar(2);
+         },
+         [](PlayerData& p) { return p.GetLevelStar("4") == 2; }},
+        {"a fever reached",
+         [](PlayerData& p) {
+             p.CurLevelName("9");
+             p.SetFeverForCurLevel();
+         },
+         [](PlayerData& p) { return p.IsClearLevel(1, 9); }},
+        {"a character", [](PlayerData& p) { p.UnlockChar("fog"); },
+         [](PlayerData& p) { return p.IsUnlockChar("fog"); }},
+        {"an item's level", [](PlayerData& p) { p.AddItemLevel("100005"); },
+         [](PlayerData& p) { return p.GetItemLevel("100005") == 2; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        engine::Preferences::DeleteAll();
+        c.change(Profile());
+        // What a kill at this moment would leave: the disk as it is now, without any later save.
+        Restart();
+        EXPECT_TRUE(c.found(Profile()));
+    }
+}
+
+TEST_F(PlayerDataTest, ChangesMadeWhileTheStoreIsHeldAreWrittenOnceAtTheEnd) {
+    engine::Preferences::Open(dir.path());
+    PlayerData& p = Profile();
+    p.AddCoin(500);
+    const int writes = engine::Preferences::writes();
+    {
+        // What a tap on a button does: a purchase's spending and getting reach the disk together or not at
+        // all.
+        engine::Preferences::Hold hold;
+        p.AddCoin(-120);
+        p.UnlockChar("fog");
+        p.SetSelectChar("fog");
+        p.SaveData();
+        EXPECT_EQ(engine::Preferences::writes(), writes);
+    }
+    EXPECT_EQ(engine::Preferences::writes(), writes + 1);
+    p.SaveData();
+    EXPECT_EQ(engine::Preferences::writes(), writes + 1) << "nothing new, nothing written";
+    Restart();
+    EXPECT_EQ(Profile().Coin(), 380);
+    EXPECT_TRUE(Profile().IsUnlockChar("fog"));
+    EXPECT_EQ(Profile().CurCharName(), "fog");
 }
