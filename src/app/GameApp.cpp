@@ -165,7 +165,7 @@ int RunGame(const Options& options, const fs::path& executableDir, std::ostream&
         err << "snakegame: " << message << "\n";
 #ifdef SNAKE_HAVE_SDL
         if (!options.headless)
-            engine::ShowMessageWindow("Snake Bricks", "The game is already open. " + message);
+            ShowWindowMessage("Snake Bricks", "The game is already open. " + message, executableDir);
 #endif
         return 1;
     }

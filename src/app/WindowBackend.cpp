@@ -7,12 +7,11 @@
 namespace {
 constexpr const char* kModule = "snakegame-window.so";
 using OpenWindow = engine::Backend* (*)(const engine::SdlConfig*, std::string*);
-}  // namespace
+using ShowMessage = bool (*)(const std::string*, const std::string*);
 
-std::unique_ptr<engine::Backend> OpenWindowBackend(const engine::SdlConfig& config,
-                                                   const std::filesystem::path& executableDir,
-                                                   std::string& error) {
-    // Loaded once and kept to the end of the process: the backend's code lives in it.
+// The entry `name` of the module beside the executable, loaded once and kept to the end of the process (the
+// backend's code lives in it); null with `error` set when it cannot be had.
+void* Entry(const std::filesystem::path& executableDir, const char* name, std::string& error) {
     static void* module = nullptr;
     if (!module) {
         const std::string path = (executableDir / kModule).string();
@@ -23,12 +22,24 @@ std::unique_ptr<engine::Backend> OpenWindowBackend(const engine::SdlConfig& conf
             return nullptr;
         }
     }
-    auto open = reinterpret_cast<OpenWindow>(dlsym(module, "snake_open_window"));
-    if (!open) {
-        error = std::string("the window backend ") + kModule + " has no entry snake_open_window";
-        return nullptr;
-    }
-    return std::unique_ptr<engine::Backend>(open(&config, &error));
+    void* entry = dlsym(module, name);
+    if (!entry) error = std::string("the window backend ") + kModule + " has no entry " + name;
+    return entry;
+}
+}  // namespace
+
+std::unique_ptr<engine::Backend> OpenWindowBackend(const engine::SdlConfig& config,
+                                                   const std::filesystem::path& executableDir,
+                                                   std::string& error) {
+    auto open = reinterpret_cast<OpenWindow>(Entry(executableDir, "snake_open_window", error));
+    return open ? std::unique_ptr<engine::Backend>(open(&config, &error)) : nullptr;
+}
+
+bool ShowWindowMessage(const std::string& title, const std::string& text,
+                       const std::filesystem::path& executableDir) {
+    std::string error;
+    auto show = reinterpret_cast<ShowMessage>(Entry(executableDir, "snake_show_message", error));
+    return show && show(&title, &text);
 }
 
 #endif

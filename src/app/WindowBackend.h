@@ -13,3 +13,7 @@
 std::unique_ptr<engine::Backend> OpenWindowBackend(const engine::SdlConfig& config,
                                                    const std::filesystem::path& executableDir,
                                                    std::string& error);
+// A message in a window of its own, through the same module (engine::ShowMessageWindow); false when it could
+// not be shown.
+bool ShowWindowMessage(const std::string& title, const std::string& text,
+                       const std::filesystem::path& executableDir);

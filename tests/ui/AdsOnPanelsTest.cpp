@@ -136,10 +136,9 @@ TEST_F(AdsOnPanelsTest, CoinsAreOnTheDiskTheMomentTheyArePaidWhateverComesAfter)
     flow().BackToMenu();
     EXPECT_EQ(onDisk(), "7");
 
-    // The video's reward.
-    Win();
-    GamePlayManager::AddCoin(5);
-    scene().Find("LevelCoins")->GetComponent<engine::Text>()->text("5");
+    // The video's reward: 5 coins won, paid once more.
+    Win(1, 5);
+    EXPECT_EQ(onDisk(), "12");
     Tap("BtnDouble");
     Frames(Seconds(3.0f) + 2);
     ASSERT_EQ(PlayerData::instance()->Coin(), 17);

@@ -339,3 +339,6 @@ bool LoadPng(const std::string& path, PixelCanvas& out, std::string& error) {
 extern "C" engine::Backend* snake_open_window(const engine::SdlConfig* config, std::string* error) {
     return engine::CreateSdlBackend(*config, *error).release();
 }
+extern "C" bool snake_show_message(const std::string* title, const std::string* text) {
+    return engine::ShowMessageWindow(*title, *text);
+}
