@@ -319,7 +319,9 @@ describe('the game in a phone browser', () => {
 
 
   test('a new player\'s first level shows the swipe, without keys on a phone, until the first swipe', async () => {
-    // A page of its own with nothing stored: the first start of the first level.
+    // A page of its own with nothing stored: the first start of the first level (the shared page lets the
+    // profile go first: one tab plays at a time).
+    await browser.context.pages()[0].goto('about:blank');
     const page = await browser.context.newPage();
     await page.addInitScript((key) => window.localStorage.removeItem(key), kStoreKey);
     await openGame(browser.context, server.url + '?level=1&lang=en', [], page);
@@ -357,7 +359,9 @@ describe('the game in a phone browser', () => {
   });
 
   test('on a computer the mouse wheel scrolls the upgrade list, and the arrow keys and Enter choose a level', async () => {
-    // A new player's profile, in a page of its own, whatever the tests before left stored.
+    // A new player's profile, in a page of its own, whatever the tests before left stored (the shared page lets
+    // the profile go first: one tab plays at a time).
+    await browser.context.pages()[0].goto('about:blank');
     const page = await browser.context.newPage();
     await page.addInitScript((key) => window.localStorage.removeItem(key), kStoreKey);
     await openGame(browser.context, server.url, [], page);
