@@ -302,13 +302,15 @@ describe('loading', () => {
       return p && p.share > 0.1 && p.share < 0.8 ? {
         label: document.getElementById('label').textContent,
         share: p.share,
-        fill: document.getElementById('bar-fill').getBoundingClientRect().width,
-        bar: document.getElementById('bar').getBoundingClientRect().width,
+        // The width the bar is set to (it glides there in a tenth of a second).
+        fill: parseFloat(document.getElementById('bar-fill').style.width) / 100,
+        shown: document.getElementById('share').textContent,
         backdrop: getComputedStyle(document.getElementById('loading')).backgroundImage,
       } : null;
     }, null, { timeout: 15000, polling: 50 })).jsonValue();
     assert.equal(seen.label, '正在加载…');
-    assert.ok(Math.abs(seen.fill / seen.bar - seen.share) < 0.1, `the bar shows the share: ${JSON.stringify(seen)}`);
+    assert.ok(Math.abs(seen.fill - seen.share) < 0.01, `the bar shows the share: ${JSON.stringify(seen)}`);
+    assert.equal(seen.shown, Math.floor(seen.share * 100) + '%');
     assert.match(seen.backdrop, /rgb\(210, 255, 209\).*rgb\(126, 225, 124\)/);
     await cdp.send('Network.emulateNetworkConditions',
       { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
