@@ -2,6 +2,7 @@
 
 #include "ads/AdManager.h"
 #include "game/flow/FlowManager.h"
+#include "game/flow/HintRoute.h"
 
 void AdListener::Start() {
     FlowManager::Subscribe(&FlowManager::eventOnState, this, &AdListener::OnState);
@@ -20,7 +21,7 @@ void AdListener::OnState(E_FlowState e) {
             ads->ShowBanner();
             break;
         case E_FlowState::Failed:
-            CheckAd();
+            if (!HintRoute::running()) CheckAd();
             break;
         case E_FlowState::Success:
             break;

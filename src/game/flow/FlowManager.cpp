@@ -7,6 +7,7 @@
 #include "game/board/MapManager.h"
 #include "game/data/StaticResLevel.h"
 #include "game/flow/GamePlayManager.h"
+#include "game/flow/HintRoute.h"
 #include "game/player/PlayerData.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
@@ -148,6 +149,7 @@ void FlowManager::AddStar() {
 
 void FlowManager::Failed(E_FailReason reason) {
     mFailReason = reason;
+    NoteResult(false);
     SetState(E_FlowState::Failed);
     eventOnFailed.Raise(reason);
 }
@@ -156,8 +158,17 @@ void FlowManager::Success() {
     PlayerData* profile = PlayerData::instance();
     profile->SetCurLevelStar(mStarCount);
     profile->SaveData();
+    NoteResult(true);
     SetState(E_FlowState::Success);
     eventOnSuccess.Raise(LevelResult{mStarCount, GamePlayManager::TryCurCoin(), GamePlayManager::enterFever});
+}
+
+void FlowManager::NoteResult(bool won) {
+    // A demonstration's end is its own; the player's results count towards a free hint.
+    if (HintRoute::running())
+        HintRoute::Arrived(mStarCount);
+    else
+        HintRoute::CountResult(LevelId(CurBigNum, CurSmallNum), won);
 }
 
 void FlowManager::BackToMenu() {
