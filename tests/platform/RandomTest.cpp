@@ -60,3 +60,22 @@ TEST_F(RandomTest, EffectsDrawFromAStreamOfTheirOwnThatTheSeedReplaysAndAResetRe
     engine::ResetAll();
     EXPECT_EQ(effects(), fresh) << "the reset point starts the effects' stream afresh";
 }
+
+TEST_F(RandomTest, BothStreamsGoOnFromWhereTheyStoodAfterAStretchOnAnotherSeed) {
+    engine::Random::InitState(5);
+    engine::Random::Range(0, 100);
+    const engine::Random::State kept = engine::Random::GetState();
+    const int game = engine::Random::Range(0, 1000000);
+    const float effect = engine::Random::Effects().value();
+
+    engine::Random::SetState(kept);
+    engine::Random::InitState(77);  // a stretch of play on another seed
+    for (int i = 0; i < 30; ++i) {
+        engine::Random::Range(0, 100);
+        engine::Random::Effects().value();
+    }
+    engine::Random::SetState(kept);
+    EXPECT_EQ(engine::Random::Range(0, 1000000), game);
+    EXPECT_EQ(engine::Random::Effects().value(), effect);
+    EXPECT_EQ(engine::Random::seed(), 5u);
+}
