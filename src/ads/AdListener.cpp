@@ -10,7 +10,8 @@ void AdListener::Start() {
 
 void AdListener::OnState(E_FlowState e) {
     AdManager* ads = AdManager::instance();
-    if (!ads) return;
+    // The hint's route shows no ads: its scene starts without a banner, and none comes with its pause or end.
+    if (!ads || HintRoute::running()) return;
     switch (e) {
         case E_FlowState::Play:
         case E_FlowState::Reset:
@@ -21,7 +22,7 @@ void AdListener::OnState(E_FlowState e) {
             ads->ShowBanner();
             break;
         case E_FlowState::Failed:
-            if (!HintRoute::running()) CheckAd();
+            CheckAd();
             break;
         case E_FlowState::Success:
             break;

@@ -115,7 +115,7 @@ std::string BuildReport(int frame, std::optional<double> startMs) {
     AdManager* ads = AdManager::TryInstance();
     r["ad"] = ads ? ads->showingAd() : "";
     r["timeScale"] = engine::Time::timeScale();
-    // Game frames a second of the clock runs, in fixed frames: 1, or 2 while a demonstration plays fast.
+    // Game frames in each fixed frame time of the clock: 1, or 2 while the hint's route plays fast.
     r["playSpeed"] = engine::Time::playSpeed();
     // The menus: the level selection, the character in use and every item's upgrade level.
     LevelSelection(r);

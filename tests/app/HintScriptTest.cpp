@@ -13,9 +13,9 @@ using testing_support::GameRun;
 using testing_support::TempDir;
 
 // The hint played through the binary as a player plays it, on the shipped level 2 ("Level1_3", whose proof
-// wins in 169 frames and takes a coin on the way): a swipe east into the board's edge loses it, the failed panel
-// shows one second later (by frame 200), the rewarded video lasts five seconds (closed at 520), and the route
-// starts on the frame after the close. The player has 40 coins and level 1 won with three stars.
+// wins in 169 frames and takes a coin on the way): a swipe east into the board's edge loses it, the failed
+// panel shows one second later (by frame 200), the rewarded video lasts five seconds (closed at 520), and the
+// route starts on the frame after the close. The player has 40 coins and level 1 won with three stars.
 namespace {
 
 constexpr int kRouteFrames = 169;
@@ -34,10 +34,10 @@ class HintScriptTest : public testing_support::TestWorld {
         data.Write("prefs.json", nlohmann::json{{"strings", {{"PlayerData", kPlayer.dump()}}}}.dump());
     }
     GameRun Play(const std::string& script, int frames, std::vector<std::string> extra = {}) {
-        std::vector<std::string> args = {"--headless", "--level",  "2",      "--seed",
-                                         "7",          "--input",  script,   "--frames",
-                                         std::to_string(frames),   "--report", "--data-dir",
-                                         data.path().string()};
+        std::vector<std::string> args = {"--headless", "--level",    "2",
+                                         "--seed",     "7",          "--input",
+                                         script,       "--frames",   std::to_string(frames),
+                                         "--report",   "--data-dir", data.path().string()};
         args.insert(args.end(), extra.begin(), extra.end());
         GameRun run = testing_support::RunSnakegame(args);
         EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -50,7 +50,7 @@ class HintScriptTest : public testing_support::TestWorld {
         return nlohmann::json::parse(prefs["strings"].value("PlayerData", std::string()), nullptr, false);
     }
 
-    const nlohmann::json kPlayer = {{"CurLevelName", "1"}, {"LevelStars", "1:3"},    {"Coin", "40"},
+    const nlohmann::json kPlayer = {{"CurLevelName", "1"},    {"LevelStars", "1:3"},   {"Coin", "40"},
                                     {"CurCharName", "snake"}, {"UnlockChar", "snake"}, {"LastBigLevel", "1"},
                                     {"ItemLevels", ""},       {"FeverInfo", ""},       {"ShowUICtrl", ""}};
     TempDir data;
@@ -109,13 +109,34 @@ TEST_F(HintScriptTest, TheRouteNeedsTheVideoWatchedToItsEndUnlessTheLevelWasLost
     const std::string thrice = kLose + " 200:TAP:BtnFailedRestart 201:D 400:TAP:BtnFailedRestart 401:D";
     const Case cases[] = {
         {"the video playing", kLose + " 200:TAP:BtnHint", 400, {}, "FailedPanel", "reward", ""},
-        {"the video skipped", kLose + " 200:TAP:BtnHint 300:TAP:AdVideoClose", 600, {}, "FailedPanel", "", ""},
-        {"no video loaded", kLose + " 200:TAP:BtnHint", 400, {"--ads", Fixture("ads/no_ad_loads.json")},
-         "FailedPanel", "", "Ads is not ready"},
-        {"the pause panel's hint, watched", "10:TAP:BtnPause 80:TAP:BtnHint 400:TAP:AdVideoClose", 420, {},
-         "HintPanel", "", ""},
-        {"lost twice", kLose + " 200:TAP:BtnFailedRestart 201:D 400:TAP:BtnHint", 500, {}, "FailedPanel",
-         "reward", ""},
+        {"the video skipped",
+         kLose + " 200:TAP:BtnHint 300:TAP:AdVideoClose",
+         600,
+         {},
+         "FailedPanel",
+         "",
+         ""},
+        {"no video loaded",
+         kLose + " 200:TAP:BtnHint",
+         400,
+         {"--ads", Fixture("ads/no_ad_loads.json")},
+         "FailedPanel",
+         "",
+         "Ads is not ready"},
+        {"the pause panel's hint, watched",
+         "10:TAP:BtnPause 80:TAP:BtnHint 400:TAP:AdVideoClose",
+         420,
+         {},
+         "HintPanel",
+         "",
+         ""},
+        {"lost twice",
+         kLose + " 200:TAP:BtnFailedRestart 201:D 400:TAP:BtnHint",
+         500,
+         {},
+         "FailedPanel",
+         "reward",
+         ""},
         {"lost three times: free", thrice + " 600:TAP:BtnHint", 620, {}, "HintPanel", "", ""},
     };
     for (const Case& c : cases) {

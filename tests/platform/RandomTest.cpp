@@ -10,7 +10,8 @@ class RandomTest : public testing_support::TestWorld {};
 TEST_F(RandomTest, TheSameSeedReplaysTheSameNumbers) {
     auto draw = [] {
         std::vector<int> v;
-        for (int i = 0; i < 50; ++i) v.push_back(engine::Random::Range(0, 1000));
+        for (int i = 0; i < 50; ++i)
+            v.push_back(engine::Random::Range(0, 1000));
         return v;
     };
     engine::Random::InitState(42);
@@ -40,7 +41,8 @@ TEST_F(RandomTest, RangesStayInsideTheirBounds) {
 TEST_F(RandomTest, EffectsDrawFromAStreamOfTheirOwnThatTheSeedReplaysAndAResetRestarts) {
     auto effects = [] {
         std::vector<float> v;
-        for (int i = 0; i < 20; ++i) v.push_back(engine::Random::Effects().value());
+        for (int i = 0; i < 20; ++i)
+            v.push_back(engine::Random::Effects().value());
         return v;
     };
     engine::Random::InitState(9);

@@ -70,7 +70,8 @@ TEST(LevelProofTest, WhatIsNoProofOrNotThisLevelsIsRefusedWithItsReason) {
         {"two keys on one frame", ProofText("10:W 10:A"), "holds \"10:A\" out of order"},
         {"a key after the win", ProofText("101:W"), "holds \"101:W\" out of order"},
         {"no digest", ProofText("1:W", "100", ""), "\"levelDigest\" is missing"},
-        {"the digest of another version", ProofText("1:W", "100", stale), "the level changed since its proof"},
+        {"the digest of another version", ProofText("1:W", "100", stale),
+         "the level changed since its proof"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

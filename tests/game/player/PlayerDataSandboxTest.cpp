@@ -7,7 +7,8 @@
 #include "platform/Preferences.h"
 #include "support/TestWorld.h"
 
-// While the hint's demonstration plays, the profile in memory is a fresh one and the player's own waits aside.
+// While the hint's demonstration plays, the profile in memory is a fresh one and the player's own waits
+// aside.
 namespace {
 
 class PlayerDataSandboxTest : public testing_support::TestWorld {
