@@ -113,3 +113,19 @@ TEST_F(HintPanelTest, NoInterstitialOpensDuringTheRoute) {
     EXPECT_FALSE(ads->ShowInter());
     EXPECT_STREQ(ads->showingAd(), "");
 }
+
+TEST_F(HintPanelTest, TheSpacingOfInterstitialsGoesOnAcrossTheScenesTheHintBuilds) {
+    // The hint's video opened (and closed) a moment ago: three minutes must pass from its opening before an
+    // interstitial, in the route's scene and in the player's level after it alike.
+    Frames(600);
+    AdManager::instance()->OnAdOpening();
+    const float opened = AdManager::instance()->preShowAdTime;
+    AdManager::instance()->OnAdClose();
+    ASSERT_GT(opened, 9.0f);
+    StartRoute();
+    EXPECT_EQ(AdManager::instance()->preShowAdTime, opened);
+    HintRoute::RequestPlay();
+    Frames(1);
+    ASSERT_FALSE(HintRoute::running());
+    EXPECT_EQ(AdManager::instance()->preShowAdTime, opened);
+}
