@@ -401,3 +401,20 @@ TEST_F(FrameLoopTest, AtRestTheWindowWaitsForTheNextTimerOrEventAndThenKeepsItsP
         EXPECT_NEAR(ranAt[i] - ranAt[i - 1], step, 1e-9) << "paced frame " << i;
     EXPECT_EQ(frames, numbers.back());
 }
+
+TEST_F(FrameLoopTest, AGamePlayedFasterIsWatchedAndDoesNotRest) {
+    engine::Time::playSpeed(2);
+    FakeClock clock;
+    WaitingBackend screen(clock);
+    scene().Create("game")->AddComponent<RestingGame>();
+    engine::FrameLoop loop(&screen);
+    loop.realTime(true);
+    loop.clock(&clock);
+    const double end = clock.now + 3.0;
+    loop.frameInput([&](int) {
+        if (clock.now >= end) screen.open = false;
+    });
+    loop.Run(-1);
+    EXPECT_EQ(loop.rests(), 0);
+    EXPECT_NEAR(loop.framesRun(), 360, 4) << "two frames in each frame time of the clock";
+}

@@ -97,9 +97,11 @@ TEST_F(HintPanelTest, ARoutePausedByTheAppGoingAwayWaitsOnItsOwnPanelAndStillEnd
     EXPECT_EQ(flow().curState, E_FlowState::Success);
     EXPECT_EQ(HintRoute::stars(), 3);
     EXPECT_EQ(HintRoute::framesRun(), kRouteFrames);
-    Frames(60);
+    Frames(150);
     EXPECT_TRUE(Shows("BtnHintPlay")) << "its stars shown, a tap plays";
-    EXPECT_FALSE(Shows("BtnNext")) << "no success panel of its own";
+    EXPECT_EQ(Panel(), "HintPanel");
+    EXPECT_FALSE(Shows("BtnNext"))
+        << "no success panel with its offer and next level, whose show is over by now";
 }
 
 TEST_F(HintPanelTest, NoInterstitialOpensDuringTheRoute) {
