@@ -15,7 +15,7 @@
 #include "platform/Time.h"
 
 namespace {
-// The arrow points up; degrees anticlockwise for each direction, and the way it leans.
+// The arrow points up: the degrees anticlockwise it turns for each direction, and one cell that way.
 float Turned(AxisDir dir) {
     switch (dir) {
         case AxisDir::WEST:
