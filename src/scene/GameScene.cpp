@@ -162,14 +162,17 @@ void BuildHintRoute(engine::Scene& scene) {
     HintRoute::BeginRoute();
     BuildOpenScene(scene);
     if (FlowManager* flow = FlowManager::instance()) flow->PlayLevel(HintRoute::levelId());
+    HintRoute::RouteStarted();
     UIPanelManager::OpenPanel("HintPanel");
 }
 
-// After the route: the level afresh for the player, on the player's profile and the run's own random streams.
+// After the route: the level afresh for the player (or the one a start asked for meanwhile, or the start
+// screen), on the player's profile and the run's own random streams.
 void BuildHintPlay(engine::Scene& scene) {
     HintRoute::EndRoute();
     BuildOpenScene(scene);
-    if (FlowManager* flow = FlowManager::instance()) flow->PlayLevel(HintRoute::levelId());
+    if (HintRoute::playNext() <= 0) return;
+    if (FlowManager* flow = FlowManager::instance()) flow->PlayLevel(HintRoute::playNext());
 }
 }  // namespace
 

@@ -131,3 +131,32 @@ TEST_F(HintPanelTest, TheSpacingOfInterstitialsGoesOnAcrossTheScenesTheHintBuild
     ASSERT_FALSE(HintRoute::running());
     EXPECT_EQ(AdManager::instance()->preShowAdTime, opened);
 }
+
+TEST_F(HintPanelTest, AnotherStartOfALevelLeavesTheRouteForThePlayersLevel) {
+    // The route's scene plays its route only: a level started there (the debug panel's list, say), a restart
+    // or the way to the menu leaves it, and the player's profile is back.
+    struct Case {
+        const char* what;
+        void (*act)(FlowManager&);
+        const char* panel;
+        const char* level;
+    };
+    const Case cases[] = {
+        {"another level", [](FlowManager& f) { f.PlayLevel(5); }, "GamePlayPanel", "5"},
+        {"a restart", [](FlowManager& f) { f.ReStart(); }, "GamePlayPanel", "2"},
+        {"the menu", [](FlowManager& f) { f.BackToMenu(); }, "UILevelCtrl", "2"},
+    };
+    PlayerData::instance()->AddCoin(25);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartRoute();
+        RouteTo(20);
+        c.act(flow());
+        EXPECT_TRUE(HintRoute::running()) << "until the end of the frame";
+        Frames(1);
+        EXPECT_FALSE(HintRoute::running());
+        EXPECT_EQ(Panel(), c.panel);
+        EXPECT_EQ(PlayerData::instance()->CurLevelName(), c.level);
+        EXPECT_EQ(PlayerData::instance()->Coin(), 25);
+    }
+}

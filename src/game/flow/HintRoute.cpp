@@ -11,7 +11,10 @@ struct RouteState {
     int levelId = 0;
     LevelProof proof;
     bool running = false;
+    bool started = false;
     bool arrived = false;
+    // The level the player's scene after the route starts (0: none, the start screen).
+    int playNext = 0;
     int stars = 0;
     int frame = 0;
     size_t next = 0;
@@ -49,7 +52,9 @@ void HintRoute::BeginRoute() {
     RouteState& r = Route();
     if (r.running) return;
     r.running = true;
+    r.started = false;
     r.arrived = false;
+    r.playNext = r.levelId;
     r.stars = 0;
     r.frame = 0;
     r.next = 0;
@@ -61,14 +66,26 @@ void HintRoute::BeginRoute() {
     engine::Time::playSpeed(1);
 }
 
+void HintRoute::RouteStarted() {
+    if (Route().running) Route().started = true;
+}
+
 void HintRoute::RequestPlay() {
-    if (Route().running) engine::Scene::Active().LoadScene(kPlayScene);
+    Leave(Route().levelId);
+}
+
+void HintRoute::Leave(int levelId) {
+    RouteState& r = Route();
+    if (!r.running) return;
+    r.playNext = levelId;
+    engine::Scene::Active().LoadScene(kPlayScene);
 }
 
 void HintRoute::EndRoute() {
     RouteState& r = Route();
     if (!r.running) return;
     r.running = false;
+    r.started = false;
     PlayerData::instance()->EndSandbox();
     engine::Random::SetState(r.kept);
     engine::Time::playSpeed(1);
@@ -78,8 +95,16 @@ bool HintRoute::running() {
     return Route().running;
 }
 
+bool HintRoute::started() {
+    return Route().running && Route().started;
+}
+
 int HintRoute::levelId() {
     return Route().levelId;
+}
+
+int HintRoute::playNext() {
+    return Route().playNext;
 }
 
 AxisDir HintRoute::Steer() {

@@ -23,16 +23,28 @@ class HintRoute {
     // The builder of kRouteScene, before it builds anything: the player's profile and the run's random
     // streams go aside, the random streams take the proof's seed.
     static void BeginRoute();
+    // The builder of kRouteScene, once the route's level has started: from now on the scene plays the route
+    // only.
+    static void RouteStarted();
     // The level afresh for the player, in a scene built at the end of this frame. Nothing without a route.
     static void RequestPlay();
+    // Leaves the route for level `levelId` of the player's (0: the start screen), in a scene built at the end
+    // of this frame: what any other start of a level, a restart or the way to the menu asks for while the
+    // route's scene plays.
+    static void Leave(int levelId);
     // The builder of kPlayScene, before it builds anything: the player's profile and the random streams
     // come back, the game plays at its own speed again.
     static void EndRoute();
 
     // A route is being shown (from its scene's building until the player's level is built).
     static bool running();
+    // The route's level has started in its scene (see RouteStarted): no other level plays there.
+    static bool started();
     // The level whose route is shown or was last asked for.
     static int levelId();
+    // The level the player's scene after the route starts: the route's, or the one a start asked for while
+    // the route played (0: the start screen).
+    static int playNext();
 
     // The snake's steering while a route runs, asked once on every game frame of play: counts the frame and
     // answers the direction of the route's key on it, NONE on most frames.
