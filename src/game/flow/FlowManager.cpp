@@ -75,6 +75,11 @@ void FlowManager::ClearStars() {
 }
 
 void FlowManager::PlayGame(int selectBigNum, int smallNum, bool isFsm) {
+    // The hint's scene plays its route only: another start leaves it, and the level starts for the player.
+    if (HintRoute::started()) {
+        HintRoute::Leave(LevelId(selectBigNum, smallNum));
+        return;
+    }
     CurSmallNum = smallNum;
     CurBigNum = selectBigNum;
     PlayerData::instance()->CurLevelName(std::to_string(LevelId(selectBigNum, smallNum)));
@@ -125,6 +130,10 @@ void FlowManager::BeginFlow(bool isFsm) {
 }
 
 void FlowManager::ReStart() {
+    if (HintRoute::started()) {
+        HintRoute::Leave(HintRoute::levelId());
+        return;
+    }
     if (MapManager* map = MapManager::instance()) map->LoadMapByFsm(modelLevel, curLevelInfo());
     ResetLevel();
     SetState(E_FlowState::Play);
@@ -172,6 +181,10 @@ void FlowManager::NoteResult(bool won) {
 }
 
 void FlowManager::BackToMenu() {
+    if (HintRoute::started()) {
+        HintRoute::Leave(0);
+        return;
+    }
     ClearStars();
     SetState(E_FlowState::Menu);
 }
