@@ -211,7 +211,8 @@ void TapSomething(Run& run, engine::Scene& scene) {
 }
 
 // Starts the next level the way a player may: another level, the same one again, or the next one.
-void NextLevel(Run& run, FlowManager& flow) {
+void NextLevel(Run& run) {
+    FlowManager& flow = *FlowManager::instance();
     const int how = run.Below(4);
     if (how == 0 && flow.modelLevel)
         flow.ReStart();
@@ -223,7 +224,8 @@ void NextLevel(Run& run, FlowManager& flow) {
         flow.PlayLevel(run.playable[static_cast<size_t>(run.Below(static_cast<int>(run.playable.size())))]);
 }
 
-void PlayOne(Run& run, engine::Scene& scene, FlowManager& flow) {
+// The flow is looked up on every frame: a tap may start the hint's route, whose scene is built afresh.
+void PlayOne(Run& run, engine::Scene& scene) {
     std::vector<int> taps;
     engine::ScriptedInput input;
     std::string error;
@@ -237,8 +239,9 @@ void PlayOne(Run& run, engine::Scene& scene, FlowManager& flow) {
         }
         engine::StepFrame();
         ++run.frames;
-        if (flow.curState == E_FlowState::Success || flow.curState == E_FlowState::Failed) {
-            (flow.curState == E_FlowState::Success ? run.won : run.failed) += 1;
+        const E_FlowState state = FlowManager::instance()->curState;
+        if (state == E_FlowState::Success || state == E_FlowState::Failed) {
+            (state == E_FlowState::Success ? run.won : run.failed) += 1;
             return;
         }
     }
@@ -290,19 +293,18 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     engine::Scene& scene = StartGameScene();
-    FlowManager& flow = *FlowManager::instance();
-    flow.PlayLevel(run.playable[0]);
+    FlowManager::instance()->PlayLevel(run.playable[0]);
     const auto start = std::chrono::steady_clock::now();
     auto elapsed = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 60.0;
     };
     while (maxLevels < 0 ? elapsed() < minutes : run.levels < maxLevels) {
-        PlayOne(run, scene, flow);
+        PlayOne(run, scene);
         ++run.levels;
         CheckConsistency(run);
         CheckLogAndDisk(run, data);
         engine::Log::Clear();  // a long run keeps no log
-        NextLevel(run, flow);
+        NextLevel(run);
         engine::StepFrame();
         CheckConsistency(run);
     }

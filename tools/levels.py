@@ -15,6 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from levelkit import check as checker  # noqa: E402
 from levelkit import level as lv  # noqa: E402
+from levelkit import proof as proofs  # noqa: E402
 from levelkit import table  # noqa: E402
 
 DEFAULT_GAME = os.path.join(table.ROOT, "build", "release", "src", "snakegame")
@@ -132,6 +133,9 @@ def cmd_check(args) -> int:
                 findings.append(str(e))
         elif args.drawings:
             findings.append(f"{row.res}: no drawing {row.res}.txt beside the level file")
+        # The game's hint replays the proof: a level needs one, readable and found for this very file.
+        if (why := proofs.problem(row.res, row.level_file, row.proof_file)) is not None:
+            findings.append(why)
         if args.game and not found:
             findings += loads_in_game(args.game, row, level)
     if not args.levels:
@@ -163,7 +167,12 @@ def cmd_solve(args) -> int:
             continue
         table.write_proof(
             row,
-            {"seed": proof.seed, "frames": proof.frames, "input": proof.input()},
+            {
+                "seed": proof.seed,
+                "frames": proof.frames,
+                "input": proof.input(),
+                "levelDigest": proofs.level_digest(row.level_file),
+            },
         )
         say(
             f"{row.res}: won with three stars in {proof.steps} steps ({proof.rams} rams, {proof.meals} meals), "
@@ -234,7 +243,7 @@ def main(argv=None) -> int:
 
     add("build", cmd_build, "write each level file from its drawing")
     add("draw", cmd_draw, "write each drawing from its level file")
-    c = add("check", cmd_check, "check every level file (and that its drawing agrees)")
+    c = add("check", cmd_check, "check every level file (and that its drawing and its proof agree with it)")
     c.add_argument("--game", help="the snakegame binary: also check that the game plays each level")
     c.add_argument("--drawings", action="store_true", help="also require a drawing beside every level file")
     c = add("solve", cmd_solve, "find a three-star win of each level and store it as its proof")

@@ -2,6 +2,7 @@
 
 #include "ads/AdManager.h"
 #include "game/flow/FlowManager.h"
+#include "game/flow/HintRoute.h"
 
 void AdListener::Start() {
     FlowManager::Subscribe(&FlowManager::eventOnState, this, &AdListener::OnState);
@@ -9,7 +10,8 @@ void AdListener::Start() {
 
 void AdListener::OnState(E_FlowState e) {
     AdManager* ads = AdManager::instance();
-    if (!ads) return;
+    // The hint's route shows no ads: its scene starts without a banner, and none comes with its pause or end.
+    if (!ads || HintRoute::running()) return;
     switch (e) {
         case E_FlowState::Play:
         case E_FlowState::Reset:

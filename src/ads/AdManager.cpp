@@ -3,6 +3,7 @@
 #include "ads/HouseAdsProvider.h"
 #include "framework/EventTools.h"
 #include "framework/SoundManager.h"
+#include "game/flow/HintRoute.h"
 #include "game/player/PlayerData.h"
 #include "platform/Log.h"
 #include "platform/Statics.h"
@@ -13,6 +14,14 @@ using engine::AdFormat;
 namespace {
 std::unique_ptr<engine::AdsProvider> MakeHouseAds(const AdSettings& settings) {
     return std::make_unique<HouseAdsProvider>(settings.house);
+}
+
+// When the last full-screen ad of the run opened: the scene may be built again (the hint's route), the run's
+// spacing of interstitials goes on.
+float& LastOpening() {
+    static float time = 0.0f;
+    ENGINE_REGISTER_STATIC_RESET([] { LastOpening() = 0.0f; });
+    return time;
 }
 
 AdManager::ProviderFactory& Factory() {
@@ -35,6 +44,7 @@ AdManager::~AdManager() {
 }
 
 void AdManager::Init() {
+    preShowAdTime = LastOpening();
     std::string error;
     std::optional<AdSettings> settings = AdSettings::Kept(error);
     if (!settings) {
@@ -100,8 +110,10 @@ void AdManager::HideBanner() {
 }
 
 bool AdManager::ShowInter() {
-    // No second full-screen ad while one is open: its opening restarted the spacing.
-    if (!CanShowAdByCase() || !interstitial || !interstitial->IsLoaded()) return false;
+    // No second full-screen ad while one is open: its opening restarted the spacing. None interrupts the
+    // hint's demonstration either.
+    if (HintRoute::running() || !CanShowAdByCase() || !interstitial || !interstitial->IsLoaded())
+        return false;
     interstitial->Show();
     mShowing = Showing::Inter;
     OnAdOpening();
@@ -148,7 +160,7 @@ void AdManager::LoadReward() {
 }
 
 void AdManager::OnAdOpening() {
-    preShowAdTime = engine::Time::time();
+    preShowAdTime = LastOpening() = engine::Time::time();
     engine::Time::timeScale(0.0f);
     QxTool::SoundManager::PauseMusic();
 }

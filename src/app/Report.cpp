@@ -13,6 +13,7 @@
 #include "game/flow/FeverManager.h"
 #include "game/flow/FlowManager.h"
 #include "game/flow/GamePlayManager.h"
+#include "game/flow/HintRoute.h"
 #include "game/items/ItemCreater.h"
 #include "game/items/SI_Lightning.h"
 #include "game/items/SI_Magnet.h"
@@ -110,11 +111,17 @@ std::string BuildReport(int frame, std::optional<double> startMs) {
     // The moments over the board while they show: fever's banner and the first level's steering hint.
     r["banner"] = FeverBanner::instance ? FeverBanner::instance->ShownText() : std::string();
     r["hint"] = SteerHint::instance ? SteerHint::instance->ShownText() : std::string();
+    // The hint's demonstration on screen: the game frames of play its route has run, and the stars it took
+    // at its end (both 0 when none is on screen, and the stars until it ends).
+    r["hintFrames"] = HintRoute::running() ? HintRoute::framesRun() : 0;
+    r["hintStars"] = HintRoute::stars();
     // The full-screen ad open at the end ("", "inter" or "reward"), and the engine's time scale (0 while one
     // is open).
     AdManager* ads = AdManager::TryInstance();
     r["ad"] = ads ? ads->showingAd() : "";
     r["timeScale"] = engine::Time::timeScale();
+    // Game frames in each fixed frame time of the clock: 1, or 2 while the hint's route plays fast.
+    r["playSpeed"] = engine::Time::playSpeed();
     // The menus: the level selection, the character in use and every item's upgrade level.
     LevelSelection(r);
     const PlayerData* profile = PlayerData::instance();

@@ -81,14 +81,19 @@ int FrameLoop::RunDue(int limit, double early, bool& over) {
         mNext = now;
         mPaced = true;
     }
+    // Played faster, each frame time of the clock runs as many game frames (drawn once after them).
+    const int perTick = Time::playSpeed();
     int round = 0;
-    while ((now >= mNext || (round == 0 && now + early >= mNext)) && round < mMaxCatchUp &&
-           (limit < 0 || round < limit)) {
-        if (!StepOnce()) {
-            over = true;
-            return round;
+    for (int tick = 0; (now >= mNext || (tick == 0 && now + early >= mNext)) && tick < mMaxCatchUp &&
+                       (limit < 0 || round < limit);
+         ++tick) {
+        for (int i = 0; i < perTick && (limit < 0 || round < limit); ++i) {
+            if (!StepOnce()) {
+                over = true;
+                return round;
+            }
+            ++round;
         }
-        ++round;
         mNext += step;
     }
     // Further behind than the catch-up allows: the frames missed are dropped, not raced through.
@@ -125,7 +130,8 @@ int FrameLoop::RunInRealTime(int frames) {
 
 int FrameLoop::Rest(int left) {
     Scene& scene = Scene::Active();
-    if (!mBackend || mFrame < mNoRestBefore || !scene.atRest()) return -1;
+    // A game played faster is being watched: it does not rest.
+    if (!mBackend || mFrame < mNoRestBefore || Time::playSpeed() > 1 || !scene.atRest()) return -1;
     const double step = Time::fixedFrameTime();
     // The frames until the earliest timer comes due, or the last frame of the run: the last of them runs.
     double frames = std::numeric_limits<double>::infinity();

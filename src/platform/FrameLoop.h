@@ -11,11 +11,13 @@ class Scene;
 // Time::fixedFrameTime() (1 / the target frame rate) whatever the display does. In real time (a window) the
 // frames are paced to the clock and drawn after each round of frames; when drawing falls behind, up to
 // maxCatchUp game frames run before the next drawing, and a longer stall starts the schedule afresh instead
-// of racing to catch up. When the scene comes to rest after a round (see Scene::atRest), the loop runs no
-// frames: it waits for the backend's next system event or the earliest timer, then starts its pace afresh.
-// Otherwise (headless, tests, benchmarks) frames run back to back. A host that owns
-// the loop itself (a browser calls the game on each of its animation frames) calls AnimationFrame instead of
-// Run: the same fixed frames and catch-up, paced by the host's calls instead of by waiting.
+// of racing to catch up. Played faster (Time::playSpeed), each frame time of the clock runs that many game
+// frames, all of the same fixed time, and the catch-up counts frame times of the clock. When the scene comes
+// to rest after a round (see Scene::atRest), the loop runs no frames: it waits for the backend's next system
+// event or the earliest timer, then starts its pace afresh. Otherwise (headless, tests, benchmarks) frames
+// run back to back. A host that owns the loop itself (a browser calls the game on each of its animation
+// frames) calls AnimationFrame instead of Run: the same fixed frames and catch-up, paced by the host's calls
+// instead of by waiting.
 class FrameLoop {
   public:
     // Where the loop reads the time (seconds) and waits; the steady clock by default, a fake one in tests.

@@ -59,6 +59,13 @@ void Random::InitState(uint64_t seed) {
     Game().Seed(seed);
     Effects().Seed(seed, kEffectsStream);
 }
+Random::State Random::GetState() {
+    return State{Game(), Effects()};
+}
+void Random::SetState(const State& state) {
+    Game() = state.game;
+    Effects() = state.effects;
+}
 uint64_t Random::seed() {
     return Game().seed();
 }

@@ -28,8 +28,16 @@ class RandomStream {
 // The game's random numbers. Seeded once (--seed), so that every run can be replayed exactly.
 class Random {
   public:
+    // Both streams where they stand: a run can play a stretch on another seed and then go on as before.
+    struct State {
+        RandomStream game = RandomStream();
+        RandomStream effects = RandomStream();
+    };
+
     // Seeds the game's stream and the effects' stream.
     static void InitState(uint64_t seed);
+    static State GetState();
+    static void SetState(const State& state);
     static uint64_t seed();
     // Uniform in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
     static int Range(int minInclusive, int maxExclusive);

@@ -13,6 +13,7 @@ struct TimeState {
     int frameCount = 0;
     float timeScale = 1.0f;
     int targetFrameRate = 60;
+    int playSpeed = 1;
 };
 
 TimeState& State() {
@@ -53,6 +54,13 @@ void Time::targetFrameRate(int fps) {
 }
 float Time::fixedFrameTime() {
     return 1.0f / static_cast<float>(State().targetFrameRate);
+}
+
+int Time::playSpeed() {
+    return State().playSpeed;
+}
+void Time::playSpeed(int frames) {
+    State().playSpeed = frames > 1 ? frames : 1;
 }
 
 void Time::BeginFrame(float unscaledSeconds) {

@@ -19,6 +19,12 @@ class Time {
     static void targetFrameRate(int fps);  // values below 1 fall back to 60
     // Seconds of one fixed frame at the target frame rate.
     static float fixedFrameTime();
+    // How many game frames a real-time frame loop runs in each fixed frame time of the clock: 1, or more to
+    // watch the game faster. Unlike the time scale it changes nothing inside a frame (movement counts frames,
+    // lifetimes count fixed frame times): the game only runs more of its frames a second. Values below 1 are
+    // stored as 1.
+    static int playSpeed();
+    static void playSpeed(int frames);
 
     // Called by the frame loop at the start of every frame.
     static void BeginFrame(float unscaledSeconds);

@@ -14,6 +14,7 @@
 #include "game/flow/FlowManager.h"
 #include "game/flow/FxManager.h"
 #include "game/flow/GamePlayManager.h"
+#include "game/flow/HintRoute.h"
 #include "game/flow/MusicCtrl.h"
 #include "game/snake/SObj_Char.h"
 #include "game/snake/SwipeTools.h"
@@ -46,10 +47,12 @@ GameSceneOptions& Options() {
 
 void RegisterAllPictures() {
     RegisterPictures();
-    // Every character is drawn in its own colours.
+    // Every character is drawn in its own colours; once a run, so that a scene built again (the hint's)
+    // draws with the pictures made already.
     const SObj_Char* chars = SObj_Char::instance();
     for (int i = 0; i < chars->Count(); ++i)
-        RegisterCharacterPictures(chars->GetCharByIndex(i));
+        if (!engine::Sprites::Get(chars->GetCharByIndex(i).head))
+            RegisterCharacterPictures(chars->GetCharByIndex(i));
 }
 // The camera's shake presets; offsets in screen pixels, turns in degrees.
 std::vector<CameraCtrl::ShakeParams> CameraShakes() {
@@ -143,8 +146,40 @@ const GameSceneOptions& GetGameSceneOptions() {
     return Options();
 }
 
+namespace {
+// The scene as a run of the command line starts it: built, its Starts run, the start screen opened.
+void BuildOpenScene(engine::Scene& scene) {
+    BuildGameScene(scene);
+    scene.RunPendingStarts();
+    // Every panel has registered; the start screen takes the screen from the HUD.
+    UIPanelManager::OpenPanel("UILevelCtrl");
+}
+
+// The hint's route: the scene and the level started exactly as `snakegame --level N --seed S` starts them
+// (the proof's seed, a fresh profile, the level before the first frame), so that the proof's keys replay the
+// same game; then the hint's panel takes the screen from the HUD.
+void BuildHintRoute(engine::Scene& scene) {
+    HintRoute::BeginRoute();
+    BuildOpenScene(scene);
+    if (FlowManager* flow = FlowManager::instance()) flow->PlayLevel(HintRoute::levelId());
+    HintRoute::RouteStarted();
+    UIPanelManager::OpenPanel("HintPanel");
+}
+
+// After the route: the level afresh for the player (or the one a start asked for meanwhile, or the start
+// screen), on the player's profile and the run's own random streams.
+void BuildHintPlay(engine::Scene& scene) {
+    HintRoute::EndRoute();
+    BuildOpenScene(scene);
+    if (HintRoute::playNext() <= 0) return;
+    if (FlowManager* flow = FlowManager::instance()) flow->PlayLevel(HintRoute::playNext());
+}
+}  // namespace
+
 void RegisterGameScene() {
     engine::Scene::RegisterScene(kGameSceneName, BuildGameScene);
+    engine::Scene::RegisterScene(HintRoute::kRouteScene, BuildHintRoute);
+    engine::Scene::RegisterScene(HintRoute::kPlayScene, BuildHintPlay);
 }
 
 engine::Scene& StartGameScene() {

@@ -6,6 +6,7 @@
 #include "scene/DebugContent.h"
 #include "scene/EffectPools.h"
 #include "scene/GameScene.h"
+#include "scene/HintContent.h"
 #include "scene/HudContent.h"
 #include "scene/MenuContent.h"
 #include "scene/PanelContent.h"
@@ -35,6 +36,7 @@ GameObject* BuildInterface(GameObject& root) {
         BuildPausePanel(*panels);
         BuildFailedPanel(*panels);
         BuildSuccessPanel(*panels);
+        BuildHintPanel(*panels);
         GameObject* quit = BuildDialogs(canvas);
         GameObject* characters = BuildCharacterPanel(*panels);
         GameObject* upgrades = BuildUpgradePanel(*panels);

@@ -11,6 +11,7 @@
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/VisualStateMachine.h"
+#include "scene/HintContent.h"
 #include "scene/behaviour/HideOnEnable.h"
 #include "scene/kit/Palette.h"
 #include "scene/kit/TweenKit.h"
@@ -88,19 +89,19 @@ void BuildPausePanel(GameObject& panels) {
         // Back (the key or the continue button) goes back to the HUD and plays on.
         QxTool::SubscribeWhileAlive(ui->eventBack, pause, &UIGamePausePanel::BtnContinue);
 
-        GameObject* card = Card(*content, {540, 600}, -10, true);
-        engine::Image* badge = uikit::Image(*card, "Badge", "ui_round", {136, 136}, {0, 300}, palette::kHome);
+        GameObject* card = Card(*content, {540, 720}, -10, true);
+        engine::Image* badge = uikit::Image(*card, "Badge", "ui_round", {136, 136}, {0, 360}, palette::kHome);
         uikit::Image(badge->gameObject(), "Icon", "icon_pause", {84, 84}, {0, 3});
 
-        BackOnClick(uikit::RoundButton(*card, "BtnContinue", "icon_play", palette::kGo, 176, {0, 120}), ui);
-        ThenOpen(
-            uikit::RoundButton(*card, "BtnPauseRestart", "icon_restart", palette::kRetry, 124, {-96, -70}),
-            pause, &UIGamePausePanel::BtnRestart, "GamePlayPanel");
-        ThenOpen(uikit::RoundButton(*card, "BtnPauseMenu", "icon_home", palette::kHome, 124, {96, -70}),
-                 pause, &UIGamePausePanel::BtnBackMenu, "UILevelCtrl");
+        BackOnClick(uikit::RoundButton(*card, "BtnContinue", "icon_play", palette::kGo, 176, {0, 176}), ui);
+        ThenOpen(uikit::RoundButton(*card, "BtnPauseRestart", "icon_restart", palette::kRetry, 124, {-96, 2}),
+                 pause, &UIGamePausePanel::BtnRestart, "GamePlayPanel");
+        ThenOpen(uikit::RoundButton(*card, "BtnPauseMenu", "icon_home", palette::kHome, 124, {96, 2}), pause,
+                 &UIGamePausePanel::BtnBackMenu, "UILevelCtrl");
+        BuildHintButton(*card, {0, -126});
 
         // Options: sound, music and the on-screen direction buttons.
-        uikit::Image(*card, "Line", "", {420, 4}, {0, -160}, Color(0.85f, 0.87f, 0.93f));
+        uikit::Image(*card, "Line", "", {420, 4}, {0, -208}, Color(0.85f, 0.87f, 0.93f));
         engine::Button* b = nullptr;
         struct Switch {
             const char* name;
@@ -109,11 +110,11 @@ void BuildPausePanel(GameObject& panels) {
         float x = -124;
         for (const Switch& s : {Switch{"BtnSound", QxTool::UISoundSwitch::_SwitchType::Sound},
                                 Switch{"BtnMusic", QxTool::UISoundSwitch::_SwitchType::Music}}) {
-            engine::Image* icon = OptionButton(*card, s.name, {x, -232}, b);
+            engine::Image* icon = OptionButton(*card, s.name, {x, -280}, b);
             uikit::SoundSwitch(*b, *icon, s.type);
             x += 124;
         }
-        engine::Image* padIcon = OptionButton(*card, "BtnCtrlSwitch", {x, -232}, b);
+        engine::Image* padIcon = OptionButton(*card, "BtnCtrlSwitch", {x, -280}, b);
         auto* pad = b->gameObject().AddComponent<UIGameCtrlSwitch>();
         pad->image = engine::Ref<engine::Image>(padIcon);
         pad->sprOn = engine::Sprites::Get("icon_pad_on");
@@ -131,15 +132,16 @@ void BuildFailedPanel(GameObject& panels) {
         auto* ui = panel.GetComponent<UIPanel>();
         QxTool::SubscribeWhileAlive(ui->eventBack, failed, &UIGameFailedPanel::BtnBackMenu);
 
-        GameObject* card = Card(*content, {540, 560});
+        GameObject* card = Card(*content, {540, 680});
         Ribbon(*card, palette::kLost, "txt_failed", 400);
-        uikit::Image(*card, "Face", "face_sad", {180, 180}, {0, 98});
+        uikit::Image(*card, "Face", "face_sad", {170, 170}, {0, 164});
         failed->txtReason =
-            engine::Ref<engine::Text>(uikit::Label(*card, "Reason", {480, 48}, 34, palette::kInk, {0, -32}));
+            engine::Ref<engine::Text>(uikit::Label(*card, "Reason", {480, 48}, 34, palette::kInk, {0, 40}));
+        BuildHintButton(*card, {0, -60});
         BackOnClick(
-            uikit::RoundButton(*card, "BtnFailedMenu", "icon_home", palette::kHome, 124, {-110, -150}), ui);
+            uikit::RoundButton(*card, "BtnFailedMenu", "icon_home", palette::kHome, 124, {-110, -206}), ui);
         ThenOpen(
-            uikit::RoundButton(*card, "BtnFailedRestart", "icon_restart", palette::kRetry, 168, {84, -150}),
+            uikit::RoundButton(*card, "BtnFailedRestart", "icon_restart", palette::kRetry, 168, {84, -206}),
             failed, &UIGameFailedPanel::BtnRestart, "GamePlayPanel");
     });
 }

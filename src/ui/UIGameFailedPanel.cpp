@@ -4,6 +4,7 @@
 #include "game/data/GlobalParms.h"
 #include "game/data/StaticLanguage.h"
 #include "game/flow/FlowManager.h"
+#include "game/flow/HintRoute.h"
 #include "ui/UIPanelManager.h"
 
 void UIGameFailedPanel::Start() {
@@ -25,6 +26,8 @@ void UIGameFailedPanel::Show(E_FlowState state) {
         if (goParent) goParent->SetActive(false);
         return;
     }
+    // A demonstration that lost (a proof the rules no longer win) ends on the hint's own panel.
+    if (HintRoute::running()) return;
     // Scaled time: the wait stands still while an advert holds the game.
     engine::Ref<UIGameFailedPanel> self(this);
     Invoke(

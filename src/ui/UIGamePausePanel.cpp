@@ -2,6 +2,7 @@
 
 #include "framework/QxExtension.h"
 #include "game/flow/FlowManager.h"
+#include "game/flow/HintRoute.h"
 #include "ui/UIPanelManager.h"
 
 void UIGamePausePanel::Start() {
@@ -9,7 +10,8 @@ void UIGamePausePanel::Start() {
 }
 
 void UIGamePausePanel::OnPause(E_FlowState state) {
-    if (state != E_FlowState::Pause) return;
+    // A demonstration paused (the app went to the background) waits on the hint's own panel.
+    if (state != E_FlowState::Pause || HintRoute::running()) return;
     QxTool::QxExtension::SetActiveSafe(&gameObject(), true);
     if (goParent) goParent->SetActive(true);
     UIPanelManager::SetCurrentPanel(&gameObject());

@@ -10,6 +10,7 @@
 #include "game/data/StaticResLevel.h"
 #include "game/flow/FlowManager.h"
 #include "game/flow/GamePlayManager.h"
+#include "game/flow/HintRoute.h"
 #include "ui/UILevelLoad.h"
 #include "ui/UIPanelManager.h"
 #include "ui/UIPopupCtrl.h"
@@ -26,6 +27,8 @@ void UIGameSuccessPanel::OnState(E_FlowState state) {
 }
 
 void UIGameSuccessPanel::Show(const LevelResult& result) {
+    // A demonstration's win is shown by the hint's own panel: no offer, no next level.
+    if (HintRoute::running()) return;
     mResult = result;
     QxTool::QxExtension::SetActiveSafe(&gameObject(), true);
     StartRoutine(ShowRoutine());

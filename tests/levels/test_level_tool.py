@@ -1,6 +1,7 @@
 """Tests of the level tool: drawings and level files, the checker, the movement rules and the route search."""
 
 import copy
+import json
 import os
 import struct
 import sys
@@ -10,7 +11,7 @@ import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools"))
 
-from levelkit import check, planner, png, rules, table  # noqa: E402
+from levelkit import check, planner, png, proof, rules, table  # noqa: E402
 from levelkit import level as lv  # noqa: E402
 
 # A small level with something of every kind: a star and the door hidden in bricks, a brick above 9, food and
@@ -381,6 +382,54 @@ class TableTest(unittest.TestCase):
         # An id wins over a file name that reads like one.
         self.assertEqual(table.find(rows, "11").res, "clock")
         self.assertEqual(table.find(rows, "Level1_3").id, 2)
+
+
+class ProofTest(unittest.TestCase):
+    def test_the_digest_is_fnv1a_of_64_bits_as_the_game_computes_it(self):
+        self.assertEqual(proof.digest(b""), "cbf29ce484222325")
+        self.assertEqual(proof.digest(b"a"), "af63dc4c8601ec8c")
+        self.assertEqual(proof.digest(b"foobar"), "85944171f73967e8")
+
+    def test_a_level_needs_a_readable_proof_found_for_its_very_file(self):
+        with tempfile.TemporaryDirectory() as d:
+            level = os.path.join(d, "heart.json")
+            with open(level, "w", encoding="utf-8") as f:
+                f.write('{"width": 9}')
+            now = proof.level_digest(level)
+            good = {"seed": 1, "frames": 100, "input": "1:W 16:A 100:D", "levelDigest": now}
+            cases = [
+                ("a proof of this file", good, None),
+                ("no proof", None, "no proof heart.proof.json"),
+                ("no JSON", "{seed", "cannot be read: not JSON"),
+                ("no seed", {k: v for k, v in good.items() if k != "seed"}, '"seed" must be a whole number'),
+                ("frames of no number", dict(good, frames="100"), '"frames" must be a whole number'),
+                ("a key of another game", dict(good, input="1:W 5:X"), 'holds "5:X"'),
+                ("a frame of another script", dict(good, input="1:W ٣:A"), 'holds "٣:A"'),
+                ("keys out of order", dict(good, input="20:W 10:A"), 'holds "10:A" out of order'),
+                ("a key after the win", dict(good, input="101:W"), 'holds "101:W" out of order'),
+                ("no digest", {k: v for k, v in good.items() if k != "levelDigest"}, '"levelDigest" must be'),
+                ("the level changed since", dict(good, levelDigest=proof.digest(b"older")),
+                 "found for another version of the level file"),
+            ]
+            for what, content, finding in cases:
+                with self.subTest(what):
+                    path = os.path.join(d, "heart.proof.json")
+                    if os.path.exists(path):
+                        os.unlink(path)
+                    if content is not None:
+                        with open(path, "w", encoding="utf-8") as f:
+                            f.write(content if isinstance(content, str) else json.dumps(content))
+                    why = proof.problem("heart", level, path)
+                    if finding is None:
+                        self.assertIsNone(why)
+                    else:
+                        self.assertIsNotNone(why)
+                        self.assertIn(finding, why)
+                        self.assertTrue(why.startswith("heart: "), why)
+
+    def test_every_shipped_level_has_a_proof_of_its_file(self):
+        for row in table.rows():
+            self.assertIsNone(proof.problem(row.res, row.level_file, row.proof_file))
 
 
 def encode_png(width, rows_rgba, filters):

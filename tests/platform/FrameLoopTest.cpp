@@ -261,6 +261,57 @@ TEST_F(FrameLoopTest, OnAHostsAnimationFramesAStallRunsTheCatchUpOnceAndTheGameE
     EXPECT_EQ(closed.framesRun(), 0);
 }
 
+TEST_F(FrameLoopTest, PlayedFasterTheClocksFrameTimesRunMoreGameFramesEachOfTheSameLength) {
+    // Twice the speed: twice the frames a second of the clock, drawn as often as before, and every frame
+    // still the fixed 1/60 s, so that the game inside it goes exactly as at its own speed.
+    struct Case {
+        const char* how;
+        int speed;
+        double drawFrames;
+        int frames;  // game frames in 10 s
+        int drawn;   // drawings in 10 s
+    };
+    const Case cases[] = {
+        {"its own speed", 1, 0.0, 600, 600},
+        {"twice as fast on a fast screen", 2, 0.0, 1200, 600},
+        {"twice as fast, drawing taking two frame times", 2, 2.0, 1200, 300},
+    };
+    for (const Case& c : cases) {
+        engine::Time::playSpeed(c.speed);
+        FakeClock clock;
+        FakeBackend screen(clock);
+        screen.drawCost = c.drawFrames / 60.0;
+        engine::FrameLoop loop(&screen);
+        loop.realTime(true);
+        loop.clock(&clock);
+        const double end = clock.now + 10.0;
+        std::vector<float> steps;
+        loop.frameInput([&](int frame) {
+            if (clock.now >= end) screen.open = false;
+            if (frame > 1) steps.push_back(engine::Time::deltaTime());
+        });
+        loop.Run(-1);
+        EXPECT_NEAR(loop.framesRun(), c.frames, 4) << c.how;
+        EXPECT_NEAR(loop.framesDrawn(), c.drawn, 2) << c.how;
+        for (float step : steps)
+            ASSERT_EQ(step, engine::Time::fixedFrameTime()) << c.how;
+    }
+    // A host's animation frames at 60 Hz run two game frames on each call.
+    engine::Time::playSpeed(2);
+    FakeClock clock;
+    FakeBackend screen(clock);
+    engine::FrameLoop loop(&screen);
+    loop.clock(&clock);
+    for (int call = 0; call < 600; ++call) {
+        clock.now = 100.0 + call / 60.0;
+        ASSERT_TRUE(loop.AnimationFrame());
+    }
+    EXPECT_NEAR(loop.framesRun(), 1200, 2);
+    EXPECT_NEAR(loop.framesDrawn(), 600, 1);
+    engine::Time::playSpeed(0);
+    EXPECT_EQ(engine::Time::playSpeed(), 1) << "never slower than the game's own speed";
+}
+
 namespace {
 
 // A screen that can wait for the system's events: the player presses a key at `keyAt` (by the clock); with
@@ -349,4 +400,21 @@ TEST_F(FrameLoopTest, AtRestTheWindowWaitsForTheNextTimerOrEventAndThenKeepsItsP
     for (size_t i = 3; i < ranAt.size(); ++i)
         EXPECT_NEAR(ranAt[i] - ranAt[i - 1], step, 1e-9) << "paced frame " << i;
     EXPECT_EQ(frames, numbers.back());
+}
+
+TEST_F(FrameLoopTest, AGamePlayedFasterIsWatchedAndDoesNotRest) {
+    engine::Time::playSpeed(2);
+    FakeClock clock;
+    WaitingBackend screen(clock);
+    scene().Create("game")->AddComponent<RestingGame>();
+    engine::FrameLoop loop(&screen);
+    loop.realTime(true);
+    loop.clock(&clock);
+    const double end = clock.now + 3.0;
+    loop.frameInput([&](int) {
+        if (clock.now >= end) screen.open = false;
+    });
+    loop.Run(-1);
+    EXPECT_EQ(loop.rests(), 0);
+    EXPECT_NEAR(loop.framesRun(), 360, 4) << "two frames in each frame time of the clock";
 }

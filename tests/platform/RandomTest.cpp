@@ -10,7 +10,8 @@ class RandomTest : public testing_support::TestWorld {};
 TEST_F(RandomTest, TheSameSeedReplaysTheSameNumbers) {
     auto draw = [] {
         std::vector<int> v;
-        for (int i = 0; i < 50; ++i) v.push_back(engine::Random::Range(0, 1000));
+        for (int i = 0; i < 50; ++i)
+            v.push_back(engine::Random::Range(0, 1000));
         return v;
     };
     engine::Random::InitState(42);
@@ -40,7 +41,8 @@ TEST_F(RandomTest, RangesStayInsideTheirBounds) {
 TEST_F(RandomTest, EffectsDrawFromAStreamOfTheirOwnThatTheSeedReplaysAndAResetRestarts) {
     auto effects = [] {
         std::vector<float> v;
-        for (int i = 0; i < 20; ++i) v.push_back(engine::Random::Effects().value());
+        for (int i = 0; i < 20; ++i)
+            v.push_back(engine::Random::Effects().value());
         return v;
     };
     engine::Random::InitState(9);
@@ -59,4 +61,23 @@ TEST_F(RandomTest, EffectsDrawFromAStreamOfTheirOwnThatTheSeedReplaysAndAResetRe
     effects();
     engine::ResetAll();
     EXPECT_EQ(effects(), fresh) << "the reset point starts the effects' stream afresh";
+}
+
+TEST_F(RandomTest, BothStreamsGoOnFromWhereTheyStoodAfterAStretchOnAnotherSeed) {
+    engine::Random::InitState(5);
+    engine::Random::Range(0, 100);
+    const engine::Random::State kept = engine::Random::GetState();
+    const int game = engine::Random::Range(0, 1000000);
+    const float effect = engine::Random::Effects().value();
+
+    engine::Random::SetState(kept);
+    engine::Random::InitState(77);  // a stretch of play on another seed
+    for (int i = 0; i < 30; ++i) {
+        engine::Random::Range(0, 100);
+        engine::Random::Effects().value();
+    }
+    engine::Random::SetState(kept);
+    EXPECT_EQ(engine::Random::Range(0, 1000000), game);
+    EXPECT_EQ(engine::Random::Effects().value(), effect);
+    EXPECT_EQ(engine::Random::seed(), 5u);
 }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/AdSettings.h"
+#include "game/board/LevelProof.h"
 #include "game/board/MapManager.h"
 #include "game/data/GlobalParms.h"
 #include "game/data/StaticResLevel.h"
@@ -44,6 +45,19 @@ void GameWorld::PlayLevel(const std::string& levelJson, int levelId) {
     dir.Write(name, levelJson);
     engine::Assets::Override(row->AssetPath(), dir / name);
     flow().PlayLevel(levelId);
+}
+
+void GameWorld::GiveProof(const std::string& input, int frames, int levelId, uint64_t seed) {
+    ModelResLevel* row = StaticResLevel::GetModel(std::to_string(levelId));
+    ASSERT_NE(row, nullptr) << "no level " << levelId;
+    const auto level = engine::Assets::LoadText(row->AssetPath());
+    ASSERT_TRUE(level) << "no level file for level " << levelId;
+    const std::string name = "proof" + std::to_string(mLevelFiles++) + ".json";
+    dir.Write(name,
+              nlohmann::json{
+                  {"seed", seed}, {"frames", frames}, {"input", input}, {"levelDigest", LevelDigest(*level)}}
+                  .dump());
+    engine::Assets::Override(LevelProof::AssetPath(*row), dir / name);
 }
 
 void GameWorld::Press(char key) {

@@ -28,6 +28,9 @@ class GameWorld : public TestWorld {
     void UseAdSettings(const std::string& json);
     // Plays `levelJson` as level `levelId` (1 by default): the level starts at once, before the next frame.
     void PlayLevel(const std::string& levelJson, int levelId = 1);
+    // Gives level `levelId`, as PlayLevel last replaced it, a proof with these keys ("FRAME:KEY ...") and
+    // `frames`, found for that very file: the hint offers its route.
+    void GiveProof(const std::string& input, int frames, int levelId = 1, uint64_t seed = 1);
     // One frame with `key` pressed (W, A, S or D).
     void Press(char key);
     // A tap on the active button of that name, as a player's finger or a script gives it.

@@ -61,6 +61,12 @@ void StaticLanguage::ReadData() {
             {"quit", "Quit", "退出"},
             {"cancel", "Cancel", "取消"},
             {"adUnload", "Ads is not ready", "广告未加载好"},
+            // The hint: its button, the banner of its demonstration and the demonstration's end.
+            {"btnHint", "Show the way", "看看怎么走"},
+            {"hintDemo", "Demonstration", "演示"},
+            {"hintRoute", "This level's own three-star route", "本关的三星路线"},
+            {"hintEnd", "That's the way!", "就是这样走！"},
+            {"hintTapToPlay", "Tap to play it yourself", "点一下，自己来试试"},
             {"staytuned", "Stay tuned…", "敬请期待…"},
             // Fever's banner, and the first level's steering hint (the keys only in a window).
             {"txt_fever", "Fever!", "狂热时刻！"},

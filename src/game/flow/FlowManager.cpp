@@ -7,6 +7,7 @@
 #include "game/board/MapManager.h"
 #include "game/data/StaticResLevel.h"
 #include "game/flow/GamePlayManager.h"
+#include "game/flow/HintRoute.h"
 #include "game/player/PlayerData.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
@@ -74,6 +75,11 @@ void FlowManager::ClearStars() {
 }
 
 void FlowManager::PlayGame(int selectBigNum, int smallNum, bool isFsm) {
+    // The hint's scene plays its route only: another start leaves it, and the level starts for the player.
+    if (HintRoute::started()) {
+        HintRoute::Leave(LevelId(selectBigNum, smallNum));
+        return;
+    }
     CurSmallNum = smallNum;
     CurBigNum = selectBigNum;
     PlayerData::instance()->CurLevelName(std::to_string(LevelId(selectBigNum, smallNum)));
@@ -124,6 +130,10 @@ void FlowManager::BeginFlow(bool isFsm) {
 }
 
 void FlowManager::ReStart() {
+    if (HintRoute::started()) {
+        HintRoute::Leave(HintRoute::levelId());
+        return;
+    }
     if (MapManager* map = MapManager::instance()) map->LoadMapByFsm(modelLevel, curLevelInfo());
     ResetLevel();
     SetState(E_FlowState::Play);
@@ -148,6 +158,7 @@ void FlowManager::AddStar() {
 
 void FlowManager::Failed(E_FailReason reason) {
     mFailReason = reason;
+    NoteResult(false);
     SetState(E_FlowState::Failed);
     eventOnFailed.Raise(reason);
 }
@@ -156,11 +167,24 @@ void FlowManager::Success() {
     PlayerData* profile = PlayerData::instance();
     profile->SetCurLevelStar(mStarCount);
     profile->SaveData();
+    NoteResult(true);
     SetState(E_FlowState::Success);
     eventOnSuccess.Raise(LevelResult{mStarCount, GamePlayManager::TryCurCoin(), GamePlayManager::enterFever});
 }
 
+void FlowManager::NoteResult(bool won) {
+    // A demonstration's end is its own; the player's results count towards a free hint.
+    if (HintRoute::running())
+        HintRoute::Arrived(mStarCount);
+    else
+        HintRoute::CountResult(LevelId(CurBigNum, CurSmallNum), won);
+}
+
 void FlowManager::BackToMenu() {
+    if (HintRoute::started()) {
+        HintRoute::Leave(0);
+        return;
+    }
     ClearStars();
     SetState(E_FlowState::Menu);
 }

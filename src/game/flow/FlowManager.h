@@ -87,6 +87,8 @@ class FlowManager : public Singleton<FlowManager> {
   private:
     void SetState(E_FlowState state);
     void ClearStars();
+    // Tells the hint how a level ended: a route's stars, or the player's win or loss.
+    void NoteResult(bool won);
 
     int mStarCount = 0;
     E_FailReason mFailReason = E_FailReason::None;

@@ -178,6 +178,16 @@ void PlayerData::ReadStructures() {
 }
 
 std::string PlayerData::SaveData() {
+    // In the sandbox of a demonstration a save writes the player's own profile (kept aside), never the
+    // sandbox.
+    if (mKept) {
+        std::unique_ptr<Contents> kept = std::move(mKept);
+        SwapContents(*kept);
+        std::string text = SaveData();
+        SwapContents(*kept);
+        mKept = std::move(kept);
+        return text;
+    }
     auto decimal = [](int v) { return std::to_string(v); };
     SetData(ED_Player::LevelStars, WriteEntries(dictLevelStar, decimal));
     SetData(ED_Player::ItemLevels, WriteEntries(dictItemLevel, decimal));
@@ -333,4 +343,29 @@ void PlayerData::AddItemLevel(const std::string& id) {
 int PlayerData::GetItemLevel(const std::string& id) const {
     auto it = FindEntry(dictItemLevel, id);
     return it == dictItemLevel.end() ? 1 : it->second;
+}
+
+// ---- The sandbox of a demonstration ----
+
+void PlayerData::SwapContents(Contents& other) {
+    std::swap(dict, other.dict);
+    std::swap(dictLevelStar, other.dictLevelStar);
+    std::swap(dictItemLevel, other.dictItemLevel);
+    std::swap(dictFeverInfo, other.dictFeverInfo);
+    std::swap(unlockChars, other.unlockChars);
+}
+
+void PlayerData::BeginSandbox() {
+    if (mKept) return;
+    auto kept = std::make_unique<Contents>();
+    SwapContents(*kept);
+    mKept = std::move(kept);
+    CreateDefaultData();
+}
+
+void PlayerData::EndSandbox() {
+    if (!mKept) return;
+    SwapContents(*mKept);
+    mKept.reset();
+    eventOnCoin.Raise(Coin());
 }

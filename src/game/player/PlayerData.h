@@ -2,6 +2,8 @@
 
 #include <array>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -129,6 +131,15 @@ class PlayerData : public QxTool::LocalString<PlayerData, ED_Player> {
     // Brings the list members up to date, stores the profile and writes the store to disk; returns the text.
     std::string SaveData() override;
 
+    // ---- The sandbox of a demonstration ----
+    // While the hint shows a level's route, the profile in memory is a fresh default one that is never
+    // stored, and the player's own waits aside: every save (the app going to the background, a win) writes
+    // the player's. Nothing changes on the way in or out but the contents: the same instance, its
+    // subscribers kept. Out of the sandbox the coin labels hear the player's balance again (eventOnCoin).
+    void BeginSandbox();
+    void EndSandbox();
+    bool inSandbox() const { return mKept != nullptr; }
+
   private:
     using Entries = std::vector<std::pair<std::string, int>>;
     using Flags = std::vector<std::pair<std::string, bool>>;
@@ -143,4 +154,16 @@ class PlayerData : public QxTool::LocalString<PlayerData, ED_Player> {
     Entries dictItemLevel;                 // item id -> upgrade level; an item without entry is at level 1
     Flags dictFeverInfo;                   // level id -> fever reached
     std::vector<std::string> unlockChars;  // bought characters, in order of purchase
+
+    // What the sandbox swaps: every member of the profile in memory.
+    struct Contents {
+        std::map<ED_Player, std::string> dict;
+        Entries dictLevelStar;
+        Entries dictItemLevel;
+        Flags dictFeverInfo;
+        std::vector<std::string> unlockChars;
+    };
+    void SwapContents(Contents& other);
+    // The player's profile while a demonstration plays on a sandbox (see BeginSandbox).
+    std::unique_ptr<Contents> mKept;
 };

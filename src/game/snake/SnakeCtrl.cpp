@@ -4,6 +4,7 @@
 
 #include "framework/QxTools.h"
 #include "game/flow/FlowManager.h"
+#include "game/flow/HintRoute.h"
 #include "game/snake/SObj_Char.h"
 #include "game/snake/SnakeBody.h"
 #include "game/snake/SnakeHead.h"
@@ -33,7 +34,10 @@ void SnakeCtrl::UpdateEvent() {
     auto pressed = [](engine::KeyCode a, engine::KeyCode b) {
         return engine::Input::GetKeyDown(a) || engine::Input::GetKeyDown(b);
     };
-    if (pressed(up, upArrow))
+    if (HintRoute::running()) {
+        // A demonstration steers by its route's keys alone, each on the frame it was pressed on.
+        if (const AxisDir d = HintRoute::Steer(); d != AxisDir::NONE) head->SwitchNextDir(d);
+    } else if (pressed(up, upArrow))
         head->SwitchNextDir(AxisDir::NORTH);
     else if (pressed(left, leftArrow))
         head->SwitchNextDir(AxisDir::WEST);
@@ -48,7 +52,8 @@ void SnakeCtrl::OnSwipe(SwipeDirection obj) {
     // Swipes come as events, outside the game's frames: none steers while play stands still (a pause, or a
     // full-screen ad that stopped time), as no key does.
     FlowManager* flow = FlowManager::TryInstance();
-    if (!flow || !flow->isPlaying() || engine::Time::timeScale() <= 0.0f || !head) return;
+    if (!flow || !flow->isPlaying() || engine::Time::timeScale() <= 0.0f || !head || HintRoute::running())
+        return;
     switch (obj) {
         case SwipeDirection::Left:
             head->SwitchNextDir(AxisDir::WEST);

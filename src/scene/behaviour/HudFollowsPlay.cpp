@@ -1,6 +1,7 @@
 #include "scene/behaviour/HudFollowsPlay.h"
 
 #include "game/flow/FlowManager.h"
+#include "game/flow/HintRoute.h"
 #include "ui/UIPanelManager.h"
 
 void HudFollowsPlay::Start() {
@@ -8,6 +9,8 @@ void HudFollowsPlay::Start() {
 }
 
 void HudFollowsPlay::OnState(E_FlowState state) {
-    if (state != E_FlowState::Play || UIPanelManager::CurrentPanel() == &gameObject()) return;
+    // A demonstration keeps the hint's panel on screen instead.
+    if (state != E_FlowState::Play || UIPanelManager::CurrentPanel() == &gameObject() || HintRoute::running())
+        return;
     UIPanelManager::OpenPanel(&gameObject());
 }

@@ -13,6 +13,8 @@ inline constexpr engine::Color kHome{0.33f, 0.6f, 0.96f};
 inline constexpr engine::Color kVideo{0.72f, 0.45f, 0.96f};
 inline constexpr engine::Color kGold{1.0f, 0.76f, 0.2f};
 inline constexpr engine::Color kLost{0.9f, 0.38f, 0.4f};
+// The hint: its button and the banner of its demonstration.
+inline constexpr engine::Color kHint{0.16f, 0.7f, 0.68f};
 // The round switches (sound, music, language, direction buttons).
 inline constexpr engine::Color kOption{0.55f, 0.62f, 0.78f};
 

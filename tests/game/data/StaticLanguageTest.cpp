@@ -121,7 +121,7 @@ TEST_F(StaticLanguageTest, TextsComeInTheCurrentLanguage) {
     EXPECT_EQ(StaticLanguage::GetTxt("tipNoCoin"), "余额不足");
     EXPECT_EQ(StaticLanguage::GetModel("quit")->EN(), "Quit");
     EXPECT_EQ(StaticLanguage::GetModel("quit")->CN(), "退出");
-    EXPECT_EQ(StaticLanguage::instance()->Count(), 44);
+    EXPECT_EQ(StaticLanguage::instance()->Count(), 49);
 }
 
 TEST_F(StaticLanguageTest, AMissingKeyWarnsAndShowsNothing) {

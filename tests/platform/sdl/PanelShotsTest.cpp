@@ -60,6 +60,9 @@ bool Orange(Rgb c) {
 bool Ink(Rgb c) {
     return c.r < 110 && c.g < 110 && c.b < 140;
 }
+bool Teal(Rgb c) {
+    return c.g > c.r + 80 && c.b > c.r + 80 && c.g + 40 > c.b && c.b + 40 > c.g;
+}
 bool Purple(Rgb c) {
     return c.r > c.g + 50 && c.b > c.g + 70;
 }
@@ -121,6 +124,7 @@ class PanelShotsTest : public testing_support::GameWorld {
     }
     void Lose() {
         PlayLevel(LevelFromRows({"D..", "...", ".H."}, 0));
+        GiveProof("1:W", 30);
         Press('S');
         RunUntil([&] { return flow().curState == E_FlowState::Failed; }, 400);
         Frames(65 + 30);  // the failed panel's wait, then its card growing in
@@ -144,6 +148,7 @@ TEST_F(PanelShotsTest, TheHudShowsPauseLevelStarsAndCoins) {
 
 TEST_F(PanelShotsTest, ThePausePanelCoversTheGameWithItsButtons) {
     PlayLevel(LevelFromRows({"D....", ".....", "..H..", "....."}, 0));
+    GiveProof("1:W", 30);
     Frames(2);
     PixelCanvas before = Shot("pause-before");
     Tap("BtnPause");
@@ -151,9 +156,11 @@ TEST_F(PanelShotsTest, ThePausePanelCoversTheGameWithItsButtons) {
     PixelCanvas shot = Shot("pause");
     EXPECT_LT(At(shot, 20, 600).g, At(before, 20, 600).g - 60) << "the game is veiled";
     // Each button's face beside its white symbol.
-    EXPECT_TRUE(Green(At(shot, 146, 263))) << "continue " << Describe(At(shot, 146, 263));
-    EXPECT_TRUE(Orange(At(shot, 108, 358))) << "restart " << Describe(At(shot, 108, 358));
-    EXPECT_TRUE(Blue(At(shot, 204, 358))) << "menu " << Describe(At(shot, 204, 358));
+    EXPECT_TRUE(Green(At(shot, 146, 237))) << "continue " << Describe(At(shot, 146, 237));
+    EXPECT_TRUE(Orange(At(shot, 108, 323))) << "restart " << Describe(At(shot, 108, 323));
+    EXPECT_TRUE(Blue(At(shot, 204, 323))) << "menu " << Describe(At(shot, 204, 323));
+    EXPECT_TRUE(Teal(At(shot, 262, 388))) << "the hint " << Describe(At(shot, 262, 388));
+    EXPECT_GT(Count(shot, 150, 376, 250, 400, White), 40) << "its label is drawn";
 }
 
 TEST_F(PanelShotsTest, TheFailedPanelsTitleReadsInBothLanguages) {
@@ -162,9 +169,11 @@ TEST_F(PanelShotsTest, TheFailedPanelsTitleReadsInBothLanguages) {
         Language(lang);
         Lose();
         PixelCanvas shot = Shot(lang == StaticLanguage::LangType::CN ? "failed-cn" : "failed-en");
-        EXPECT_TRUE(Red(At(shot, 100, 180))) << "the ribbon " << Describe(At(shot, 100, 180));
-        EXPECT_GT(Count(shot, 90, 162, 270, 198, White), 80) << "its title is drawn";
-        EXPECT_TRUE(Orange(At(shot, 190, 395))) << "restart " << Describe(At(shot, 190, 395));
+        EXPECT_TRUE(Red(At(shot, 100, 150))) << "the ribbon " << Describe(At(shot, 100, 150));
+        EXPECT_GT(Count(shot, 90, 132, 270, 168, White), 80) << "its title is drawn";
+        EXPECT_TRUE(Teal(At(shot, 262, 350))) << "the hint " << Describe(At(shot, 262, 350));
+        EXPECT_GT(Count(shot, 150, 338, 250, 362, White), 40) << "its label is drawn";
+        EXPECT_TRUE(Orange(At(shot, 190, 423))) << "restart " << Describe(At(shot, 190, 423));
         Tap("BtnFailedRestart");
     }
 }
