@@ -76,6 +76,7 @@ TEST_F(HintScriptTest, ALostLevelsVideoShowsTheRouteToThreeStarsThatCountsForNot
     EXPECT_EQ(end.report["ad"], "");
     nlohmann::json expected = kPlayer;
     expected["CurLevelName"] = "2";
+    expected["FirstLevelStarts"] = "0";  // the first level's starts: neither the player's nor the route's
     EXPECT_EQ(Stored(), expected) << "neither the route's stars nor its coin reached the stored profile";
 
     // The back key at the end, or a tap on the end's card: the level afresh for the player.

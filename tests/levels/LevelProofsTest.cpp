@@ -132,6 +132,8 @@ TEST_P(LevelProofsTest, TheHintsRouteEndsAsTheProofOnTheSameFrameAndLeavesThePro
     ASSERT_TRUE(stored.is_object()) << row->res();
     nlohmann::json expected = kPlayer;
     expected["CurLevelName"] = id;  // the player's own start of the level
+    // The first level counts the player's start for its steering hint, not the route's.
+    expected["FirstLevelStarts"] = id == "1" ? "1" : "0";
     EXPECT_EQ(stored, expected) << row->res() << ": the route reached the stored profile";
 }
 
