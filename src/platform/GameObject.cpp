@@ -188,6 +188,15 @@ Vec2 GameObject::AnchorInParentRect() const {
     return {pr.x + pr.width * ax, pr.y + pr.height * ay};
 }
 
+void GameObject::AnchorLocalPosition(Vec3 value) {
+    const Vec2 ref = AnchorInParentRect();
+    const Vec2 anchored{value.x - ref.x, value.y - ref.y};
+    if (SameBits(anchored, mRect.anchoredPosition) && SameBits(value.z, mLocalPosition.z)) return;
+    mRect.anchoredPosition = anchored;
+    mLocalPosition = value;
+    MarkWorldDirty();
+}
+
 void GameObject::localRotation(float degrees) {
     if (SameBits(degrees, mLocalRotation)) return;
     mLocalRotation = degrees;

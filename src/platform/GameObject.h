@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,8 +64,12 @@ class GameObject : public Object {
         // Setting what an object already has changes nothing: its world transform (and its subtree's) stays
         // valid, so a component that places its object every frame costs nothing while the place stays.
         if (mIsUI) {
-            const Vec2 ref = AnchorReference();
-            const Vec2 anchored{value.x - ref.x, value.y - ref.y};
+            if (mParent && mParent->mIsUI) {
+                AnchorLocalPosition(value);
+                return;
+            }
+            // Under a parent without a rectangle the anchors put the pivot at the parent's origin.
+            const Vec2 anchored{value.x, value.y};
             if (SameBits(anchored, mRect.anchoredPosition) && SameBits(value.z, mLocalPosition.z)) return;
             mRect.anchoredPosition = anchored;
         } else if (SameBits(value, mLocalPosition)) {
@@ -170,6 +175,8 @@ class GameObject : public Object {
     // Where the anchors put the pivot in the parent's space; the origin under a parent without a rectangle.
     Vec2 AnchorReference() const { return mParent && mParent->mIsUI ? AnchorInParentRect() : Vec2{}; }
     Vec2 AnchorInParentRect() const;
+    // localPosition(value) of an object placed in its parent's rectangle.
+    void AnchorLocalPosition(Vec3 value);
     Vec3 TurnedLocalToParent(Vec3 local) const;
     Vec3 TurnedParentToLocal(Vec3 inParent) const;
     // Not turned, not scaled: the local transform is a plain shift. Noted on every change of either.
@@ -178,10 +185,13 @@ class GameObject : public Object {
         mPlainLocal = SameBits(mLocalRotation, 0.0f) && SameBits(mLocalScale, Vec3{1, 1, 1});
     }
     // Equal to the bit, which also holds for an unchanged NaN: cheaper than comparing floats, and a -0 that
-    // reads as a change only costs a walk.
-    template <class T>
-    static bool SameBits(const T& a, const T& b) {
-        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    // reads as a change only costs a walk. Compared as integers, so that the values stay in registers.
+    static bool SameBits(float a, float b) {
+        return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+    }
+    static bool SameBits(Vec2 a, Vec2 b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+    static bool SameBits(Vec3 a, Vec3 b) {
+        return SameBits(Vec2{a.x, a.y}, Vec2{b.x, b.y}) && SameBits(a.z, b.z);
     }
     void MarkChildrenLayoutDirty();
     void CacheRect() const;
