@@ -146,8 +146,9 @@ void SnakeBody::ChangeDirection(AxisDir newDir) {
         if (pass == AxisDir::NONE) previous = AxisDir::NONE;
         b->dir = pass;
         b->nextRotate = AxisPos::GetRotate(pass);
-        if (b->img) b->prevRotate = b->img->gameObject().localRotation();
-        b->curAxisPos.Adjust(b->gameObject());
+        if (const engine::Image* square = b->img.get()) b->prevRotate = square->gameObject().localRotation();
+        // Snapped onto its cell (AxisPos::Adjust, inline).
+        b->gameObject().localPosition(b->curAxisPos.GetPos());
         pass = previous;
     }
 }
