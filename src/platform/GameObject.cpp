@@ -93,10 +93,6 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, bool wantsUpdate,
     if (mActiveInHierarchy) ActivateComponent(raw);
 }
 
-GameObject* GameObject::GetChild(size_t index) const {
-    return index < mChildren.size() ? mChildren[index].get() : nullptr;
-}
-
 std::vector<GameObject*> GameObject::children() const {
     std::vector<GameObject*> out;
     out.reserve(mChildren.size());
@@ -181,15 +177,8 @@ Rect GameObject::ParentRect() const {
     return {};
 }
 
-Vec2 GameObject::AnchorInParentRect() const {
-    Rect pr = ParentRect();
-    float ax = mRect.anchorMin.x + (mRect.anchorMax.x - mRect.anchorMin.x) * mRect.pivot.x;
-    float ay = mRect.anchorMin.y + (mRect.anchorMax.y - mRect.anchorMin.y) * mRect.pivot.y;
-    return {pr.x + pr.width * ax, pr.y + pr.height * ay};
-}
-
 void GameObject::AnchorLocalPosition(Vec3 value) {
-    const Vec2 ref = AnchorInParentRect();
+    const Vec2 ref = AnchorReference();
     const Vec2 anchored{value.x - ref.x, value.y - ref.y};
     if (SameBits(anchored, mRect.anchoredPosition) && SameBits(value.z, mLocalPosition.z)) return;
     mRect.anchoredPosition = anchored;
@@ -384,6 +373,9 @@ void GameObject::CacheRect() const {
     float w = (mRect.anchorMax.x - mRect.anchorMin.x) * pr.width + mRect.sizeDelta.x;
     float h = (mRect.anchorMax.y - mRect.anchorMin.y) * pr.height + mRect.sizeDelta.y;
     mRectCache = {-mRect.pivot.x * w, -mRect.pivot.y * h, w, h};
+    float ax = mRect.anchorMin.x + (mRect.anchorMax.x - mRect.anchorMin.x) * mRect.pivot.x;
+    float ay = mRect.anchorMin.y + (mRect.anchorMax.y - mRect.anchorMin.y) * mRect.pivot.y;
+    mAnchorCache = {pr.x + pr.width * ax, pr.y + pr.height * ay};
     mRectDirty = false;
 }
 

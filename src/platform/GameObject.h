@@ -42,7 +42,9 @@ class GameObject : public Object {
     GameObject* parent() const { return mParent; }
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
     size_t childCount() const { return mChildren.size(); }
-    GameObject* GetChild(size_t index) const;
+    GameObject* GetChild(size_t index) const {
+        return index < mChildren.size() ? mChildren[index].get() : nullptr;
+    }
     // A snapshot of the children, safe to iterate while the hierarchy changes.
     std::vector<GameObject*> children() const;
     int GetSiblingIndex() const;
@@ -173,8 +175,13 @@ class GameObject : public Object {
     void UpdateWorld() const;
     Rect ParentRect() const;
     // Where the anchors put the pivot in the parent's space; the origin under a parent without a rectangle.
-    Vec2 AnchorReference() const { return mParent && mParent->mIsUI ? AnchorInParentRect() : Vec2{}; }
-    Vec2 AnchorInParentRect() const;
+    // Kept with the rectangle, which leans on the same values (the parent's rectangle, the anchors, the
+    // pivot).
+    Vec2 AnchorReference() const {
+        if (!mParent || !mParent->mIsUI) return {};
+        if (mRectDirty) CacheRect();
+        return mAnchorCache;
+    }
     // localPosition(value) of an object placed in its parent's rectangle.
     void AnchorLocalPosition(Vec3 value);
     Vec3 TurnedLocalToParent(Vec3 local) const;
@@ -223,6 +230,7 @@ class GameObject : public Object {
     RectTransform mRect;
 
     mutable Rect mRectCache;
+    mutable Vec2 mAnchorCache;
     mutable bool mRectDirty = true;
     mutable bool mWorldDirty = true;
     mutable Vec3 mWorldPosition;
