@@ -51,7 +51,8 @@ class Ref {
     template <class U>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
-    T* get() const { return mLife && mLife->ptr ? mPtr : nullptr; }
+    // mPtr is set only together with mLife: testing it first spares the test of mLife.
+    T* get() const { return mPtr && mLife->ptr ? mPtr : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
