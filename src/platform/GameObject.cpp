@@ -151,6 +151,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     Vec3 worldScale = lossyScale();
     std::unique_ptr<GameObject> self = mScene->Detach(this);
     mParent = newParent;
+    mParentIsUI = newParent && newParent->mIsUI;
     if (newParent)
         newParent->mChildren.push_back(std::move(self));
     else
@@ -173,7 +174,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 // ---- transform ----
 
 Rect GameObject::ParentRect() const {
-    if (mParent && mParent->mIsUI) return mParent->rect();
+    if (mParentIsUI) return mParent->rect();
     return {};
 }
 
@@ -278,6 +279,8 @@ void GameObject::MakeUI() {
     if (mIsUI) return;
     Vec3 lp = mLocalPosition;
     mIsUI = true;
+    for (auto& c : mChildren)
+        c->mParentIsUI = true;
     // The children now sit in a rectangle.
     ForceRectDirty();
     localPosition(lp);

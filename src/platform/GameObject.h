@@ -66,7 +66,7 @@ class GameObject : public Object {
         // Setting what an object already has changes nothing: its world transform (and its subtree's) stays
         // valid, so a component that places its object every frame costs nothing while the place stays.
         if (mIsUI) {
-            if (mParent && mParent->mIsUI) {
+            if (mParentIsUI) {
                 AnchorLocalPosition(value);
                 return;
             }
@@ -178,7 +178,7 @@ class GameObject : public Object {
     // Kept with the rectangle, which leans on the same values (the parent's rectangle, the anchors, the
     // pivot).
     Vec2 AnchorReference() const {
-        if (!mParent || !mParent->mIsUI) return {};
+        if (!mParentIsUI) return {};
         if (mRectDirty) CacheRect();
         return mAnchorCache;
     }
@@ -219,6 +219,9 @@ class GameObject : public Object {
     bool mDontDestroyOnLoad = false;
     bool mIsUI = false;
     GameObject* mParent = nullptr;
+    // The parent has a rectangle (it is a user-interface object): noted wherever the parent or its kind
+    // changes, as every placement of a user-interface object asks.
+    bool mParentIsUI = false;
     std::vector<std::unique_ptr<GameObject>> mChildren;
     std::vector<std::unique_ptr<Component>> mComponents;
     std::shared_ptr<const Builder> mBuilder;
