@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 namespace engine {
 
@@ -50,6 +51,15 @@ class Ref {
     }
     template <class U>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+    Ref(const Ref&) = default;
+    Ref& operator=(const Ref&) = default;
+    // A handle moved from is empty, pointer and life alike (get() leans on that).
+    Ref(Ref&& other) noexcept : mLife(std::move(other.mLife)), mPtr(std::exchange(other.mPtr, nullptr)) {}
+    Ref& operator=(Ref&& other) noexcept {
+        mLife = std::move(other.mLife);
+        mPtr = std::exchange(other.mPtr, nullptr);
+        return *this;
+    }
 
     // mPtr is set only together with mLife: testing it first spares the test of mLife.
     T* get() const { return mPtr && mLife->ptr ? mPtr : nullptr; }
