@@ -1,7 +1,7 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -192,11 +192,17 @@ class GameObject : public Object {
         mPlainLocal = SameBits(mLocalRotation, 0.0f) && SameBits(mLocalScale, Vec3{1, 1, 1});
     }
     // Equal to the bit, which also holds for an unchanged NaN: cheaper than comparing floats, and a -0 that
-    // reads as a change only costs a walk. Compared as integers, so that the values stay in registers.
-    static bool SameBits(float a, float b) {
-        return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+    // reads as a change only costs a walk. Compared as integers (copied out, as std::bit_cast would, which
+    // the browser build's library lacks), so that the values stay in registers.
+    template <class Bits, class T>
+    static Bits BitsOf(const T& value) {
+        static_assert(sizeof(Bits) == sizeof(T));
+        Bits bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        return bits;
     }
-    static bool SameBits(Vec2 a, Vec2 b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+    static bool SameBits(float a, float b) { return BitsOf<uint32_t>(a) == BitsOf<uint32_t>(b); }
+    static bool SameBits(Vec2 a, Vec2 b) { return BitsOf<uint64_t>(a) == BitsOf<uint64_t>(b); }
     static bool SameBits(Vec3 a, Vec3 b) {
         return SameBits(Vec2{a.x, a.y}, Vec2{b.x, b.y}) && SameBits(a.z, b.z);
     }
