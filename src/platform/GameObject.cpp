@@ -93,10 +93,6 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, bool wantsUpdate,
     if (mActiveInHierarchy) ActivateComponent(raw);
 }
 
-GameObject* GameObject::GetChild(size_t index) const {
-    return index < mChildren.size() ? mChildren[index].get() : nullptr;
-}
-
 std::vector<GameObject*> GameObject::children() const {
     std::vector<GameObject*> out;
     out.reserve(mChildren.size());
@@ -155,6 +151,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     Vec3 worldScale = lossyScale();
     std::unique_ptr<GameObject> self = mScene->Detach(this);
     mParent = newParent;
+    mParentIsUI = newParent && newParent->mIsUI;
     if (newParent)
         newParent->mChildren.push_back(std::move(self));
     else
@@ -177,15 +174,17 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 // ---- transform ----
 
 Rect GameObject::ParentRect() const {
-    if (mParent && mParent->mIsUI) return mParent->rect();
+    if (mParentIsUI) return mParent->rect();
     return {};
 }
 
-Vec2 GameObject::AnchorInParentRect() const {
-    Rect pr = ParentRect();
-    float ax = mRect.anchorMin.x + (mRect.anchorMax.x - mRect.anchorMin.x) * mRect.pivot.x;
-    float ay = mRect.anchorMin.y + (mRect.anchorMax.y - mRect.anchorMin.y) * mRect.pivot.y;
-    return {pr.x + pr.width * ax, pr.y + pr.height * ay};
+void GameObject::AnchorLocalPosition(Vec3 value) {
+    const Vec2 ref = AnchorReference();
+    const Vec2 anchored{value.x - ref.x, value.y - ref.y};
+    if (SameBits(anchored, mRect.anchoredPosition) && SameBits(value.z, mLocalPosition.z)) return;
+    mRect.anchoredPosition = anchored;
+    mLocalPosition = value;
+    MarkWorldDirty();
 }
 
 void GameObject::localRotation(float degrees) {
@@ -280,6 +279,8 @@ void GameObject::MakeUI() {
     if (mIsUI) return;
     Vec3 lp = mLocalPosition;
     mIsUI = true;
+    for (auto& c : mChildren)
+        c->mParentIsUI = true;
     // The children now sit in a rectangle.
     ForceRectDirty();
     localPosition(lp);
@@ -375,6 +376,9 @@ void GameObject::CacheRect() const {
     float w = (mRect.anchorMax.x - mRect.anchorMin.x) * pr.width + mRect.sizeDelta.x;
     float h = (mRect.anchorMax.y - mRect.anchorMin.y) * pr.height + mRect.sizeDelta.y;
     mRectCache = {-mRect.pivot.x * w, -mRect.pivot.y * h, w, h};
+    float ax = mRect.anchorMin.x + (mRect.anchorMax.x - mRect.anchorMin.x) * mRect.pivot.x;
+    float ay = mRect.anchorMin.y + (mRect.anchorMax.y - mRect.anchorMin.y) * mRect.pivot.y;
+    mAnchorCache = {pr.x + pr.width * ax, pr.y + pr.height * ay};
     mRectDirty = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -41,7 +42,9 @@ class GameObject : public Object {
     GameObject* parent() const { return mParent; }
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
     size_t childCount() const { return mChildren.size(); }
-    GameObject* GetChild(size_t index) const;
+    GameObject* GetChild(size_t index) const {
+        return index < mChildren.size() ? mChildren[index].get() : nullptr;
+    }
     // A snapshot of the children, safe to iterate while the hierarchy changes.
     std::vector<GameObject*> children() const;
     int GetSiblingIndex() const;
@@ -63,8 +66,12 @@ class GameObject : public Object {
         // Setting what an object already has changes nothing: its world transform (and its subtree's) stays
         // valid, so a component that places its object every frame costs nothing while the place stays.
         if (mIsUI) {
-            const Vec2 ref = AnchorReference();
-            const Vec2 anchored{value.x - ref.x, value.y - ref.y};
+            if (mParentIsUI) {
+                AnchorLocalPosition(value);
+                return;
+            }
+            // Under a parent without a rectangle the anchors put the pivot at the parent's origin.
+            const Vec2 anchored{value.x, value.y};
             if (SameBits(anchored, mRect.anchoredPosition) && SameBits(value.z, mLocalPosition.z)) return;
             mRect.anchoredPosition = anchored;
         } else if (SameBits(value, mLocalPosition)) {
@@ -168,8 +175,15 @@ class GameObject : public Object {
     void UpdateWorld() const;
     Rect ParentRect() const;
     // Where the anchors put the pivot in the parent's space; the origin under a parent without a rectangle.
-    Vec2 AnchorReference() const { return mParent && mParent->mIsUI ? AnchorInParentRect() : Vec2{}; }
-    Vec2 AnchorInParentRect() const;
+    // Kept with the rectangle, which leans on the same values (the parent's rectangle, the anchors, the
+    // pivot).
+    Vec2 AnchorReference() const {
+        if (!mParentIsUI) return {};
+        if (mRectDirty) CacheRect();
+        return mAnchorCache;
+    }
+    // localPosition(value) of an object placed in its parent's rectangle.
+    void AnchorLocalPosition(Vec3 value);
     Vec3 TurnedLocalToParent(Vec3 local) const;
     Vec3 TurnedParentToLocal(Vec3 inParent) const;
     // Not turned, not scaled: the local transform is a plain shift. Noted on every change of either.
@@ -178,10 +192,19 @@ class GameObject : public Object {
         mPlainLocal = SameBits(mLocalRotation, 0.0f) && SameBits(mLocalScale, Vec3{1, 1, 1});
     }
     // Equal to the bit, which also holds for an unchanged NaN: cheaper than comparing floats, and a -0 that
-    // reads as a change only costs a walk.
-    template <class T>
-    static bool SameBits(const T& a, const T& b) {
-        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    // reads as a change only costs a walk. Compared as integers (copied out, as std::bit_cast would, which
+    // the browser build's library lacks), so that the values stay in registers.
+    template <class Bits, class T>
+    static Bits BitsOf(const T& value) {
+        static_assert(sizeof(Bits) == sizeof(T));
+        Bits bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        return bits;
+    }
+    static bool SameBits(float a, float b) { return BitsOf<uint32_t>(a) == BitsOf<uint32_t>(b); }
+    static bool SameBits(Vec2 a, Vec2 b) { return BitsOf<uint64_t>(a) == BitsOf<uint64_t>(b); }
+    static bool SameBits(Vec3 a, Vec3 b) {
+        return SameBits(Vec2{a.x, a.y}, Vec2{b.x, b.y}) && SameBits(a.z, b.z);
     }
     void MarkChildrenLayoutDirty();
     void CacheRect() const;
@@ -202,6 +225,9 @@ class GameObject : public Object {
     bool mDontDestroyOnLoad = false;
     bool mIsUI = false;
     GameObject* mParent = nullptr;
+    // The parent has a rectangle (it is a user-interface object): noted wherever the parent or its kind
+    // changes, as every placement of a user-interface object asks.
+    bool mParentIsUI = false;
     std::vector<std::unique_ptr<GameObject>> mChildren;
     std::vector<std::unique_ptr<Component>> mComponents;
     std::shared_ptr<const Builder> mBuilder;
@@ -213,6 +239,7 @@ class GameObject : public Object {
     RectTransform mRect;
 
     mutable Rect mRectCache;
+    mutable Vec2 mAnchorCache;
     mutable bool mRectDirty = true;
     mutable bool mWorldDirty = true;
     mutable Vec3 mWorldPosition;

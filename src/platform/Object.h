@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 namespace engine {
 
@@ -50,8 +51,18 @@ class Ref {
     }
     template <class U>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+    Ref(const Ref&) = default;
+    Ref& operator=(const Ref&) = default;
+    // A handle moved from is empty, pointer and life alike (get() leans on that).
+    Ref(Ref&& other) noexcept : mLife(std::move(other.mLife)), mPtr(std::exchange(other.mPtr, nullptr)) {}
+    Ref& operator=(Ref&& other) noexcept {
+        mLife = std::move(other.mLife);
+        mPtr = std::exchange(other.mPtr, nullptr);
+        return *this;
+    }
 
-    T* get() const { return mLife && mLife->ptr ? mPtr : nullptr; }
+    // mPtr is set only together with mLife: testing it first spares the test of mLife.
+    T* get() const { return mPtr && mLife->ptr ? mPtr : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }

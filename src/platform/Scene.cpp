@@ -34,6 +34,7 @@ GameObject* Scene::NewObject(std::string name, GameObject* parent, bool ui) {
     GameObject* go = owned.get();
     go->mIsUI = ui;
     go->mParent = parent;
+    go->mParentIsUI = parent && parent->mIsUI;
     if (parent)
         parent->mChildren.push_back(std::move(owned));
     else
@@ -112,6 +113,7 @@ std::unique_ptr<GameObject> Scene::Detach(GameObject* go) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     list.erase(it);
     go->mParent = nullptr;
+    go->mParentIsUI = false;
     return owned;
 }
 

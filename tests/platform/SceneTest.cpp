@@ -149,6 +149,19 @@ TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrameThenHandlesTestAbsent) {
     EXPECT_EQ(scene().Find("a"), nullptr);
 }
 
+TEST_F(SceneTest, AHandleMovedFromTestsAbsent) {
+    GameObject* go = scene().Create("a");
+    Ref<GameObject> first(go);
+    Ref<GameObject> second(std::move(first));
+    // Read after the move on purpose: a handle moved from must be empty, not half empty.
+    EXPECT_FALSE(first);  // NOLINT(bugprone-use-after-move)
+    EXPECT_EQ(second.get(), go);
+    Ref<GameObject> third;
+    third = std::move(second);
+    EXPECT_FALSE(second);  // NOLINT(bugprone-use-after-move)
+    EXPECT_EQ(third.get(), go);
+}
+
 TEST_F(SceneTest, DestroyingAComponentKeepsItsObject) {
     GameObject* go = scene().Create("a");
     auto* r = go->AddComponent<Recorder>("a");
@@ -227,12 +240,16 @@ TEST_F(SceneTest, UserInterfaceRectanglesFollowTheirAnchors) {
     EXPECT_FLOAT_EQ(bar->worldRect().yMax(), 1500) << "a resized parent moves the anchored child";
 }
 
-// A rectangle is kept once worked out; each of these changes above it must reach it all the same.
+// A rectangle is kept once worked out, and with it where the anchors put the object; each of these changes
+// above it must reach both all the same. The leaf keeps 10 units inside its parent's left edge; a pin of 20
+// units sits centred on the left edge of the middle.
 TEST_F(SceneTest, AKeptRectangleFollowsEveryChangeAboveIt) {
     struct Case {
         const char* what;
         std::function<GameObject*(engine::Scene&, GameObject* root, GameObject* leaf)> change;
         float width;
+        float left;
+        float pinLeft;
     };
     const Case cases[] = {
         {"the root resized",
@@ -240,13 +257,13 @@ TEST_F(SceneTest, AKeptRectangleFollowsEveryChangeAboveIt) {
              root->sizeDelta({600, 2000});
              return leaf;
          },
-         580},
+         580, -290, -310},
         {"the middle given insets",
          [](engine::Scene&, GameObject*, GameObject* leaf) {
              leaf->parent()->offsetMin({50, 0});
              return leaf;
          },
-         930},
+         930, -440, -460},
         {"the leaf moved under a narrower parent",
          [](engine::Scene& s, GameObject*, GameObject* leaf) {
              GameObject* narrow = s.CreateUI("narrow");
@@ -254,14 +271,14 @@ TEST_F(SceneTest, AKeptRectangleFollowsEveryChangeAboveIt) {
              leaf->SetParent(narrow);
              return leaf;
          },
-         280},
+         280, -140, -510},
         {"the leaf copied under a narrower parent",
          [](engine::Scene& s, GameObject*, GameObject* leaf) {
              GameObject* narrow = s.CreateUI("narrow");
              narrow->sizeDelta({300, 300});
              return s.Instantiate(*leaf, narrow);
          },
-         280},
+         280, -140, -510},
         {"the middle's subtree moved under a narrower parent",
          [](engine::Scene& s, GameObject*, GameObject* leaf) {
              GameObject* narrow = s.CreateUI("narrow");
@@ -269,7 +286,7 @@ TEST_F(SceneTest, AKeptRectangleFollowsEveryChangeAboveIt) {
              leaf->parent()->SetParent(narrow);
              return leaf;
          },
-         280},
+         280, -140, -160},
     };
     for (const Case& c : cases) {
         GameObject* root = scene().CreateUI("root");
@@ -278,10 +295,17 @@ TEST_F(SceneTest, AKeptRectangleFollowsEveryChangeAboveIt) {
         middle->Stretch();
         GameObject* leaf = scene().CreateUI("leaf", middle);
         leaf->Stretch(10, 0, 10, 0);
+        GameObject* pin = scene().CreateUI("pin", middle);
+        pin->anchors({0, 0.5f}, {0, 0.5f});
+        pin->sizeDelta({20, 20});
         ASSERT_FLOAT_EQ(leaf->rect().width, 980) << c.what;
+        ASSERT_FLOAT_EQ(leaf->worldRect().x, -490) << c.what;
+        ASSERT_FLOAT_EQ(pin->worldRect().x, -510) << c.what;
         GameObject* read = c.change(scene(), root, leaf);
         EXPECT_FLOAT_EQ(read->rect().width, c.width) << c.what;
         EXPECT_FLOAT_EQ(read->worldRect().width, c.width) << c.what;
+        EXPECT_FLOAT_EQ(read->worldRect().x, c.left) << c.what;
+        EXPECT_FLOAT_EQ(pin->worldRect().x, c.pinLeft) << c.what;
     }
 
     // A plain object that becomes a rectangle gives one to the rectangles below it.
@@ -292,6 +316,7 @@ TEST_F(SceneTest, AKeptRectangleFollowsEveryChangeAboveIt) {
     ASSERT_FLOAT_EQ(leaf->rect().width, -20) << "nothing to stretch over yet";
     holder->MakeUI();
     EXPECT_FLOAT_EQ(leaf->rect().width, 980);
+    EXPECT_FLOAT_EQ(leaf->worldRect().x, -490);
 
     // A copy is built first, its rectangle given after: what the builder read is read again.
     GameObject* card = scene().CreateTemplate(

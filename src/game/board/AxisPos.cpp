@@ -55,17 +55,6 @@ std::string AxisPos::GetKey(int x, int y) {
     return std::string(buf, p);
 }
 
-void AxisPos::SetToNext(AxisDir dir) {
-    AxisPos s = StepOf(dir);
-    AddPos(s.xPos, s.yPos);
-}
-
-AxisPos AxisPos::GetNextPos(AxisDir dir) const {
-    AxisPos p = *this;
-    p.SetToNext(dir);
-    return p;
-}
-
 void AxisPos::SetToBack(AxisDir dir) {
     AxisPos s = StepOf(dir);
     AddPos(-s.xPos, -s.yPos);
@@ -87,10 +76,6 @@ std::array<AxisPos, 12> AxisPos::GetAroundPlusPos() const {
             a[6], a[7], a[1].Up(), a[3].Left(), a[4].Right(), a[6].Down()};
 }
 
-engine::Vec3 AxisPos::GetPos(int x, int y) {
-    return AxisManager::GetUnitPos(x, y);
-}
-
 engine::Vec3 AxisPos::GetPos(std::string_view key) {
     AxisPos p(key);
     return p.GetPos();
@@ -98,19 +83,6 @@ engine::Vec3 AxisPos::GetPos(std::string_view key) {
 
 void AxisPos::Adjust(engine::GameObject& target) const {
     target.localPosition(GetPos());
-}
-
-float AxisPos::GetRotate(AxisDir dir) {
-    switch (dir) {
-        case AxisDir::WEST:
-            return 90.0f;
-        case AxisDir::EAST:
-            return 270.0f;
-        case AxisDir::SOUTH:
-            return 180.0f;
-        default:
-            return 0.0f;
-    }
 }
 
 engine::Vec3 AxisPos::GetBackDis(AxisDir dir) {

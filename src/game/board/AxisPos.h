@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/board/AxisDir.h"
+#include "game/board/AxisManager.h"
 #include "platform/Math.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ struct AxisPos {
     AxisPos LeftDown() const { return {xPos - 1, yPos - 1}; }
     AxisPos RightDown() const { return {xPos + 1, yPos - 1}; }
 
+    // Inline, with GetPos and GetRotate: the snake's body steps and turns every segment at each cell.
     void SetToNext(AxisDir dir);
     AxisPos GetNextPos(AxisDir dir) const;
     void SetToBack(AxisDir dir);
@@ -56,11 +58,22 @@ struct AxisPos {
 
     // Board-local position of the cell: coordinates times 128, depth 0.
     engine::Vec3 GetPos() const { return GetPos(xPos, yPos); }
-    static engine::Vec3 GetPos(int x, int y);
+    static engine::Vec3 GetPos(int x, int y) { return AxisManager::GetUnitPos(x, y); }
     static engine::Vec3 GetPos(std::string_view key);
     void Adjust(engine::GameObject& target) const;
     // Rotation in degrees of a sprite drawn facing north so that it faces `dir`.
-    static float GetRotate(AxisDir dir);
+    static float GetRotate(AxisDir dir) {
+        switch (dir) {
+            case AxisDir::WEST:
+                return 90.0f;
+            case AxisDir::EAST:
+                return 270.0f;
+            case AxisDir::SOUTH:
+                return 180.0f;
+            default:
+                return 0.0f;
+        }
+    }
     // The offset of one cell against `dir`.
     static engine::Vec3 GetBackDis(AxisDir dir);
     std::string GetLog() const;
@@ -74,4 +87,15 @@ inline constexpr AxisPos kAxisSteps[] = {{1, 0}, {0, -1}, {0, 0}, {0, 1}, {-1, 0
 constexpr AxisPos StepOf(AxisDir dir) {
     const auto i = static_cast<unsigned>(static_cast<int>(dir) + 2);
     return i < 5 ? kAxisSteps[i] : AxisPos{0, 0};
+}
+
+inline void AxisPos::SetToNext(AxisDir dir) {
+    const AxisPos s = StepOf(dir);
+    AddPos(s.xPos, s.yPos);
+}
+
+inline AxisPos AxisPos::GetNextPos(AxisDir dir) const {
+    AxisPos p = *this;
+    p.SetToNext(dir);
+    return p;
 }

@@ -110,6 +110,10 @@ void MapManager::KeepLevel(const ModelResLevel* level, std::shared_ptr<const Lev
 int MapManager::CellIndex(const std::string& key) const {
     AxisPos p;
     if (!AxisPos::TryParse(key, p)) return -1;
+    return CellIndex(p);
+}
+
+int MapManager::CellIndex(AxisPos p) const {
     if (p.xPos < 0 || p.yPos < 0 || p.xPos >= mWidth || p.yPos >= mHeight) return -1;
     return p.xPos * mHeight + p.yPos;
 }
@@ -130,7 +134,10 @@ void MapManager::PushEmptyKey(const std::string& key) {
 }
 
 void MapManager::EraseEmptyKey(const std::string& key) {
-    int i = CellIndex(key);
+    EraseEmptySlot(CellIndex(key));
+}
+
+void MapManager::EraseEmptySlot(int i) {
     if (i < 0) return;
     int slot = mEmptySlot[static_cast<size_t>(i)];
     if (slot < 0) return;
@@ -209,7 +216,7 @@ void MapManager::ResetMap() {
         mWidth = mHeight = 0;
         mEmptySlot.clear();
         emptyPosKey.clear();
-        snakePosKey.clear();
+        snakeCells.clear();
         GamePlayManager::ResetGame();
         return;
     }
@@ -218,8 +225,8 @@ void MapManager::ResetMap() {
     mEmptySlot.assign(static_cast<size_t>(mWidth * mHeight), -1);
     emptyPosKey.clear();
     emptyPosKey.reserve(static_cast<size_t>(mWidth * mHeight));
-    snakePosKey.clear();
-    snakePosKey.reserve(static_cast<size_t>(mWidth * mHeight) + 1);
+    snakeCells.clear();
+    snakeCells.reserve(static_cast<size_t>(mWidth * mHeight) + 1);
     for (int x = 0; x < mWidth; ++x)
         for (int y = 0; y < mHeight; ++y)
             PushEmptyKey(AxisPos::GetKey(x, y));
@@ -469,26 +476,25 @@ bool MapManager::IsOutEdge(AxisPos pos) const {
 // ---- snake cells ----
 
 void MapManager::AddSnakePos(AxisPos ap) {
-    std::string key = ap.GetKey();
-    auto listed = std::find(snakePosKey.begin(), snakePosKey.end(), key);
-    if (listed != snakePosKey.end()) {
+    auto listed = std::find(snakeCells.begin(), snakeCells.end(), ap);
+    if (listed != snakeCells.end()) {
         // Entered again, the cell is the newest of the window: left where it was, it would be the next one
         // handed back as free while the head stands on it (after a ram, or on a loop of a short snake), and
         // food or an item could land under the snake.
-        std::rotate(listed, listed + 1, snakePosKey.end());
+        std::rotate(listed, listed + 1, snakeCells.end());
         return;
     }
-    snakePosKey.push_back(key);
-    EraseEmptyKey(key);
+    snakeCells.push_back(ap);
+    EraseEmptySlot(CellIndex(ap));
 }
 
 void MapManager::RemoveSnakePos(int bodyCount) {
-    const int n = static_cast<int>(snakePosKey.size());
+    const int n = static_cast<int>(snakeCells.size());
     if (n < 2 || bodyCount + 1 >= n) return;
-    std::string key;
-    key.swap(snakePosKey.front());
-    snakePosKey.erase(snakePosKey.begin());
-    if (!IsEmptyKey(key)) PushEmptyKey(key);
+    const AxisPos cell = snakeCells.front();
+    snakeCells.erase(snakeCells.begin());
+    const int i = CellIndex(cell);
+    if (i < 0 || mEmptySlot[static_cast<size_t>(i)] < 0) PushEmptyKey(cell.GetKey());
 }
 
 void MapManager::RemoveItem(Element* item) {

@@ -60,8 +60,9 @@ class MapManager : public engine::Component {
     std::unordered_map<std::string, Element*> dictOther;
     // Free cells, in the order they were offered.
     std::vector<std::string> emptyPosKey;
-    // Cells recently entered by the head, oldest first.
-    std::vector<std::string> snakePosKey;
+    // Cells recently entered by the head, oldest first: cells rather than keys, as the window moves on at
+    // every step of the snake.
+    std::vector<AxisPos> snakeCells;
     _ColorAndAdd curBrickColor;
     int waitCreateRandeFood = 0;
     ModelResLevel* model = nullptr;
@@ -135,8 +136,11 @@ class MapManager : public engine::Component {
     void RemoveEmptyKey(const std::string& key);
     // The slot of a board cell in mEmptySlot, or -1 for a key that names no cell of the board.
     int CellIndex(const std::string& key) const;
+    int CellIndex(AxisPos cell) const;
     bool IsEmptyKey(const std::string& key) const;
     void EraseEmptyKey(const std::string& key);
+    // The same by the cell's slot, which reads no key.
+    void EraseEmptySlot(int index);
     void PushEmptyKey(const std::string& key);
     void ClearEmptyKeys();
     void OnMaxFrame();

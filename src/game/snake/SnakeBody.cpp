@@ -24,16 +24,18 @@ void SnakeBody::SetPosAndRot(const SnakeBody& bodyEnd) {
     SetPosAndRot(bodyEnd.curAxisPos.GetBackPos(bodyEnd.dir), bodyEnd.gameObject().localPosition(), rot);
 }
 
-void SnakeBody::MoveToDir(float speed) {
+// The helpers of the glide are inline: every segment runs them every frame.
+namespace {
+// One frame's step of a segment in `dir`.
+inline void Step(engine::GameObject& go, AxisDir dir, float speed) {
     const AxisPos step = StepOf(dir);
-    gameObject().Translate({static_cast<float>(step.xPos) * speed, static_cast<float>(step.yPos) * speed, 0});
+    go.Translate({static_cast<float>(step.xPos) * speed, static_cast<float>(step.yPos) * speed, 0});
 }
 
-namespace {
 // Where `part` (the segment itself or one of its pictures) shows, in the space of the segment's parent. A
 // picture directly under the segment is placed from the two local transforms; anything else goes through the
 // world.
-engine::Vec3 InParentSpace(const engine::GameObject& segment, const engine::GameObject& part) {
+inline engine::Vec3 InParentSpace(const engine::GameObject& segment, const engine::GameObject& part) {
     if (&part == &segment) return segment.localPosition();
     if (part.parent() == &segment) return segment.LocalToParent(part.localPosition());
     const engine::GameObject* parent = segment.parent();
@@ -41,7 +43,7 @@ engine::Vec3 InParentSpace(const engine::GameObject& segment, const engine::Game
 }
 
 // The picture that shows the segment's own square (the segment itself when it has none).
-const engine::GameObject& SquareOf(const SnakeBody& body) {
+inline const engine::GameObject& SquareOf(const SnakeBody& body) {
     const engine::Image* square = body.img.get();
     return square ? square->gameObject() : body.gameObject();
 }
@@ -52,14 +54,56 @@ engine::Vec3 Reparent(engine::Vec3 p, const engine::GameObject* from, const engi
     if (from) p = from->TransformPoint(p);
     return to ? to->InverseTransformPoint(p) : p;
 }
+
+// Where the picture ahead of a segment shows, in the space of the segment's parent: the square of the segment
+// ahead, or `toPos` (in world space) for the first segment.
+inline engine::Vec3 AheadOf(const engine::GameObject& go, const SnakeBody* aheadBody, engine::Vec3 toPos) {
+    const engine::GameObject* parent = go.parent();
+    if (!aheadBody) return parent ? parent->InverseTransformPoint(toPos) : toPos;
+    const engine::GameObject& aheadGo = aheadBody->gameObject();
+    return Reparent(InParentSpace(aheadGo, SquareOf(*aheadBody)), aheadGo.parent(), parent);
+}
+
+// Puts the joint at `inParent`, a point of the segment's parent space, wherever the joint hangs.
+void PlaceJoint(const engine::GameObject& go, engine::GameObject& joint, engine::Vec3 inParent) {
+    joint.localPosition(joint.parent() == &go ? go.ParentToLocal(inParent)
+                                              : Reparent(inParent, go.parent(), joint.parent()));
+}
 }  // namespace
+
+void SnakeBody::MoveToDir(float speed) {
+    Step(gameObject(), dir, speed);
+}
+
+inline void SnakeBody::TakeTarget(float speed, const SnakeBody* aheadBody, engine::Vec3 toPos, bool cellStart,
+                                  const engine::GameObject* joint) {
+    const engine::GameObject& go = gameObject();
+    if (cellStart) {
+        // The joint starts from where it shows, the segment moved; a segment without a joint from where its
+        // square showed before the move.
+        const engine::Vec3 before = joint ? engine::Vec3{} : InParentSpace(go, SquareOf(*this));
+        MoveToDir(speed);
+        isInFirst = true;
+        targetPos = AheadOf(go, aheadBody, toPos);
+        startPos = joint ? InParentSpace(go, *joint) : before;
+    } else {
+        MoveToDir(speed);
+        isInFirst = false;
+        startPos = targetPos;
+        targetPos = AheadOf(go, aheadBody, toPos);
+    }
+}
+
+void SnakeBody::PlaceJointAt(float t) const {
+    PlaceJoint(gameObject(), imgBetween->gameObject(), engine::Vec3::LerpUnclamped(startPos, targetPos, t));
+}
 
 void SnakeBody::PosUpdate(float speed, engine::Vec3 toPos, int curFrame, int maxFrame) {
     // Iterative along the chain: a long snake must not cost a deep recursion every frame. Every segment moves
     // every frame, so the work is kept to its own local transforms: the joint glides between two points held
     // in the segment's parent space (the chain's common parent), and the picture ahead is looked at only on
-    // the two frames of a cell that take a new target. The first segment's picture ahead is given in world
-    // space.
+    // the first frame of each half of a cell, which takes a new target. The first segment's picture ahead is
+    // given in world space.
     const float half = static_cast<float>(maxFrame + 1) * 0.5f;
     const float frame = static_cast<float>(curFrame);
     const bool firstHalf = frame < half;
@@ -70,36 +114,26 @@ void SnakeBody::PosUpdate(float speed, engine::Vec3 toPos, int curFrame, int max
         engine::GameObject& go = b->gameObject();
         engine::Image* jointImg = b->imgBetween.get();
         engine::GameObject* joint = jointImg ? &jointImg->gameObject() : nullptr;
-        auto ahead = [&]() -> engine::Vec3 {
-            const engine::GameObject* parent = go.parent();
-            if (!aheadBody) return parent ? parent->InverseTransformPoint(toPos) : toPos;
-            const engine::GameObject& aheadGo = aheadBody->gameObject();
-            return Reparent(InParentSpace(aheadGo, SquareOf(*aheadBody)), aheadGo.parent(), parent);
-        };
-        auto placeJoint = [&](engine::Vec3 inParent) {
-            if (!joint) return;
-            joint->localPosition(joint->parent() == &go ? go.ParentToLocal(inParent)
-                                                        : Reparent(inParent, go.parent(), joint->parent()));
-        };
         if (b->dir == AxisDir::NONE) {
-            placeJoint((ahead() + InParentSpace(go, SquareOf(*b))) * 0.5f);
+            // A new segment stays on its cell, its joint halfway to the picture ahead.
+            if (joint)
+                PlaceJoint(go, *joint,
+                           (AheadOf(go, aheadBody, toPos) + InParentSpace(go, SquareOf(*b))) * 0.5f);
             return;
         }
-        const engine::Vec3 before =
-            !joint && curFrame == 0 ? InParentSpace(go, SquareOf(*b)) : engine::Vec3{};
-        b->MoveToDir(speed);
-        if (firstHalf) {
-            if (curFrame == 0) {
-                b->isInFirst = true;
-                b->targetPos = ahead();
-                b->startPos = joint ? InParentSpace(go, *joint) : before;
-            }
-        } else if (b->isInFirst) {
-            b->isInFirst = false;
-            b->startPos = b->targetPos;
-            b->targetPos = ahead();
+        if (firstHalf ? curFrame == 0 : b->isInFirst)
+            b->TakeTarget(speed, aheadBody, toPos, firstHalf, joint);
+        else
+            Step(go, b->dir, speed);
+        if (joint) {
+            // Directly under the segment, as the body is built, the joint is placed from the segment's own
+            // transform alone.
+            if (joint->parent() == &go)
+                joint->localPosition(
+                    go.ParentToLocal(engine::Vec3::LerpUnclamped(b->startPos, b->targetPos, t)));
+            else
+                b->PlaceJointAt(t);
         }
-        placeJoint(engine::Vec3::LerpUnclamped(b->startPos, b->targetPos, t));
         aheadBody = b;
     }
 }
@@ -112,8 +146,9 @@ void SnakeBody::ChangeDirection(AxisDir newDir) {
         if (pass == AxisDir::NONE) previous = AxisDir::NONE;
         b->dir = pass;
         b->nextRotate = AxisPos::GetRotate(pass);
-        if (b->img) b->prevRotate = b->img->gameObject().localRotation();
-        b->curAxisPos.Adjust(b->gameObject());
+        if (const engine::Image* square = b->img.get()) b->prevRotate = square->gameObject().localRotation();
+        // Snapped onto its cell (AxisPos::Adjust, inline).
+        b->gameObject().localPosition(b->curAxisPos.GetPos());
         pass = previous;
     }
 }

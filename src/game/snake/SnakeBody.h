@@ -7,8 +7,9 @@
 #include "platform/Object.h"
 
 namespace engine {
+class GameObject;
 class Image;
-}
+}  // namespace engine
 
 // One segment of the snake's body: a square that steps from cell to cell in its own direction, and a joint
 // that glides between it and the segment (or head) ahead, so the snake reads as one body. The segments form a
@@ -51,5 +52,12 @@ class SnakeBody : public engine::Component, public ISnakeScaleToDoor {
     void ScaleToDoorByBetween(int cur, int max) override;
 
   private:
+    // The first frame of a cell (`cellStart`) or of its second half: the segment moves and its joint takes
+    // a new pair of points to glide between, ending at the picture ahead.
+    void TakeTarget(float speed, const SnakeBody* aheadBody, engine::Vec3 toPos, bool cellStart,
+                    const engine::GameObject* joint);
+    // Puts the joint, which hangs elsewhere than directly under the segment, `t` of the way along its glide.
+    void PlaceJointAt(float t) const;
+
     SnakeBody* mNext = nullptr;
 };

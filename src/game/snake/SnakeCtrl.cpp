@@ -30,21 +30,24 @@ void SnakeCtrl::Init(AxisPos pos, int startLen) {
 
 void SnakeCtrl::UpdateEvent() {
     if (!head) return;
-    // One direction per frame, in this order; a letter and its arrow are the same key.
+    // One direction per frame, in this order; a letter and its arrow are the same key. No key goes down
+    // without activity, so a quiet frame looks at none.
     auto pressed = [](engine::KeyCode a, engine::KeyCode b) {
         return engine::Input::GetKeyDown(a) || engine::Input::GetKeyDown(b);
     };
     if (HintRoute::running()) {
         // A demonstration steers by its route's keys alone, each on the frame it was pressed on.
         if (const AxisDir d = HintRoute::Steer(); d != AxisDir::NONE) head->SwitchNextDir(d);
-    } else if (pressed(up, upArrow))
-        head->SwitchNextDir(AxisDir::NORTH);
-    else if (pressed(left, leftArrow))
-        head->SwitchNextDir(AxisDir::WEST);
-    else if (pressed(right, rightArrow))
-        head->SwitchNextDir(AxisDir::EAST);
-    else if (pressed(down, downArrow))
-        head->SwitchNextDir(AxisDir::SOUTH);
+    } else if (engine::Input::activity()) {
+        if (pressed(up, upArrow))
+            head->SwitchNextDir(AxisDir::NORTH);
+        else if (pressed(left, leftArrow))
+            head->SwitchNextDir(AxisDir::WEST);
+        else if (pressed(right, rightArrow))
+            head->SwitchNextDir(AxisDir::EAST);
+        else if (pressed(down, downArrow))
+            head->SwitchNextDir(AxisDir::SOUTH);
+    }
     head->UpdateEvent();
 }
 

@@ -85,7 +85,7 @@ TEST_F(MapManagerTest, AfterABuildOnlyCellsHoldingNothingAreFree) {
     }
     EXPECT_EQ(Free(), expected);
     EXPECT_EQ(map().emptyPosKey.size(), Free().size()) << "a key is listed at most once";
-    EXPECT_TRUE(map().snakePosKey.empty());
+    EXPECT_TRUE(map().snakeCells.empty());
     bool headOnFood = false;
     for (FoodRandom* f : foods)
         headOnFood = headOnFood || f->GetKey() == "3.2";
@@ -201,16 +201,15 @@ TEST_F(MapManagerTest, TheSnakeWindowFreesTheOldestCellOncePerStep) {
         EXPECT_EQ(Free().count("0.1"), 0u);
         map().RemoveSnakePos(c.bodyCount);
         const int left = c.freed ? c.keys - 1 : c.keys;
-        EXPECT_EQ(static_cast<int>(map().snakePosKey.size()), left)
-            << c.keys << " keys, body " << c.bodyCount;
+        EXPECT_EQ(static_cast<int>(map().snakeCells.size()), left) << c.keys << " keys, body " << c.bodyCount;
         EXPECT_EQ(Free().count("0.1"), c.freed ? 1u : 0u) << c.keys << " keys, body " << c.bodyCount;
     }
 
     // Entering a listed cell adds nothing; the window then shortens by one.
     map().AddSnakePos({0, 2});
-    const size_t before = map().snakePosKey.size();
+    const size_t before = map().snakeCells.size();
     map().AddSnakePos({0, 2});
-    EXPECT_EQ(map().snakePosKey.size(), before);
+    EXPECT_EQ(map().snakeCells.size(), before);
 }
 
 TEST_F(MapManagerTest, ACellEnteredAgainIsTheNewestOfTheWindowAndIsNotFreedUnderTheHead) {
@@ -221,7 +220,7 @@ TEST_F(MapManagerTest, ACellEnteredAgainIsTheNewestOfTheWindowAndIsNotFreedUnder
     for (int x = 0; x < 4; ++x)
         map().AddSnakePos({x, 1});
     map().AddSnakePos({0, 1});
-    EXPECT_EQ(map().snakePosKey, (std::vector<std::string>{"1.1", "2.1", "3.1", "0.1"}));
+    EXPECT_EQ(map().snakeCells, (std::vector<AxisPos>{{1, 1}, {2, 1}, {3, 1}, {0, 1}}));
     map().RemoveSnakePos(1);
     EXPECT_EQ(Free().count("0.1"), 0u) << "the head's cell stays taken";
     EXPECT_EQ(Free().count("1.1"), 1u) << "the cell left longest ago is freed";
