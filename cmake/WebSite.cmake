@@ -2,7 +2,7 @@
 # packed assets and icons in SITE; the page and the service worker stamped with the build's version (a digest of
 # every file) and the files' sizes and digests; every file but the pictures beside its .gz, and its .br when
 # BROTLI names Debian's brotli.
-# Variables: SITE, WEB (src/platform/web), BUILT (where the linker wrote index.*), ICONS, GZIP, BROTLI.
+# Variables: SITE, WEB (src/platform/web), BUILT (where the linker wrote index.*), ICONS, GZIP, BROTLI, ZOPFLI.
 
 file(REMOVE_RECURSE "${SITE}")
 file(MAKE_DIRECTORY "${SITE}")
@@ -60,7 +60,13 @@ foreach(f IN LISTS _all)
   if(f MATCHES "\\.png$")
     continue()
   endif()
-  execute_process(COMMAND "${GZIP}" -9 -n -k -f "${f}" RESULT_VARIABLE _rc)
+  # zopfli, where Debian's is installed, writes gzip a few per cent smaller than gzip itself: what a phone on
+  # a plain http address downloads.
+  if(ZOPFLI)
+    execute_process(COMMAND "${ZOPFLI}" --gzip -c "${f}" OUTPUT_FILE "${f}.gz" RESULT_VARIABLE _rc)
+  else()
+    execute_process(COMMAND "${GZIP}" -9 -n -k -f "${f}" RESULT_VARIABLE _rc)
+  endif()
   if(NOT _rc EQUAL 0)
     message(FATAL_ERROR "gzip failed on ${f}")
   endif()

@@ -15,7 +15,7 @@ SNAKE_PACKAGES=(
     libfontconfig-dev fontconfig fonts-noto-cjk
     googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format
     clang libclang-rt-dev llvm
-    emscripten chromium nodejs python3 gzip brotli
+    emscripten chromium nodejs python3 gzip brotli zopfli
     xvfb time valgrind
 )
 # npm comes with some builds of nodejs and as a package of its own with others.

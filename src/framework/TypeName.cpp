@@ -1,17 +1,13 @@
 #include "framework/TypeName.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-
 namespace QxTool {
 
-std::string DemangledName(const std::type_info& info) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(info.name(), nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(info.name());
+std::string DemanglerSpelling(std::string_view spelled) {
+    std::string out(spelled);
+    constexpr std::string_view gcc = "{anonymous}";
+    for (size_t at = out.find(gcc); at != std::string::npos; at = out.find(gcc, at))
+        out.replace(at, gcc.size(), "(anonymous namespace)");
+    return out;
 }
 
 std::string ShortName(const std::string& fullName) {

@@ -210,12 +210,18 @@ void Scene::PassRest(double seconds) {
 }
 
 namespace {
+// A component's type, for the diagnostic below. The browser's build says it mangled: its demangler would be a
+// large part of the download for a line nobody reads there.
 std::string Demangled(const std::type_info& info) {
+#ifdef __EMSCRIPTEN__
+    return info.name();
+#else
     int status = 0;
     char* name = abi::__cxa_demangle(info.name(), nullptr, nullptr, &status);
     std::string out = status == 0 && name ? name : info.name();
     std::free(name);
     return out;
+#endif
 }
 }  // namespace
 

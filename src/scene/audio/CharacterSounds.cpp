@@ -117,9 +117,9 @@ const std::vector<std::string>& CharacterNames() {
 
 std::vector<Recipe> CharacterSoundRecipes() {
     std::vector<Recipe> out;
-    const uint32_t firstSeed = 1000;
+    constexpr uint32_t kFirstSeed = 1000;
     for (size_t i = 0; i < std::size(kCalls); ++i)
-        out.push_back([i, firstSeed] { return MakeCall(kCalls[i], firstSeed + static_cast<uint32_t>(i)); });
+        out.push_back([i] { return MakeCall(kCalls[i], kFirstSeed + static_cast<uint32_t>(i)); });
     return out;
 }
 

@@ -247,9 +247,9 @@ ClipPtr Render(const TrackScore& t, uint32_t seed) {
 
 std::vector<Recipe> MusicTrackRecipes() {
     std::vector<Recipe> out;
-    const uint32_t firstSeed = 5000;
+    constexpr uint32_t kFirstSeed = 5000;
     for (size_t i = 0; i < Tracks().size(); ++i)
-        out.push_back([i, firstSeed] { return Render(Tracks()[i], firstSeed + static_cast<uint32_t>(i)); });
+        out.push_back([i] { return Render(Tracks()[i], kFirstSeed + static_cast<uint32_t>(i)); });
     return out;
 }
 
