@@ -1,5 +1,8 @@
 #include "game/snake/SnakeBody.h"
 
+#include <iterator>
+#include <type_traits>
+
 #include "game/snake/SnakeCtrl.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -26,11 +29,21 @@ void SnakeBody::SetPosAndRot(const SnakeBody& bodyEnd) {
 
 // The helpers of the glide are inline: every segment runs them every frame.
 namespace {
-// One frame's step of a segment in `dir`.
-inline void Step(engine::GameObject& go, AxisDir dir, float speed) {
-    const AxisPos step = StepOf(dir);
-    go.Translate({static_cast<float>(step.xPos) * speed, static_cast<float>(step.yPos) * speed, 0});
-}
+// One frame's step in each direction, worked out once for the whole chain: every segment moves by the same
+// speed. Eight entries by the direction's value + 2, so that a look-up needs no bounds test: the three past
+// WEST are no step, as NONE is.
+struct FrameSteps {
+    engine::Vec3 by[8] = {};
+    explicit FrameSteps(float speed) {
+        for (size_t i = 0; i < std::size(kAxisSteps); ++i) {
+            const AxisPos s = kAxisSteps[i];
+            by[i] = {static_cast<float>(s.xPos) * speed, static_cast<float>(s.yPos) * speed, 0};
+        }
+    }
+    engine::Vec3 operator()(AxisDir dir) const {
+        return by[static_cast<unsigned>(static_cast<int>(dir) + 2) & 7u];
+    }
+};
 
 // Where `part` (the segment itself or one of its pictures) shows, in the space of the segment's parent. A
 // picture directly under the segment is placed from the two local transforms; anything else goes through the
@@ -72,22 +85,22 @@ void PlaceJoint(const engine::GameObject& go, engine::GameObject& joint, engine:
 }  // namespace
 
 void SnakeBody::MoveToDir(float speed) {
-    Step(gameObject(), dir, speed);
+    gameObject().Translate(FrameSteps(speed)(dir));
 }
 
-inline void SnakeBody::TakeTarget(float speed, const SnakeBody* aheadBody, engine::Vec3 toPos, bool cellStart,
-                                  const engine::GameObject* joint) {
+inline void SnakeBody::TakeTarget(engine::Vec3 step, const SnakeBody* aheadBody, engine::Vec3 toPos,
+                                  bool cellStart, const engine::GameObject* joint) {
     const engine::GameObject& go = gameObject();
     if (cellStart) {
         // The joint starts from where it shows, the segment moved; a segment without a joint from where its
         // square showed before the move.
         const engine::Vec3 before = joint ? engine::Vec3{} : InParentSpace(go, SquareOf(*this));
-        MoveToDir(speed);
+        gameObject().Translate(step);
         isInFirst = true;
         targetPos = AheadOf(go, aheadBody, toPos);
         startPos = joint ? InParentSpace(go, *joint) : before;
     } else {
-        MoveToDir(speed);
+        gameObject().Translate(step);
         isInFirst = false;
         startPos = targetPos;
         targetPos = AheadOf(go, aheadBody, toPos);
@@ -109,8 +122,33 @@ void SnakeBody::PosUpdate(float speed, engine::Vec3 toPos, int curFrame, int max
     const bool firstHalf = frame < half;
     // Below 1 in both halves.
     const float t = firstHalf ? frame / half : (frame - half) / half;
+    const FrameSteps steps(speed);
+    // Every segment takes a new target on the first frame of a cell; in the second half, each on its first
+    // frame there.
+    const bool allTake = firstHalf && curFrame == 0;
     const SnakeBody* aheadBody = nullptr;  // null: the picture ahead is `toPos`
-    for (SnakeBody* b = this; b; b = b->mNext) {
+    SnakeBody* b = this;
+    if (!allTake) {
+        // Most frames only glide: the segments that need no new target go through a loop of their own, with
+        // nothing in it that calls out. The first one that needs more goes on below.
+        auto glide = [&](auto secondHalf) {
+            for (; b; aheadBody = b, b = b->mNext) {
+                if (b->dir == AxisDir::NONE || (secondHalf && b->isInFirst)) break;
+                engine::GameObject& go = b->gameObject();
+                engine::Image* jointImg = b->imgBetween.get();
+                if (jointImg && jointImg->gameObject().parent() != &go) break;
+                go.Translate(steps(b->dir));
+                if (jointImg)
+                    jointImg->gameObject().localPosition(
+                        go.ParentToLocal(engine::Vec3::LerpUnclamped(b->startPos, b->targetPos, t)));
+            }
+        };
+        if (firstHalf)
+            glide(std::false_type{});
+        else
+            glide(std::true_type{});
+    }
+    for (; b; aheadBody = b, b = b->mNext) {
         engine::GameObject& go = b->gameObject();
         engine::Image* jointImg = b->imgBetween.get();
         engine::GameObject* joint = jointImg ? &jointImg->gameObject() : nullptr;
@@ -121,10 +159,10 @@ void SnakeBody::PosUpdate(float speed, engine::Vec3 toPos, int curFrame, int max
                            (AheadOf(go, aheadBody, toPos) + InParentSpace(go, SquareOf(*b))) * 0.5f);
             return;
         }
-        if (firstHalf ? curFrame == 0 : b->isInFirst)
-            b->TakeTarget(speed, aheadBody, toPos, firstHalf, joint);
+        if (allTake || (!firstHalf && b->isInFirst))
+            b->TakeTarget(steps(b->dir), aheadBody, toPos, firstHalf, joint);
         else
-            Step(go, b->dir, speed);
+            go.Translate(steps(b->dir));
         if (joint) {
             // Directly under the segment, as the body is built, the joint is placed from the segment's own
             // transform alone.
@@ -134,7 +172,6 @@ void SnakeBody::PosUpdate(float speed, engine::Vec3 toPos, int curFrame, int max
             else
                 b->PlaceJointAt(t);
         }
-        aheadBody = b;
     }
 }
 
