@@ -123,32 +123,54 @@ void SnakeBody::PosUpdate(float speed, engine::Vec3 toPos, int curFrame, int max
     // Below 1 in both halves.
     const float t = firstHalf ? frame / half : (frame - half) / half;
     const FrameSteps steps(speed);
-    // Every segment takes a new target on the first frame of a cell; in the second half, each on its first
-    // frame there.
-    const bool allTake = firstHalf && curFrame == 0;
+    const bool cellStart = firstHalf && curFrame == 0;
     const SnakeBody* aheadBody = nullptr;  // null: the picture ahead is `toPos`
     SnakeBody* b = this;
-    if (!allTake) {
-        // Most frames only glide: the segments that need no new target go through a loop of their own, with
-        // nothing in it that calls out. The first one that needs more goes on below.
-        auto glide = [&](auto secondHalf) {
-            for (; b; aheadBody = b, b = b->mNext) {
-                if (b->dir == AxisDir::NONE || (secondHalf && b->isInFirst)) break;
-                engine::GameObject& go = b->gameObject();
-                engine::Image* jointImg = b->imgBetween.get();
-                if (jointImg && jointImg->gameObject().parent() != &go) break;
-                go.Translate(steps(b->dir));
-                if (jointImg)
-                    jointImg->gameObject().localPosition(
-                        go.ParentToLocal(engine::Vec3::LerpUnclamped(b->startPos, b->targetPos, t)));
+    // The segments laid out as the body is built (the pictures directly under their segment, one parent for
+    // the whole chain) go through a loop with nothing in it that calls out, by the kind of frame: every
+    // segment takes a new target on the first frame of a cell; in the second half, each on its first frame
+    // there; on the other frames they only glide. It stops at the first segment that needs more.
+    enum Kind { kGlide, kSecondHalf, kCellStart };
+    auto run = [&](auto kind) {
+        for (; b; aheadBody = b, b = b->mNext) {
+            if (b->dir == AxisDir::NONE) return;
+            engine::GameObject& go = b->gameObject();
+            engine::Image* jointImg = b->imgBetween.get();
+            if (jointImg && jointImg->gameObject().parent() != &go) return;
+            const engine::Vec3 step = steps(b->dir);
+            if (kind == kCellStart || (kind == kSecondHalf && b->isInFirst)) {
+                // A new target, the square of the segment ahead, as TakeTarget takes it. The first segment
+                // (whose picture ahead is given in world space) and one without a joint take it below.
+                if (!aheadBody || !jointImg) return;
+                const engine::GameObject& aheadGo = aheadBody->gameObject();
+                if (aheadGo.parent() != go.parent()) return;
+                const engine::Image* square = aheadBody->img.get();
+                if (square && square->gameObject().parent() != &aheadGo) return;
+                const engine::Vec3 target = square
+                                                ? aheadGo.LocalToParent(square->gameObject().localPosition())
+                                                : aheadGo.localPosition();
+                go.Translate(step);
+                b->isInFirst = kind == kCellStart;
+                b->startPos = kind == kCellStart ? go.LocalToParent(jointImg->gameObject().localPosition())
+                                                 : b->targetPos;
+                b->targetPos = target;
+            } else {
+                go.Translate(step);
             }
-        };
-        if (firstHalf)
-            glide(std::false_type{});
+            if (jointImg)
+                jointImg->gameObject().localPosition(
+                    go.ParentToLocal(engine::Vec3::LerpUnclamped(b->startPos, b->targetPos, t)));
+        }
+    };
+    while (b) {
+        if (cellStart)
+            run(std::integral_constant<Kind, kCellStart>{});
+        else if (firstHalf)
+            run(std::integral_constant<Kind, kGlide>{});
         else
-            glide(std::true_type{});
-    }
-    for (; b; aheadBody = b, b = b->mNext) {
+            run(std::integral_constant<Kind, kSecondHalf>{});
+        if (!b) return;
+        // This segment the long way round.
         engine::GameObject& go = b->gameObject();
         engine::Image* jointImg = b->imgBetween.get();
         engine::GameObject* joint = jointImg ? &jointImg->gameObject() : nullptr;
@@ -159,19 +181,19 @@ void SnakeBody::PosUpdate(float speed, engine::Vec3 toPos, int curFrame, int max
                            (AheadOf(go, aheadBody, toPos) + InParentSpace(go, SquareOf(*b))) * 0.5f);
             return;
         }
-        if (allTake || (!firstHalf && b->isInFirst))
+        if (cellStart || (!firstHalf && b->isInFirst))
             b->TakeTarget(steps(b->dir), aheadBody, toPos, firstHalf, joint);
         else
             go.Translate(steps(b->dir));
         if (joint) {
-            // Directly under the segment, as the body is built, the joint is placed from the segment's own
-            // transform alone.
             if (joint->parent() == &go)
                 joint->localPosition(
                     go.ParentToLocal(engine::Vec3::LerpUnclamped(b->startPos, b->targetPos, t)));
             else
                 b->PlaceJointAt(t);
         }
+        aheadBody = b;
+        b = b->mNext;
     }
 }
 
