@@ -58,7 +58,11 @@ class GameObject : public Object {
     // Transform.
     // Inline: the snake's body moves every segment every frame.
     Vec3 localPosition() const {
-        if (!Has(kUI)) return mLocalPosition;
+        const uint8_t kind = mFlags & (kUI | kParentUI);
+        if (!(kind & kUI)) return mLocalPosition;
+        // Under a parent without a rectangle the anchors put the pivot at the parent's origin.
+        if (kind == kUI)
+            return {0.0f + mRect.anchoredPosition.x, 0.0f + mRect.anchoredPosition.y, mLocalPosition.z};
         const Vec2 ref = AnchorReference();
         return {ref.x + mRect.anchoredPosition.x, ref.y + mRect.anchoredPosition.y, mLocalPosition.z};
     }
