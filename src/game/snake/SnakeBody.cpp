@@ -30,18 +30,21 @@ void SnakeBody::SetPosAndRot(const SnakeBody& bodyEnd) {
 // The helpers of the glide are inline: every segment runs them every frame.
 namespace {
 // One frame's step in each direction, worked out once for the whole chain: every segment moves by the same
-// speed. Eight entries by the direction's value + 2, so that a look-up needs no bounds test: the three past
-// WEST are no step, as NONE is.
+// speed. Eight entries by the direction's value + 2, padded to a power of two, so that a look-up needs no
+// bounds test and no multiplication: the three past WEST are no step, as NONE is.
 struct FrameSteps {
-    engine::Vec3 by[8] = {};
+    struct alignas(16) Step {
+        engine::Vec3 v;
+    };
+    Step by[8] = {};
     explicit FrameSteps(float speed) {
         for (size_t i = 0; i < std::size(kAxisSteps); ++i) {
             const AxisPos s = kAxisSteps[i];
-            by[i] = {static_cast<float>(s.xPos) * speed, static_cast<float>(s.yPos) * speed, 0};
+            by[i].v = {static_cast<float>(s.xPos) * speed, static_cast<float>(s.yPos) * speed, 0};
         }
     }
     engine::Vec3 operator()(AxisDir dir) const {
-        return by[static_cast<unsigned>(static_cast<int>(dir) + 2) & 7u];
+        return by[static_cast<unsigned>(static_cast<int>(dir) + 2) & 7u].v;
     }
 };
 
