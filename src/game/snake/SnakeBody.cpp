@@ -87,10 +87,6 @@ void PlaceJoint(const engine::GameObject& go, engine::GameObject& joint, engine:
 }
 }  // namespace
 
-void SnakeBody::MoveToDir(float speed) {
-    gameObject().Translate(FrameSteps(speed)(dir));
-}
-
 inline void SnakeBody::TakeTarget(engine::Vec3 step, const SnakeBody* aheadBody, engine::Vec3 toPos,
                                   bool cellStart, const engine::GameObject* joint) {
     const engine::GameObject& go = gameObject();

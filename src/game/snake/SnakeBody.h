@@ -39,7 +39,6 @@ class SnakeBody : public engine::Component, public ISnakeScaleToDoor {
     void SetPosAndRot(const SnakeBody& bodyEnd);
     // One frame of movement of this segment, its joint and (through them) the rest of the chain.
     void PosUpdate(float speed, engine::Vec3 toPos, int curFrame, int maxFrame);
-    void MoveToDir(float speed);
     // Cell-boundary shift: this segment takes `dir`, the one behind takes this one's previous direction.
     void ChangeDirection(AxisDir newDir);
     // The logical step of the chain, from the tail forward.
