@@ -151,7 +151,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     Vec3 worldScale = lossyScale();
     std::unique_ptr<GameObject> self = mScene->Detach(this);
     mParent = newParent;
-    mParentIsUI = newParent && newParent->mIsUI;
+    Mark(kParentUI, newParent && newParent->Has(kUI));
     if (newParent)
         newParent->mChildren.push_back(std::move(self));
     else
@@ -174,7 +174,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 // ---- transform ----
 
 Rect GameObject::ParentRect() const {
-    if (mParentIsUI) return mParent->rect();
+    if (Has(kParentUI)) return mParent->rect();
     return {};
 }
 
@@ -216,13 +216,13 @@ Vec3 GameObject::TurnedParentToLocal(Vec3 inParent) const {
 }
 
 void GameObject::MarkSubtreeDirty() {
-    mWorldDirty = true;
+    Mark(kWorldClean, false);
     for (auto& c : mChildren)
         c->MarkWorldDirty();
 }
 
 void GameObject::UpdateWorld() const {
-    if (!mWorldDirty) return;
+    if (Has(kWorldClean)) return;
     Vec3 lp = localPosition();
     if (mParent) {
         mParent->UpdateWorld();
@@ -237,7 +237,7 @@ void GameObject::UpdateWorld() const {
         mWorldRotation = mLocalRotation;
         mWorldScale = mLocalScale;
     }
-    mWorldDirty = false;
+    Mark(kWorldClean, true);
 }
 
 void GameObject::position(Vec3 world) {
@@ -276,11 +276,11 @@ Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
 // ---- user-interface rectangle ----
 
 void GameObject::MakeUI() {
-    if (mIsUI) return;
+    if (Has(kUI)) return;
     Vec3 lp = mLocalPosition;
-    mIsUI = true;
+    Mark(kUI, true);
     for (auto& c : mChildren)
-        c->mParentIsUI = true;
+        c->Mark(kParentUI, true);
     // The children now sit in a rectangle.
     ForceRectDirty();
     localPosition(lp);

@@ -58,15 +58,33 @@ class GameObject : public Object {
     // Transform.
     // Inline: the snake's body moves every segment every frame.
     Vec3 localPosition() const {
-        if (!mIsUI) return mLocalPosition;
+        const uint8_t kind = mFlags & (kUI | kParentUI);
+        if (!(kind & kUI)) return mLocalPosition;
+        // Under a parent without a rectangle the anchors put the pivot at the parent's origin.
+        if (kind == kUI)
+            return {0.0f + mRect.anchoredPosition.x, 0.0f + mRect.anchoredPosition.y, mLocalPosition.z};
         const Vec2 ref = AnchorReference();
         return {ref.x + mRect.anchoredPosition.x, ref.y + mRect.anchoredPosition.y, mLocalPosition.z};
     }
     void localPosition(Vec3 value) {
         // Setting what an object already has changes nothing: its world transform (and its subtree's) stays
         // valid, so a component that places its object every frame costs nothing while the place stays.
-        if (mIsUI) {
-            if (mParentIsUI) {
+        // The common cases take one test: the world transform is already to be worked out, so there is
+        // nothing to compare with, and the object has no rectangle or one under a parent without a rectangle
+        // (where the anchors put the pivot at the parent's origin).
+        switch (mFlags & (kUI | kParentUI | kWorldClean)) {
+            case kUI:
+                mRect.anchoredPosition = {value.x, value.y};
+                [[fallthrough]];
+            case 0:
+            case kParentUI:
+                mLocalPosition = value;
+                return;
+            default:
+                break;
+        }
+        if (Has(kUI)) {
+            if (Has(kParentUI)) {
                 AnchorLocalPosition(value);
                 return;
             }
@@ -83,7 +101,12 @@ class GameObject : public Object {
     // Moves the object by `delta` in its parent's space.
     void Translate(Vec3 delta) {
         if (SameBits(delta, Vec3{})) return;
-        if (mIsUI) mRect.anchoredPosition = mRect.anchoredPosition + Vec2{delta.x, delta.y};
+        // One test for the common case: no rectangle to keep, the world transform already to be worked out.
+        if ((mFlags & (kUI | kWorldClean)) == 0) {
+            mLocalPosition += delta;
+            return;
+        }
+        if (Has(kUI)) mRect.anchoredPosition = mRect.anchoredPosition + Vec2{delta.x, delta.y};
         mLocalPosition += delta;
         MarkWorldDirty();
     }
@@ -92,7 +115,7 @@ class GameObject : public Object {
     Vec3 localScale() const { return mLocalScale; }
     void localScale(Vec3 value);
     Vec3 position() const {
-        if (mWorldDirty) UpdateWorld();
+        if (!Has(kWorldClean)) UpdateWorld();
         return mWorldPosition;
     }
     void position(Vec3 world);
@@ -104,16 +127,18 @@ class GameObject : public Object {
     // The same one level up: a point of this object's space in its parent's, and back. They read only this
     // object's own transform, never the world's.
     Vec3 LocalToParent(Vec3 local) const {
+        if ((mFlags & (kTurned | kUI)) == 0) return mLocalPosition + local;
         if (PlainLocal()) return localPosition() + local;
         return TurnedLocalToParent(local);
     }
     Vec3 ParentToLocal(Vec3 inParent) const {
+        if ((mFlags & (kTurned | kUI)) == 0) return inParent - mLocalPosition;
         if (PlainLocal()) return inParent - localPosition();
         return TurnedParentToLocal(inParent);
     }
 
     // User-interface rectangle; only meaningful when isUI().
-    bool isUI() const { return mIsUI; }
+    bool isUI() const { return Has(kUI); }
     void MakeUI();
     Vec2 sizeDelta() const { return mRect.sizeDelta; }
     void sizeDelta(Vec2 value);
@@ -169,7 +194,7 @@ class GameObject : public Object {
     void DeactivateComponent(Component* c);
     // Invariant: a dirty object has only dirty descendants, so an already dirty one needs no walk.
     void MarkWorldDirty() {
-        if (!mWorldDirty) MarkSubtreeDirty();
+        if (Has(kWorldClean)) MarkSubtreeDirty();
     }
     void MarkSubtreeDirty();
     void UpdateWorld() const;
@@ -178,7 +203,7 @@ class GameObject : public Object {
     // Kept with the rectangle, which leans on the same values (the parent's rectangle, the anchors, the
     // pivot).
     Vec2 AnchorReference() const {
-        if (!mParentIsUI) return {};
+        if (!Has(kParentUI)) return {};
         if (mRectDirty) CacheRect();
         return mAnchorCache;
     }
@@ -187,9 +212,17 @@ class GameObject : public Object {
     Vec3 TurnedLocalToParent(Vec3 local) const;
     Vec3 TurnedParentToLocal(Vec3 inParent) const;
     // Not turned, not scaled: the local transform is a plain shift. Noted on every change of either.
-    bool PlainLocal() const { return mPlainLocal; }
+    bool PlainLocal() const { return !Has(kTurned); }
     void NotePlainLocal() {
-        mPlainLocal = SameBits(mLocalRotation, 0.0f) && SameBits(mLocalScale, Vec3{1, 1, 1});
+        Mark(kTurned, !(SameBits(mLocalRotation, 0.0f) && SameBits(mLocalScale, Vec3{1, 1, 1})));
+    }
+    // What decides how the transform is read and written, in one byte, so that the common cases (the snake's
+    // body moves every segment every frame) take one test: the object has a rectangle, its parent has one,
+    // its local transform turns or scales, its world transform is worked out (else it is dirty).
+    enum : uint8_t { kUI = 1, kParentUI = 2, kTurned = 4, kWorldClean = 8 };
+    bool Has(uint8_t flag) const { return (mFlags & flag) != 0; }
+    void Mark(uint8_t flag, bool on) const {
+        mFlags = static_cast<uint8_t>(on ? mFlags | flag : mFlags & ~flag);
     }
     // Equal to the bit, which also holds for an unchanged NaN: cheaper than comparing floats, and a -0 that
     // reads as a change only costs a walk. Compared as integers (copied out, as std::bit_cast would, which
@@ -223,11 +256,7 @@ class GameObject : public Object {
     bool mTemplateRoot = false;
     bool mPendingDestroy = false;
     bool mDontDestroyOnLoad = false;
-    bool mIsUI = false;
     GameObject* mParent = nullptr;
-    // The parent has a rectangle (it is a user-interface object): noted wherever the parent or its kind
-    // changes, as every placement of a user-interface object asks.
-    bool mParentIsUI = false;
     std::vector<std::unique_ptr<GameObject>> mChildren;
     std::vector<std::unique_ptr<Component>> mComponents;
     std::shared_ptr<const Builder> mBuilder;
@@ -235,13 +264,14 @@ class GameObject : public Object {
     Vec3 mLocalPosition;
     float mLocalRotation = 0.0f;
     Vec3 mLocalScale{1.0f, 1.0f, 1.0f};
-    bool mPlainLocal = true;
     RectTransform mRect;
 
     mutable Rect mRectCache;
     mutable Vec2 mAnchorCache;
     mutable bool mRectDirty = true;
-    mutable bool mWorldDirty = true;
+    // kParentUI is noted wherever the parent or its kind changes, as every placement of a user-interface
+    // object asks; kTurned on every change of rotation or scale.
+    mutable uint8_t mFlags = 0;  // a new object: no rectangle, plain, its world transform dirty
     mutable Vec3 mWorldPosition;
     mutable float mWorldRotation = 0.0f;
     mutable Vec3 mWorldScale{1.0f, 1.0f, 1.0f};

@@ -32,9 +32,9 @@ Scene& Scene::Active() {
 GameObject* Scene::NewObject(std::string name, GameObject* parent, bool ui) {
     std::unique_ptr<GameObject> owned(new GameObject(*this, std::move(name)));
     GameObject* go = owned.get();
-    go->mIsUI = ui;
+    go->Mark(GameObject::kUI, ui);
     go->mParent = parent;
-    go->mParentIsUI = parent && parent->mIsUI;
+    go->Mark(GameObject::kParentUI, parent && parent->Has(GameObject::kUI));
     if (parent)
         parent->mChildren.push_back(std::move(owned));
     else
@@ -65,7 +65,7 @@ GameObject* Scene::CreateUI(std::string name, GameObject* parent, GameObject::Bu
 GameObject* Scene::CreateTemplate(std::string name, GameObject::Builder builder, bool ui) {
     std::unique_ptr<GameObject> owned(new GameObject(*this, std::move(name)));
     GameObject* go = owned.get();
-    go->mIsUI = ui;
+    go->Mark(GameObject::kUI, ui);
     go->mTemplateRoot = true;
     mTemplates.push_back(std::move(owned));
     if (builder) {
@@ -76,7 +76,7 @@ GameObject* Scene::CreateTemplate(std::string name, GameObject::Builder builder,
 }
 
 GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent) {
-    GameObject* go = NewObject(original.mName, parent, original.mIsUI);
+    GameObject* go = NewObject(original.mName, parent, original.Has(GameObject::kUI));
     go->mBuilding = true;
     if (original.mBuilder) {
         go->mBuilder = original.mBuilder;
@@ -86,7 +86,7 @@ GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent) {
     }
     go->mName = original.mName;
     go->mLayer = original.mLayer;
-    go->mIsUI = original.mIsUI;
+    go->Mark(GameObject::kUI, original.Has(GameObject::kUI));
     go->mRect = original.mRect;
     go->ForceRectDirty();
     go->mLocalPosition = original.mLocalPosition;
@@ -113,7 +113,7 @@ std::unique_ptr<GameObject> Scene::Detach(GameObject* go) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     list.erase(it);
     go->mParent = nullptr;
-    go->mParentIsUI = false;
+    go->Mark(GameObject::kParentUI, false);
     return owned;
 }
 

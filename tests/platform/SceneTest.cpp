@@ -376,3 +376,35 @@ TEST_F(SceneTest, RoutinesStopWhenTheirObjectIsDeactivated) {
     Frames(5);
     EXPECT_FALSE(finished);
 }
+
+TEST_F(SceneTest, APlacementAndAMoveHoldForEveryKindOfObjectWhetherItsWorldWasWorkedOutOrNot) {
+    // A parent without a rectangle, with one, or none; the object with a rectangle or without; its world
+    // transform read before (worked out) or not (still to be worked out).
+    enum class Parent { None, Plain, Rect };
+    for (Parent parentKind : {Parent::None, Parent::Plain, Parent::Rect})
+        for (bool ui : {false, true})
+            for (bool worldRead : {false, true}) {
+                SCOPED_TRACE(std::to_string(static_cast<int>(parentKind)) + (ui ? " ui" : " plain") +
+                             (worldRead ? " read" : " unread"));
+                GameObject* parent = parentKind == Parent::None    ? nullptr
+                                     : parentKind == Parent::Plain ? scene().Create("parent")
+                                                                   : scene().CreateUI("parent");
+                if (parent) parent->localPosition({100, 50, 0});
+                GameObject* go = ui ? scene().CreateUI("go", parent) : scene().Create("go", parent);
+                const engine::Vec3 origin = parent ? parent->position() : engine::Vec3{};
+                auto expectAt = [&](engine::Vec3 local) {
+                    EXPECT_NEAR(go->localPosition().x, local.x, 1e-3);
+                    EXPECT_NEAR(go->localPosition().y, local.y, 1e-3);
+                    EXPECT_NEAR(go->position().x, origin.x + local.x, 1e-3);
+                    EXPECT_NEAR(go->position().y, origin.y + local.y, 1e-3);
+                };
+                if (worldRead) (void)go->position();
+                go->localPosition({7, -3, 0});
+                expectAt({7, -3, 0});
+                if (worldRead) (void)go->position();
+                go->Translate({5, 2, 0});
+                expectAt({12, -1, 0});
+                go->localPosition({12, -1, 0});  // the same again changes nothing
+                expectAt({12, -1, 0});
+            }
+}

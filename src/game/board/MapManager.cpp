@@ -129,8 +129,13 @@ void MapManager::PushEmptyKey(const std::string& key) {
         engine::Log::Warning("cell " + key + " is not on the board and cannot be free");
         return;
     }
+    PushEmptyCell(i, key);
+}
+
+void MapManager::PushEmptyCell(int i, std::string key) {
     mEmptySlot[static_cast<size_t>(i)] = static_cast<int>(emptyPosKey.size());
-    emptyPosKey.push_back(key);
+    emptyPosKey.push_back(std::move(key));
+    mEmptyCell.push_back(i);
 }
 
 void MapManager::EraseEmptyKey(const std::string& key) {
@@ -144,14 +149,17 @@ void MapManager::EraseEmptySlot(int i) {
     auto last = static_cast<int>(emptyPosKey.size()) - 1;
     if (slot != last) {
         emptyPosKey[static_cast<size_t>(slot)].swap(emptyPosKey.back());
-        mEmptySlot[static_cast<size_t>(CellIndex(emptyPosKey[static_cast<size_t>(slot)]))] = slot;
+        mEmptyCell[static_cast<size_t>(slot)] = mEmptyCell.back();
+        mEmptySlot[static_cast<size_t>(mEmptyCell[static_cast<size_t>(slot)])] = slot;
     }
     emptyPosKey.pop_back();
+    mEmptyCell.pop_back();
     mEmptySlot[static_cast<size_t>(i)] = -1;
 }
 
 void MapManager::ClearEmptyKeys() {
     emptyPosKey.clear();
+    mEmptyCell.clear();
     std::fill(mEmptySlot.begin(), mEmptySlot.end(), -1);
 }
 
@@ -174,7 +182,8 @@ AxisPos MapManager::GetAnEmptyPos() {
         return AxisPos{};
     }
     int index = engine::Random::Range(0, static_cast<int>(emptyPosKey.size()));
-    return AxisPos(emptyPosKey[static_cast<size_t>(index)]);
+    const int cell = mEmptyCell[static_cast<size_t>(index)];
+    return AxisPos{cell / mHeight, cell % mHeight};
 }
 
 // ---- building ----
@@ -216,6 +225,7 @@ void MapManager::ResetMap() {
         mWidth = mHeight = 0;
         mEmptySlot.clear();
         emptyPosKey.clear();
+        mEmptyCell.clear();
         snakeCells.clear();
         GamePlayManager::ResetGame();
         return;
@@ -225,11 +235,13 @@ void MapManager::ResetMap() {
     mEmptySlot.assign(static_cast<size_t>(mWidth * mHeight), -1);
     emptyPosKey.clear();
     emptyPosKey.reserve(static_cast<size_t>(mWidth * mHeight));
+    mEmptyCell.clear();
+    mEmptyCell.reserve(static_cast<size_t>(mWidth * mHeight));
     snakeCells.clear();
     snakeCells.reserve(static_cast<size_t>(mWidth * mHeight) + 1);
     for (int x = 0; x < mWidth; ++x)
         for (int y = 0; y < mHeight; ++y)
-            PushEmptyKey(AxisPos::GetKey(x, y));
+            PushEmptyCell(CellIndex(AxisPos{x, y}), AxisPos::GetKey(x, y));
 
     FlowManager* flow = FlowManager::TryInstance();
     curBrickColor = ResManager::GetBrickColor(flow ? flow->CurBigNum : 1);
@@ -494,7 +506,10 @@ void MapManager::RemoveSnakePos(int bodyCount) {
     const AxisPos cell = snakeCells.front();
     snakeCells.erase(snakeCells.begin());
     const int i = CellIndex(cell);
-    if (i < 0 || mEmptySlot[static_cast<size_t>(i)] < 0) PushEmptyKey(cell.GetKey());
+    if (i < 0)
+        PushEmptyKey(cell.GetKey());  // off the board: told
+    else if (mEmptySlot[static_cast<size_t>(i)] < 0)
+        PushEmptyCell(i, cell.GetKey());
 }
 
 void MapManager::RemoveItem(Element* item) {

@@ -142,12 +142,16 @@ class MapManager : public engine::Component {
     // The same by the cell's slot, which reads no key.
     void EraseEmptySlot(int index);
     void PushEmptyKey(const std::string& key);
+    // The same for a cell of the board already found, which reads no key.
+    void PushEmptyCell(int index, std::string key);
     void ClearEmptyKeys();
     void OnMaxFrame();
 
     // Position of each board cell in emptyPosKey (-1 when not listed), so that membership tests and removals
     // neither scan the list nor allocate. Removal swaps the last key into the gap.
     std::vector<int> mEmptySlot;
+    // The board cell of each entry of emptyPosKey, so that a swap on removal or a random pick reads no key.
+    std::vector<int> mEmptyCell;
     int mWidth = 0;
     int mHeight = 0;
     std::shared_ptr<const LevelInfo> mLevel;

@@ -1,5 +1,8 @@
 #include "game/snake/SnakeBody.h"
 
+#include <iterator>
+#include <type_traits>
+
 #include "game/snake/SnakeCtrl.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -26,11 +29,24 @@ void SnakeBody::SetPosAndRot(const SnakeBody& bodyEnd) {
 
 // The helpers of the glide are inline: every segment runs them every frame.
 namespace {
-// One frame's step of a segment in `dir`.
-inline void Step(engine::GameObject& go, AxisDir dir, float speed) {
-    const AxisPos step = StepOf(dir);
-    go.Translate({static_cast<float>(step.xPos) * speed, static_cast<float>(step.yPos) * speed, 0});
-}
+// One frame's step in each direction, worked out once for the whole chain: every segment moves by the same
+// speed. Eight entries by the direction's value + 2, padded to a power of two, so that a look-up needs no
+// bounds test and no multiplication: the three past WEST are no step, as NONE is.
+struct FrameSteps {
+    struct alignas(16) Step {
+        engine::Vec3 v;
+    };
+    Step by[8] = {};
+    explicit FrameSteps(float speed) {
+        for (size_t i = 0; i < std::size(kAxisSteps); ++i) {
+            const AxisPos s = kAxisSteps[i];
+            by[i].v = {static_cast<float>(s.xPos) * speed, static_cast<float>(s.yPos) * speed, 0};
+        }
+    }
+    engine::Vec3 operator()(AxisDir dir) const {
+        return by[static_cast<unsigned>(static_cast<int>(dir) + 2) & 7u].v;
+    }
+};
 
 // Where `part` (the segment itself or one of its pictures) shows, in the space of the segment's parent. A
 // picture directly under the segment is placed from the two local transforms; anything else goes through the
@@ -71,23 +87,19 @@ void PlaceJoint(const engine::GameObject& go, engine::GameObject& joint, engine:
 }
 }  // namespace
 
-void SnakeBody::MoveToDir(float speed) {
-    Step(gameObject(), dir, speed);
-}
-
-inline void SnakeBody::TakeTarget(float speed, const SnakeBody* aheadBody, engine::Vec3 toPos, bool cellStart,
-                                  const engine::GameObject* joint) {
+inline void SnakeBody::TakeTarget(engine::Vec3 step, const SnakeBody* aheadBody, engine::Vec3 toPos,
+                                  bool cellStart, const engine::GameObject* joint) {
     const engine::GameObject& go = gameObject();
     if (cellStart) {
         // The joint starts from where it shows, the segment moved; a segment without a joint from where its
         // square showed before the move.
         const engine::Vec3 before = joint ? engine::Vec3{} : InParentSpace(go, SquareOf(*this));
-        MoveToDir(speed);
+        gameObject().Translate(step);
         isInFirst = true;
         targetPos = AheadOf(go, aheadBody, toPos);
         startPos = joint ? InParentSpace(go, *joint) : before;
     } else {
-        MoveToDir(speed);
+        gameObject().Translate(step);
         isInFirst = false;
         startPos = targetPos;
         targetPos = AheadOf(go, aheadBody, toPos);
@@ -109,8 +121,55 @@ void SnakeBody::PosUpdate(float speed, engine::Vec3 toPos, int curFrame, int max
     const bool firstHalf = frame < half;
     // Below 1 in both halves.
     const float t = firstHalf ? frame / half : (frame - half) / half;
+    const FrameSteps steps(speed);
+    const bool cellStart = firstHalf && curFrame == 0;
     const SnakeBody* aheadBody = nullptr;  // null: the picture ahead is `toPos`
-    for (SnakeBody* b = this; b; b = b->mNext) {
+    SnakeBody* b = this;
+    // The segments laid out as the body is built (the pictures directly under their segment, one parent for
+    // the whole chain) go through a loop with nothing in it that calls out, by the kind of frame: every
+    // segment takes a new target on the first frame of a cell; in the second half, each on its first frame
+    // there; on the other frames they only glide. It stops at the first segment that needs more.
+    enum Kind { kGlide, kSecondHalf, kCellStart };
+    auto run = [&](auto kind) {
+        for (; b; aheadBody = b, b = b->mNext) {
+            if (b->dir == AxisDir::NONE) return;
+            engine::GameObject& go = b->gameObject();
+            engine::Image* jointImg = b->imgBetween.get();
+            if (jointImg && jointImg->gameObject().parent() != &go) return;
+            const engine::Vec3 step = steps(b->dir);
+            if (kind == kCellStart || (kind == kSecondHalf && b->isInFirst)) {
+                // A new target, the square of the segment ahead, as TakeTarget takes it. The first segment
+                // (whose picture ahead is given in world space) and one without a joint take it below.
+                if (!aheadBody || !jointImg) return;
+                const engine::GameObject& aheadGo = aheadBody->gameObject();
+                if (aheadGo.parent() != go.parent()) return;
+                const engine::Image* square = aheadBody->img.get();
+                if (square && square->gameObject().parent() != &aheadGo) return;
+                const engine::Vec3 target = square
+                                                ? aheadGo.LocalToParent(square->gameObject().localPosition())
+                                                : aheadGo.localPosition();
+                go.Translate(step);
+                b->isInFirst = kind == kCellStart;
+                b->startPos = kind == kCellStart ? go.LocalToParent(jointImg->gameObject().localPosition())
+                                                 : b->targetPos;
+                b->targetPos = target;
+            } else {
+                go.Translate(step);
+            }
+            if (jointImg)
+                jointImg->gameObject().localPosition(
+                    go.ParentToLocal(engine::Vec3::LerpUnclamped(b->startPos, b->targetPos, t)));
+        }
+    };
+    while (b) {
+        if (cellStart)
+            run(std::integral_constant<Kind, kCellStart>{});
+        else if (firstHalf)
+            run(std::integral_constant<Kind, kGlide>{});
+        else
+            run(std::integral_constant<Kind, kSecondHalf>{});
+        if (!b) return;
+        // This segment the long way round.
         engine::GameObject& go = b->gameObject();
         engine::Image* jointImg = b->imgBetween.get();
         engine::GameObject* joint = jointImg ? &jointImg->gameObject() : nullptr;
@@ -121,13 +180,11 @@ void SnakeBody::PosUpdate(float speed, engine::Vec3 toPos, int curFrame, int max
                            (AheadOf(go, aheadBody, toPos) + InParentSpace(go, SquareOf(*b))) * 0.5f);
             return;
         }
-        if (firstHalf ? curFrame == 0 : b->isInFirst)
-            b->TakeTarget(speed, aheadBody, toPos, firstHalf, joint);
+        if (cellStart || (!firstHalf && b->isInFirst))
+            b->TakeTarget(steps(b->dir), aheadBody, toPos, firstHalf, joint);
         else
-            Step(go, b->dir, speed);
+            go.Translate(steps(b->dir));
         if (joint) {
-            // Directly under the segment, as the body is built, the joint is placed from the segment's own
-            // transform alone.
             if (joint->parent() == &go)
                 joint->localPosition(
                     go.ParentToLocal(engine::Vec3::LerpUnclamped(b->startPos, b->targetPos, t)));
@@ -135,6 +192,7 @@ void SnakeBody::PosUpdate(float speed, engine::Vec3 toPos, int curFrame, int max
                 b->PlaceJointAt(t);
         }
         aheadBody = b;
+        b = b->mNext;
     }
 }
 

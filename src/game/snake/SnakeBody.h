@@ -39,7 +39,6 @@ class SnakeBody : public engine::Component, public ISnakeScaleToDoor {
     void SetPosAndRot(const SnakeBody& bodyEnd);
     // One frame of movement of this segment, its joint and (through them) the rest of the chain.
     void PosUpdate(float speed, engine::Vec3 toPos, int curFrame, int maxFrame);
-    void MoveToDir(float speed);
     // Cell-boundary shift: this segment takes `dir`, the one behind takes this one's previous direction.
     void ChangeDirection(AxisDir newDir);
     // The logical step of the chain, from the tail forward.
@@ -52,9 +51,9 @@ class SnakeBody : public engine::Component, public ISnakeScaleToDoor {
     void ScaleToDoorByBetween(int cur, int max) override;
 
   private:
-    // The first frame of a cell (`cellStart`) or of its second half: the segment moves and its joint takes
+    // The first frame of a cell (`cellStart`) or of its second half: the segment moves by `step` and its joint takes
     // a new pair of points to glide between, ending at the picture ahead.
-    void TakeTarget(float speed, const SnakeBody* aheadBody, engine::Vec3 toPos, bool cellStart,
+    void TakeTarget(engine::Vec3 step, const SnakeBody* aheadBody, engine::Vec3 toPos, bool cellStart,
                     const engine::GameObject* joint);
     // Puts the joint, which hangs elsewhere than directly under the segment, `t` of the way along its glide.
     void PlaceJointAt(float t) const;

@@ -127,3 +127,56 @@ TEST_F(SnakeBodyTest, TheJointCrossesFromBoundaryToBoundaryInTwoHalves) {
     EXPECT_EQ(still[0]->gameObject().localPosition(), AxisPos(5, 5).GetPos());
     EXPECT_EQ(still[0]->imgBetween->gameObject().position(), (engine::Vec3{640 + 50, 640, 0}));
 }
+
+TEST_F(SnakeBodyTest, AChainGlidesTheSameWhereverItsSquaresHang) {
+    // The squares hang directly under their segments, as the body is built, or one level deeper, which the
+    // glide reads the long way round; over two cells and a turn both chains must show the same at every
+    // frame.
+    using D = AxisDir;
+    const std::vector<AxisPos> cells = {{3, 0}, {2, 0}, {1, 0}, {1, 1}};
+    const std::vector<D> dirs = {D::EAST, D::EAST, D::EAST, D::SOUTH};
+    std::vector<SnakeBody*> direct = Chain(cells, dirs);
+    std::vector<SnakeBody*> deep = Chain(cells, dirs);
+    const engine::Vec3 offset{3, -2, 0};  // off the segment's centre, so that a square and its segment differ
+    for (SnakeBody* b : direct)
+        b->img->gameObject().localPosition(offset);
+    for (SnakeBody* b : deep) {
+        engine::GameObject* holder = scene().Create("Holder", &b->gameObject());
+        b->img->gameObject().SetParent(holder, false);
+        b->img->gameObject().localPosition(offset);
+    }
+    const float speed = 12.8f;
+    const D turns[] = {D::EAST, D::NORTH};
+    for (int cell = 0; cell < 2; ++cell) {
+        for (std::vector<SnakeBody*>* chain : {&direct, &deep})
+            (*chain)[0]->ChangeDirection(turns[cell]);
+        for (int frame = 0; frame <= 10; ++frame) {
+            const engine::Vec3 ahead{600.0f + 13.0f * frame, 40.0f * cell, 0};
+            direct[0]->PosUpdate(speed, ahead, frame, 10);
+            deep[0]->PosUpdate(speed, ahead, frame, 10);
+            for (size_t i = 0; i < direct.size(); ++i) {
+                const SnakeBody& a = *direct[i];
+                const SnakeBody& b = *deep[i];
+                SCOPED_TRACE("cell " + std::to_string(cell) + " frame " + std::to_string(frame) +
+                             " segment " + std::to_string(i));
+                EXPECT_EQ(a.startPos, b.startPos);
+                EXPECT_EQ(a.targetPos, b.targetPos);
+                EXPECT_EQ(a.isInFirst, b.isInFirst);
+                EXPECT_EQ(a.gameObject().localPosition(), b.gameObject().localPosition());
+                EXPECT_EQ(a.imgBetween->gameObject().localPosition(),
+                          b.imgBetween->gameObject().localPosition());
+                // On the first frame of each half the joint heads for the square ahead, where it is now.
+                if (i > 0 && (frame == 0 || frame == 6)) {
+                    EXPECT_EQ(a.targetPos, direct[i - 1]->img->gameObject().position());
+                }
+            }
+        }
+        // Each square moved eleven steps along its own direction from the cell it was snapped onto.
+        for (SnakeBody* b : direct) {
+            const AxisPos step = StepOf(b->dir);
+            const engine::Vec3 from = b->curAxisPos.GetPos();
+            EXPECT_NEAR(b->gameObject().localPosition().x, from.x + 11 * speed * step.xPos, 1e-3f);
+            EXPECT_NEAR(b->gameObject().localPosition().y, from.y + 11 * speed * step.yPos, 1e-3f);
+        }
+    }
+}
