@@ -22,15 +22,6 @@ using engine::Vec2;
 
 namespace {
 // A label of the language table, white with a soft outline.
-engine::Text* TableLabel(GameObject& parent, const std::string& name, const std::string& key, Vec2 size,
-                         int fontSize, Vec2 at = {}) {
-    engine::Text* label = uikit::Label(parent, name, size, fontSize, Color::White(), at);
-    label->outline = true;
-    label->outlineColor = Color(0, 0, 0, 0.25f);
-    label->gameObject().AddComponent<UILanguageText>()->key = key;
-    return label;
-}
-
 // No click sound: a sound taken from the pool while a route plays could leave the game one player short
 // where the route's own run had one, and the game's random draws follow its sounds.
 void Silent(engine::Button& button) {
@@ -48,8 +39,8 @@ void BuildTopBar(GameObject& content, UIHintPanel& hint) {
     uikit::OnClick(close, &hint, &UIHintPanel::BtnPlay);
 
     engine::Image* banner = uikit::Image(*bar, "Banner", "ui_pill", {430, 92}, {0, 0}, palette::kHint);
-    TableLabel(banner->gameObject(), "Title", "hintDemo", {380, 44}, 36, {0, 16});
-    TableLabel(banner->gameObject(), "Subtitle", "hintRoute", {390, 32}, 24, {0, -20});
+    uikit::TableLabel(banner->gameObject(), "Title", "hintDemo", {380, 44}, 36, {0, 16});
+    uikit::TableLabel(banner->gameObject(), "Subtitle", "hintRoute", {390, 32}, 24, {0, -20});
 
     engine::Button* fast =
         uikit::RoundButton(*bar, "BtnHintFast", "icon_next", palette::kOption, 84, {-62, 0}, {1, 0.5f});
@@ -96,25 +87,10 @@ void BuildEnd(GameObject& content, UIHintPanel& hint) {
 
     engine::Image* card = uikit::Image(*end, "Card", "ui_card", {560, 380});
     motion::ScaleIn(card->gameObject(), 0.6f);
-    const float top = card->gameObject().sizeDelta().y / 2;
-    engine::Image* ribbon =
-        uikit::Image(card->gameObject(), "Ribbon", "ui_bar", {440, 104}, {0, top}, palette::kGold);
-    TableLabel(ribbon->gameObject(), "Title", "hintEnd", {380, 76}, 50, {0, 4});
-    struct Place {
-        Vec2 at;
-        float size;
-    };
-    const Place places[] = {{{-150, 30}, 124}, {{0, 54}, 156}, {{150, 30}, 124}};
-    for (int i = 0; i < 3; ++i) {
-        const std::string n = std::to_string(i + 1);
-        uikit::Image(card->gameObject(), "Slot0" + n, "star_slot", {places[i].size, places[i].size},
-                     places[i].at);
-        engine::Image* star = uikit::Image(card->gameObject(), "Star0" + n, "star",
-                                           {places[i].size, places[i].size}, places[i].at);
-        motion::Pop(star->gameObject(), 0.35f, 0.25f * static_cast<float>(i));
-        star->gameObject().SetActive(false);
-        hint.goStars.emplace_back(&star->gameObject());
-    }
+    uikit::Ribbon(card->gameObject(), palette::kGold, "hintEnd", 440, 50);
+    for (GameObject* star :
+         uikit::StarPlaces(card->gameObject(), {{{-150, 30}, 124}, {{0, 54}, 156}, {{150, 30}, 124}}, 0.25f))
+        hint.goStars.emplace_back(star);
     engine::Text* tap =
         uikit::Label(card->gameObject(), "TapToPlay", {480, 52}, 36, palette::kInk, {0, -104});
     tap->gameObject().AddComponent<UILanguageText>()->key = "hintTapToPlay";
@@ -128,7 +104,7 @@ void BuildHintButton(GameObject& card, Vec2 at) {
     auto* hint = holder->AddComponent<UIHintButton>();
     engine::Button* button = uikit::BarButton(*holder, "BtnHint", palette::kHint, {360, 92});
     engine::Image* video = uikit::Image(button->gameObject(), "Video", "icon_video", {64, 64}, {-134, 2});
-    TableLabel(button->gameObject(), "Label", "btnHint", {250, 60}, 38, {30, 2});
+    uikit::TableLabel(button->gameObject(), "Label", "btnHint", {250, 60}, 38, {30, 2});
     uikit::OnClick(button, hint, &UIHintButton::BtnHint);
     hint->goButton = engine::Ref<GameObject>(&button->gameObject());
     hint->goVideo = engine::Ref<GameObject>(&video->gameObject());

@@ -5,7 +5,6 @@
 
 #include "framework/EventTools.h"
 #include "framework/UISoundSwitch.h"
-#include "game/data/UILanguageText.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
@@ -38,17 +37,6 @@ GameObject* Card(GameObject& content, Vec2 size, float y = 0, bool slideIn = fal
     else
         motion::ScaleIn(card->gameObject(), 0.6f);
     return &card->gameObject();
-}
-
-// A coloured ribbon across the top of a card with a text of the language table on it.
-void Ribbon(GameObject& card, Color colour, const std::string& key, float width) {
-    const float top = card.sizeDelta().y / 2;
-    engine::Image* bar = uikit::Image(card, "Ribbon", "ui_bar", {width, 104}, {0, top}, colour);
-    engine::Text* title =
-        uikit::Label(bar->gameObject(), "Title", {width - 60, 76}, 58, Color::White(), {0, 4});
-    title->outline = true;
-    title->outlineColor = Color(0, 0, 0, 0.25f);
-    title->gameObject().AddComponent<UILanguageText>()->key = key;
 }
 
 // The panel object: full screen, a UIPanel whose back operation opens `backTo`, and the content that shows.
@@ -133,7 +121,7 @@ void BuildFailedPanel(GameObject& panels) {
         QxTool::SubscribeWhileAlive(ui->eventBack, failed, &UIGameFailedPanel::BtnBackMenu);
 
         GameObject* card = Card(*content, {540, 680});
-        Ribbon(*card, palette::kLost, "txt_failed", 400);
+        uikit::Ribbon(*card, palette::kLost, "txt_failed", 400);
         uikit::Image(*card, "Face", "face_sad", {170, 170}, {0, 164});
         failed->txtReason =
             engine::Ref<engine::Text>(uikit::Label(*card, "Reason", {480, 48}, 34, palette::kInk, {0, 40}));
@@ -156,23 +144,12 @@ void BuildSuccessPanel(GameObject& panels) {
         QxTool::SubscribeWhileAlive(ui->eventBack, success, &UIGameSuccessPanel::BtnBackMenu);
 
         GameObject* card = Card(*content, {600, 680});
-        Ribbon(*card, palette::kGold, "txt_success", 440);
+        uikit::Ribbon(*card, palette::kGold, "txt_success", 440);
 
         // Three places for stars; the stars won pop into them one by one.
-        struct Place {
-            Vec2 at;
-            float size;
-        };
-        const Place places[] = {{{-160, 168}, 132}, {{0, 196}, 168}, {{160, 168}, 132}};
-        for (int i = 0; i < 3; ++i) {
-            const std::string n = std::to_string(i + 1);
-            uikit::Image(*card, "Slot0" + n, "star_slot", {places[i].size, places[i].size}, places[i].at);
-            engine::Image* star =
-                uikit::Image(*card, "Star0" + n, "star", {places[i].size, places[i].size}, places[i].at);
-            motion::Pop(star->gameObject(), 0.35f);
-            star->gameObject().SetActive(false);
-            success->goStars.emplace_back(&star->gameObject());
-        }
+        for (GameObject* star :
+             uikit::StarPlaces(*card, {{{-160, 168}, 132}, {{0, 196}, 168}, {{160, 168}, 132}}, 0))
+            success->goStars.emplace_back(star);
 
         engine::Image* coinRow =
             uikit::Image(*card, "CoinRow", "ui_pill", {300, 84}, {0, 40}, Color(0.95f, 0.95f, 0.98f));

@@ -22,6 +22,7 @@
 #include "platform/Preferences.h"
 #include "support/TestWorld.h"
 
+using testing_support::FilesWith;
 using testing_support::Fixture;
 using testing_support::GameRun;
 using testing_support::RunSnakegame;
@@ -36,13 +37,6 @@ std::string DeepFirst(int depth, const std::string& rest) {
 
 std::string Read(const fs::path& file) {
     return engine::ReadFileText(file).value_or("");
-}
-
-std::vector<fs::path> FilesWith(const fs::path& folder, const std::string& part) {
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().filename().string().find(part) != std::string::npos) found.push_back(entry.path());
-    return found;
 }
 }  // namespace
 

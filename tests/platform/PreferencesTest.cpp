@@ -21,15 +21,7 @@
 using engine::Preferences;
 namespace fs = std::filesystem;
 
-namespace {
-// The files of the store's folder whose names contain `part`.
-std::vector<fs::path> FilesWith(const fs::path& folder, const std::string& part) {
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().filename().string().find(part) != std::string::npos) found.push_back(entry.path());
-    return found;
-}
-}  // namespace
+using testing_support::FilesWith;
 
 class PreferencesTest : public testing_support::TestWorld {
   protected:

@@ -12,9 +12,12 @@
 #include "game/snake/SnakeHead.h"
 #include "platform/Assets.h"
 #include "platform/Button.h"
+#include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
+#include "platform/Text.h"
 #include "scene/GameScene.h"
+#include "ui/UIPanelManager.h"
 
 namespace testing_support {
 
@@ -134,6 +137,28 @@ std::string LevelFromRows(const std::vector<std::string>& rows, int charLen) {
     level["bricks"] = bricks;
     level["others"] = others;
     return level.dump();
+}
+
+engine::GameObject* GameWorld::Obj(const std::string& path) {
+    const size_t slash = path.find('/');
+    engine::GameObject* go = scene().FindIncludingInactive(path.substr(0, slash));
+    return go && slash != std::string::npos ? go->Find(path.substr(slash + 1)) : go;
+}
+
+bool GameWorld::Shows(const std::string& path) {
+    engine::GameObject* go = Obj(path);
+    return go && go->activeInHierarchy();
+}
+
+std::string GameWorld::TextOf(const std::string& path) {
+    engine::GameObject* go = Obj(path);
+    auto* t = go ? go->GetComponent<engine::Text>() : nullptr;
+    return t ? t->text() : "<no text at " + path + ">";
+}
+
+std::string GameWorld::Panel() {
+    engine::GameObject* p = UIPanelManager::CurrentPanel();
+    return p ? p->name() : "";
 }
 
 }  // namespace testing_support

@@ -8,6 +8,9 @@
 #include "game/board/AxisPos.h"
 #include "support/TestWorld.h"
 
+namespace engine {
+class GameObject;
+}
 class Element;
 class FlowManager;
 class MapManager;
@@ -35,6 +38,13 @@ class GameWorld : public TestWorld {
     void Press(char key);
     // A tap on the active button of that name, as a player's finger or a script gives it.
     void Tap(const std::string& name);
+    // An object by a path of names whose first name is unique in the scene, shown or not.
+    engine::GameObject* Obj(const std::string& path);
+    bool Shows(const std::string& path);
+    // The text shown at `path`, or a note that there is none.
+    std::string TextOf(const std::string& path);
+    // The name of the panel on top, empty when none.
+    static std::string Panel();
     // Runs frames until `done` or `limit` frames; returns the frames run.
     template <class Fn>
     int RunUntil(Fn done, int limit) {

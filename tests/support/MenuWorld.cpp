@@ -42,28 +42,6 @@ bool MenuWorld::Tap(const std::string& name) {
     return button && button->Click();
 }
 
-engine::GameObject* MenuWorld::Obj(const std::string& path) {
-    const size_t slash = path.find('/');
-    engine::GameObject* go = scene().FindIncludingInactive(path.substr(0, slash));
-    return go && slash != std::string::npos ? go->Find(path.substr(slash + 1)) : go;
-}
-
-bool MenuWorld::Shows(const std::string& path) {
-    engine::GameObject* go = Obj(path);
-    return go && go->activeInHierarchy();
-}
-
-std::string MenuWorld::TextOf(const std::string& path) {
-    engine::GameObject* go = Obj(path);
-    auto* t = go ? go->GetComponent<engine::Text>() : nullptr;
-    return t ? t->text() : "<no text at " + path + ">";
-}
-
-std::string MenuWorld::Panel() {
-    engine::GameObject* p = UIPanelManager::CurrentPanel();
-    return p ? p->name() : "";
-}
-
 std::string MenuWorld::Tip() {
     return UIPopupCtrl::lastTip();
 }

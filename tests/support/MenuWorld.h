@@ -23,11 +23,6 @@ class MenuWorld : public GameWorld {
 
     // A tap on the active button of that name; false when none took it.
     bool Tap(const std::string& name);
-    // An object by a path of names whose first name is unique in the scene, shown or not.
-    engine::GameObject* Obj(const std::string& path);
-    bool Shows(const std::string& path);
-    std::string TextOf(const std::string& path);
-    static std::string Panel();
     static std::string Tip();
     E_FlowState State();
     static PlayerData& Profile();

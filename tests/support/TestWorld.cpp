@@ -38,4 +38,11 @@ void TempDir::Write(const std::string& name, const std::string& text) const {
     std::ofstream(file, std::ios::binary) << text;
 }
 
+std::vector<std::filesystem::path> FilesWith(const std::filesystem::path& folder, const std::string& part) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().find(part) != std::string::npos) found.push_back(entry.path());
+    return found;
+}
+
 }  // namespace testing_support

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
@@ -56,5 +57,8 @@ class TempDir {
   private:
     std::filesystem::path mPath;
 };
+
+// The files of `folder` whose names contain `part` (a store's set-aside copies, its unfinished writes).
+std::vector<std::filesystem::path> FilesWith(const std::filesystem::path& folder, const std::string& part);
 
 }  // namespace testing_support

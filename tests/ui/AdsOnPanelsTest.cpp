@@ -45,14 +45,6 @@ class AdsOnPanelsTest : public testing_support::GameWorld {
         StaticLanguage::SetRunOverride(std::nullopt);
     }
 
-    bool Shows(const std::string& name) {
-        GameObject* go = scene().FindIncludingInactive(name);
-        return go && go->activeInHierarchy();
-    }
-    static std::string Panel() {
-        GameObject* p = UIPanelManager::CurrentPanel();
-        return p ? p->name() : "";
-    }
     static std::string Showing() { return AdManager::instance()->showingAd(); }
     static float TimeScale() { return engine::Time::timeScale(); }
     E_FlowState State() { return flow().curState; }

@@ -52,25 +52,6 @@ class GamePanelsTest : public testing_support::GameWorld {
         StaticLanguage::SetRunOverride(std::nullopt);
     }
 
-    static std::string Panel() {
-        GameObject* p = UIPanelManager::CurrentPanel();
-        return p ? p->name() : "";
-    }
-    // An object by a path of names whose first name is unique in the scene, shown or not.
-    GameObject* Obj(const std::string& path) {
-        const size_t slash = path.find('/');
-        GameObject* go = scene().FindIncludingInactive(path.substr(0, slash));
-        return go && slash != std::string::npos ? go->Find(path.substr(slash + 1)) : go;
-    }
-    bool Shows(const std::string& path) {
-        GameObject* go = Obj(path);
-        return go && go->activeInHierarchy();
-    }
-    std::string TextOf(const std::string& path) {
-        GameObject* go = Obj(path);
-        auto* t = go ? go->GetComponent<engine::Text>() : nullptr;
-        return t ? t->text() : "<no text at " + path + ">";
-    }
     E_FlowState State() { return flow().curState; }
     static int Seconds(float s) { return static_cast<int>(s * 60.0f + 0.5f); }
 

@@ -45,14 +45,6 @@ class HintPanelTest : public testing_support::GameWorld {
         RunUntil([&] { return HintRoute::framesRun() >= frame; }, 2000);
         ASSERT_EQ(HintRoute::framesRun(), frame);
     }
-    bool Shows(const std::string& name) {
-        GameObject* go = scene().FindIncludingInactive(name);
-        return go && go->activeInHierarchy();
-    }
-    static std::string Panel() {
-        GameObject* p = UIPanelManager::CurrentPanel();
-        return p ? p->name() : "";
-    }
 
     const LevelProof* proof = nullptr;
 };

@@ -8,14 +8,10 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:f
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { openBrowser, openGame, playing, serve, status, tap, waitForFrame, webRoot } from './browser.mjs';
+import { browserAndServer, openBrowser, openGame, playing, serve, shot, status, tap, waitForFrame, webRoot } from './browser.mjs';
 
 const kStoreKey = 'snakegame.prefs';
 
-// With SNAKE_WEB_SHOTS=DIR, the page as a player sees it, saved as DIR/NAME.png.
-async function shot(page, name) {
-  if (process.env.SNAKE_WEB_SHOTS) await page.screenshot({ path: join(process.env.SNAKE_WEB_SHOTS, `${name}.png`) });
-}
 const gameFiles = ['index.html', 'index.js', 'index.wasm', 'index.data'];
 
 // The bytes on the line of each of the page's requests, by file name, from Chromium's network events.
@@ -65,10 +61,7 @@ async function serviceWorkerState(page) {
 
 describe('installable, compressed and offline', () => {
   let browser, server;
-  before(async () => {
-    browser = await openBrowser();
-    server = await serve();
-  });
+  before(async () => { ({ browser, server } = await browserAndServer()); });
   after(async () => {
     await server.close();
     await browser.close();
@@ -103,12 +96,7 @@ describe('installable, compressed and offline', () => {
       const link = document.querySelector('link[rel="manifest"]');
       const manifest = await (await fetch(link.href)).json();
       // The first frame's colours at the top and in the middle of the screen.
-      const c = document.querySelector('canvas');
-      const copy = document.createElement('canvas');
-      copy.width = c.width;
-      copy.height = c.height;
-      const x = copy.getContext('2d');
-      x.drawImage(c, 0, 0);
+      const x = window.canvasCopy();
       const at = (px, py) => Array.from(x.getImageData(px, py, 1, 1).data.slice(0, 3));
       const icons = [];
       for (const icon of manifest.icons) {
@@ -276,10 +264,7 @@ describe('a new build', () => {
 
 describe('loading', () => {
   let browser, server;
-  before(async () => {
-    browser = await openBrowser();
-    server = await serve();
-  });
+  before(async () => { ({ browser, server } = await browserAndServer()); });
   after(async () => {
     await server.close();
     await browser.close();
@@ -334,10 +319,7 @@ describe('loading', () => {
 
 describe('a phone\'s life and fingers', () => {
   let browser, server;
-  before(async () => {
-    browser = await openBrowser();
-    server = await serve();
-  });
+  before(async () => { ({ browser, server } = await browserAndServer()); });
   after(async () => {
     await server.close();
     await browser.close();
@@ -447,10 +429,7 @@ describe('a phone\'s life and fingers', () => {
 
 describe('landscape and large screens', () => {
   let browser, server;
-  before(async () => {
-    browser = await openBrowser({ width: 844, height: 390, scale: 2 });
-    server = await serve();
-  });
+  before(async () => { ({ browser, server } = await browserAndServer({ width: 844, height: 390, scale: 2 })); });
   after(async () => {
     await server.close();
     await browser.close();
@@ -459,11 +438,7 @@ describe('landscape and large screens', () => {
   // What the canvas shows at its corners and where the named objects lie, in CSS pixels.
   const look = (page, names) => page.evaluate((names) => {
     const c = document.querySelector('canvas');
-    const copy = document.createElement('canvas');
-    copy.width = c.width;
-    copy.height = c.height;
-    const x = copy.getContext('2d');
-    x.drawImage(c, 0, 0);
+    const x = window.canvasCopy();
     const at = (px, py) => Array.from(x.getImageData(px, py, 1, 1).data.slice(0, 3));
     const found = {};
     for (const n of names) found[n] = window.snakeGame.find(n);

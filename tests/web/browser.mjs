@@ -65,6 +65,19 @@ export async function openBrowser(size = phone) {
     hasTouch: true,
     isMobile: true,
   });
+  // In every page, canvasCopy() answers a 2D context of the tests' own holding what the game's canvas shows
+  // now: its pixels are read there (getImageData), leaving the game's own context alone.
+  await context.addInitScript(() => {
+    window.canvasCopy = () => {
+      const c = document.querySelector('canvas');
+      const copy = document.createElement('canvas');
+      copy.width = c.width;
+      copy.height = c.height;
+      const x = copy.getContext('2d');
+      x.drawImage(c, 0, 0);
+      return x;
+    };
+  });
   return {
     context,
     close: async () => {
@@ -72,6 +85,18 @@ export async function openBrowser(size = phone) {
       rmSync(profile, { recursive: true, force: true });
     },
   };
+}
+
+// A browser of its own (at `size`) and the web build served, as most groups of tests want them; the caller
+// closes both.
+export async function browserAndServer(size = phone) {
+  const browser = await openBrowser(size);
+  return { browser, server: await serve() };
+}
+
+// With SNAKE_WEB_SHOTS=DIR, the page as a player sees it at the tests' main moments, saved as DIR/NAME.png.
+export async function shot(page, name) {
+  if (process.env.SNAKE_WEB_SHOTS) await page.screenshot({ path: join(process.env.SNAKE_WEB_SHOTS, `${name}.png`) });
 }
 
 // Opens the game (in `page`, else in the browser's first page) and waits until it draws; collects console errors

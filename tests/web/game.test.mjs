@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { statSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { openBrowser, openGame, playing, serve, status, tap, waitForFrame, webRoot } from './browser.mjs';
+import { openBrowser, openGame, playing, serve, shot, status, tap, waitForFrame, webRoot } from './browser.mjs';
 
 // The first level's route, cell by cell: N3 N E2 N2 N W4 S W N2 E3, three stars on the way. The snake sets off
 // north with the first swipe; each later swipe is made as the head takes the cell where the route turns, as a
@@ -50,20 +50,11 @@ async function quickSwipe(page, dir) {
   }, dir);
 }
 
-// With SNAKE_WEB_SHOTS=DIR, the page as a player sees it at the tests' main moments, saved as DIR/NAME.png.
-async function shot(page, name) {
-  if (process.env.SNAKE_WEB_SHOTS) await page.screenshot({ path: join(process.env.SNAKE_WEB_SHOTS, `${name}.png`) });
-}
-
 // Counts the canvas's pixels near each named colour (within `tolerance` on every channel).
 async function colourCounts(page, colours, tolerance = 24) {
   return page.evaluate(([colours, tolerance]) => {
     const c = document.querySelector('canvas');
-    const copy = document.createElement('canvas');
-    copy.width = c.width;
-    copy.height = c.height;
-    const x = copy.getContext('2d');
-    x.drawImage(c, 0, 0);
+    const x = window.canvasCopy();
     const data = x.getImageData(0, 0, c.width, c.height).data;
     const counts = {};
     for (const name of Object.keys(colours)) counts[name] = 0;
@@ -83,11 +74,7 @@ async function colourCounts(page, colours, tolerance = 24) {
 async function regions(page, names) {
   return page.evaluate((names) => {
     const c = document.querySelector('canvas');
-    const copy = document.createElement('canvas');
-    copy.width = c.width;
-    copy.height = c.height;
-    const x = copy.getContext('2d');
-    x.drawImage(c, 0, 0);
+    const x = window.canvasCopy();
     const box = c.getBoundingClientRect();
     const scale = c.width / box.width;
     const out = {};

@@ -2,16 +2,12 @@
 // watched to its end and closed, the level's own three-star route plays on the board to the door; its stars are
 // shown, nothing of it reaches the stored profile, and a tap starts the level for the player.
 import assert from 'node:assert/strict';
-import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { openBrowser, openGame, serve, status } from './browser.mjs';
+import { browserAndServer, openGame, shot, status } from './browser.mjs';
 
 let server;
 let browser;
-before(async () => {
-  server = await serve();
-  browser = await openBrowser();
-});
+before(async () => { ({ browser, server } = await browserAndServer()); });
 after(async () => {
   await browser.close();
   await server.close();
@@ -43,11 +39,7 @@ function colourOf(page, name) {
     const c = document.querySelector('canvas');
     const f = window.snakeGame.find(name);
     if (!f) return null;
-    const copy = document.createElement('canvas');
-    copy.width = c.width;
-    copy.height = c.height;
-    const x = copy.getContext('2d');
-    x.drawImage(c, 0, 0);
+    const x = window.canvasCopy();
     const box = c.getBoundingClientRect();
     const s = c.width / box.width;
     const w = Math.max(1, Math.round(f.width * s * 0.5)), h = Math.max(1, Math.round(f.height * s * 0.5));
@@ -57,10 +49,6 @@ function colourOf(page, name) {
     const n = d.length / 4;
     return { r: sum[0] / n, g: sum[1] / n, b: sum[2] / n };
   }, name);
-}
-
-async function shot(page, name) {
-  if (process.env.SNAKE_WEB_SHOTS) await page.screenshot({ path: join(process.env.SNAKE_WEB_SHOTS, `${name}.png`) });
 }
 
 test('a lost level shows its way after the video: the route wins three stars for nothing, then a tap plays', async () => {

@@ -1,6 +1,7 @@
 #include "scene/kit/UiKit.h"
 
 #include "framework/UIBtnPressSound.h"
+#include "game/data/UILanguageText.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
@@ -50,6 +51,37 @@ engine::Text* AddLabel(engine::GameObject& box, int fontSize, engine::Color colo
 engine::Text* Label(engine::GameObject& parent, const std::string& name, engine::Vec2 size, int fontSize,
                     engine::Color color, engine::Vec2 at, engine::Vec2 anchor) {
     return AddLabel(*Box(parent, name, size, at, anchor), fontSize, color);
+}
+
+engine::Text* TableLabel(engine::GameObject& parent, const std::string& name, const std::string& key,
+                         engine::Vec2 size, int fontSize, engine::Vec2 at) {
+    engine::Text* label = Label(parent, name, size, fontSize, engine::Color::White(), at);
+    label->outline = true;
+    label->outlineColor = engine::Color(0, 0, 0, 0.25f);
+    label->gameObject().AddComponent<UILanguageText>()->key = key;
+    return label;
+}
+
+void Ribbon(engine::GameObject& card, engine::Color colour, const std::string& key, float width,
+            int fontSize) {
+    const float top = card.sizeDelta().y / 2;
+    engine::Image* bar = Image(card, "Ribbon", "ui_bar", {width, 104}, {0, top}, colour);
+    TableLabel(bar->gameObject(), "Title", key, {width - 60, 76}, fontSize, {0, 4});
+}
+
+std::vector<engine::GameObject*> StarPlaces(engine::GameObject& card, const StarPlace (&places)[3],
+                                            float popDelay) {
+    std::vector<engine::GameObject*> stars;
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        const engine::Vec2 size{places[i].size, places[i].size};
+        Image(card, "Slot0" + n, "star_slot", size, places[i].at);
+        engine::GameObject& star = Image(card, "Star0" + n, "star", size, places[i].at)->gameObject();
+        motion::Pop(star, 0.35f, popDelay * static_cast<float>(i));
+        star.SetActive(false);
+        stars.push_back(&star);
+    }
+    return stars;
 }
 
 engine::Image* Veil(engine::GameObject& parent, const std::string& name, float alpha) {

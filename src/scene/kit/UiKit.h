@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "framework/EventTools.h"
 #include "framework/UISoundSwitch.h"
@@ -42,6 +43,21 @@ engine::Text* Label(engine::GameObject& parent, const std::string& name, engine:
                     engine::Color color, engine::Vec2 at = {}, engine::Vec2 anchor = kCentre);
 // The same text on an object placed already (an area that grows with its parent).
 engine::Text* AddLabel(engine::GameObject& box, int fontSize, engine::Color color);
+// A white, outlined label that shows the text of `key` in the language table, in the player's language.
+engine::Text* TableLabel(engine::GameObject& parent, const std::string& name, const std::string& key,
+                         engine::Vec2 size, int fontSize, engine::Vec2 at = {});
+// A coloured ribbon across the top of a card with the text of `key` on it.
+void Ribbon(engine::GameObject& card, engine::Color colour, const std::string& key, float width,
+            int fontSize = 58);
+// Where one of a card's three stars lies, and how large it is.
+struct StarPlace {
+    engine::Vec2 at;
+    float size;
+};
+// Three places for stars on `card`, each with its star over it, hidden: a star shown pops in, `popDelay`
+// seconds after the one before it. Returns the stars.
+std::vector<engine::GameObject*> StarPlaces(engine::GameObject& card, const StarPlace (&places)[3],
+                                            float popDelay);
 // The dark veil under a panel's card: it takes every tap, so nothing beneath it can be pressed.
 engine::Image* Veil(engine::GameObject& parent, const std::string& name, float alpha = 0.6f);
 // A round button in `face` colour with a white symbol; it clicks (sound) and darkens while pressed.
